@@ -1,0 +1,31 @@
+#!/usr/bin/env bash
+# Installs the Debian packages that building, running and testing need, and
+# only those that are missing. Works as root, or as a user with sudo.
+set -euo pipefail
+
+packages=(
+  # build
+  build-essential cmake pkg-config
+  qt6-base-dev qt6-svg-dev qt6-image-formats-plugins
+  libgtest-dev libgmock-dev googletest libbenchmark-dev
+  # fonts: DejaVu for the desktop, a free Tahoma look-alike for the windows
+  fonts-dejavu-core fonts-wine
+)
+if [ "${1:-}" = "--test" ]; then
+  packages+=(
+    # looking at the program: a virtual display and screenshots
+    xvfb x11-apps imagemagick xdotool xauth
+  )
+fi
+
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+sudo=""
+[ "$(id -u)" -eq 0 ] || sudo="sudo"
+echo "Installing: ${missing[*]}"
+$sudo apt-get update -qq
+DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"

@@ -1,0 +1,61 @@
+#pragma once
+// One service through which every modal interaction of the program passes:
+// message boxes, the one-line input prompt, file, picture, print and colour
+// dialogs. The program installs QtDialogs at start; tests install
+// ScriptedDialogs (ScriptedDialogs.h), which records what was shown and
+// answers as the test says, so no test waits for a person.
+#include <memory>
+#include <optional>
+
+#include <QColor>
+#include <QString>
+
+class QPrinter;
+class QWidget;
+
+namespace gui {
+
+class Dialogs {
+public:
+    virtual ~Dialogs() = default;
+
+    // Box titled "Error", error icon, one OK button. Also the runtime's
+    // standard error box.
+    virtual void Error(const QString& text) = 0;
+    // Box titled "Warning", warning icon, one OK button.
+    virtual void Warning(const QString& text) = 0;
+    // Box titled "Information", information icon, one OK button.
+    virtual void Information(const QString& text) = 0;
+    // Box titled "Confirm", question icon, buttons No and OK; true for OK.
+    virtual bool Confirm(const QString& text) = 0;
+
+    // The one-line input prompt: returns the typed text, or defaultText when
+    // the user cancels.
+    virtual QString InputBox(const QString& caption, const QString& prompt, const QString& defaultText) = 0;
+
+    // Save dialog: the chosen file name (with defaultSuffix added when the
+    // name has none), or an empty string when cancelled.
+    virtual QString SaveFileName(const QString& title, const QString& filter, const QString& defaultSuffix,
+                                 const QString& initialName) = 0;
+    // Open dialog: the chosen existing file, or an empty string.
+    virtual QString OpenFileName(const QString& title, const QString& filter) = 0;
+    // Open-picture dialog (with a preview where the platform has one).
+    virtual QString OpenPictureFileName(const QString& title, const QString& filter) = 0;
+    // Save-picture dialog.
+    virtual QString SavePictureFileName(const QString& title, const QString& filter,
+                                        const QString& defaultSuffix) = 0;
+
+    // Print dialog on printer; true when the user confirms (the printer then
+    // holds the chosen printer and settings).
+    virtual bool Print(QPrinter& printer) = 0;
+
+    // Colour dialog: the chosen colour, or nothing when cancelled.
+    virtual std::optional<QColor> ChooseColor(const QColor& initial) = 0;
+};
+
+// The service in use. Before SetDialogs is called this is the real Qt one.
+Dialogs& dialogs();
+// Installs another service (tests); returns the previous one.
+std::unique_ptr<Dialogs> SetDialogs(std::unique_ptr<Dialogs> service);
+
+}  // namespace gui

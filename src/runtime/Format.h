@@ -1,0 +1,33 @@
+#pragma once
+// printf-style formatting as the program's lists and files need it:
+// "%12.5g", "%18.5g", "%12s", "%18s", "%d" and the like. "%g" writes its
+// exponent with at least 3 digits ("1.2346E-005") and uses the current
+// decimal separator.
+#include <initializer_list>
+#include <string>
+
+namespace rt {
+
+class FormatArg {
+public:
+    enum class Kind { Real, Integer, Text };
+    FormatArg(long double v) : kind(Kind::Real), real(v) {}
+    FormatArg(double v) : kind(Kind::Real), real(v) {}
+    FormatArg(int v) : kind(Kind::Integer), integer(v) {}
+    FormatArg(long long v) : kind(Kind::Integer), integer(v) {}
+    FormatArg(const char* v) : kind(Kind::Text), text(v) {}
+    FormatArg(std::string v) : kind(Kind::Text), text(std::move(v)) {}
+
+    Kind kind;
+    long double real = 0;
+    long long integer = 0;
+    std::string text;
+};
+
+std::string Format(const std::string& pattern, std::initializer_list<FormatArg> args);
+
+// Picture formats of the charts: "###0.###", "#,##0.###", "0", "0.0", "0.#",
+// "#.#", "#,##0.00;(#,##0.00)", "00e-0", "#.#x10E-#", quoted literals.
+std::string FormatFloat(const std::string& picture, long double value);
+
+}  // namespace rt

@@ -1,0 +1,34 @@
+#pragma once
+// Numbers to text and text to numbers, with the user's decimal separator.
+//
+// General format, precision P, exponent digits E: the value rounded to P
+// significant digits, trailing zeros and a trailing separator dropped; plain
+// notation when 0.0001 <= |x| < 10^P, otherwise one digit, the separator and
+// the other digits if any, "E", "-" only for a negative exponent, and at
+// least E exponent digits. Fixed format, precision P, D decimals: rounded to
+// D decimals with at least one digit before the separator; the general format
+// when the integer part has more than P digits.
+#include <string>
+
+namespace rt {
+
+// The decimal separator every conversion uses.
+char DecimalSeparator();
+void SetDecimalSeparator(char separator);
+// Reads the separator from the user's locale (LC_NUMERIC / LANG settings).
+void InitDecimalSeparatorFromLocale();
+
+std::string FormatGeneral(long double value, int precision, int exponentDigits);
+std::string FormatFixed(long double value, int precision, int decimals);
+// The plain number-to-text conversion: general format with precision 15.
+std::string FloatToStr(long double value);
+std::string IntToStr(long long value);
+
+// Reads a real: optional sign, digits with the current decimal separator,
+// optional exponent. Throws ConvertError "'<text>' is not a valid floating point value".
+long double StrToFloat(const std::string& text);
+// Reads an integer: optional sign and digits only. Throws ConvertError
+// "''<text>'' is not a valid integer value".
+int StrToInt(const std::string& text);
+
+}  // namespace rt
