@@ -15,6 +15,8 @@ if [ "${1:-}" = "--test" ]; then
   packages+=(
     # looking at the program: a virtual display and screenshots
     xvfb x11-apps imagemagick xdotool xauth
+    # independent readers of our metafiles, and a private PDF print queue
+    emf2svg libwmf-bin libreoffice-draw-nogui poppler-utils cups printer-driver-cups-pdf
   )
 fi
 
