@@ -1,0 +1,10 @@
+#include "populations/TfrmRandPartik.h"
+
+TfrmRandPartik* frmRandPartik = nullptr;
+
+TfrmRandPartik::TfrmRandPartik(QWidget* parent) : QDialog(parent)
+{
+    setObjectName("frmRandPartik");
+    setWindowTitle("Random sphere particles");
+    resize(602, 394);
+}
