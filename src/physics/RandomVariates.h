@@ -1,0 +1,24 @@
+#pragma once
+// Random draws from the distributions the population windows offer, built on
+// the runtime's uniform generator U (0 <= U < 1). Logarithms take 1 - U, so
+// U = 0 is harmless. Parameters are in the units of the variable drawn.
+#include "physics/MyTypes.h"
+
+// Location + Scale (-ln(1 - U))^(1/Shape). Shape = 0 raises "Floating point division by zero".
+double RandomWeibull(double Scale, double Location, double Shape);
+// Low + U (High - Low).
+double RandomUniform(double Low, double High);
+// Box-Muller, cosine half: two draws.
+double RandomNormal(double Mean, double StdDev);
+// Log-normal variable of the given mean and standard deviation (of the
+// variable itself, not of its logarithm); two draws. Mean = 0 raises an arithmetic error.
+double RandomLogNormal(double Mean, double StdDev);
+// Location - Mean ln(1 - U).
+double RandomExponential(double Mean, double Location);
+
+// Draw from an empirical distribution: Cum holds cumulative probabilities in
+// ascending order, Values the variable at those probabilities; the result is
+// interpolated linearly between neighbouring rows. Draws outside
+// Cum[0]..Cum[last] are redrawn. A table that cannot give a value raises
+// rt::Error with a message saying what is wrong with it.
+long double RandomFromCumulativeTable(const TDoubleDynArray& Cum, const TDoubleDynArray& Values);

@@ -1,0 +1,90 @@
+#include "ShapeSettling.h"
+
+#include "CheckedMath.h"
+#include "GrainVolumes.h"
+#include "PhysicsConstants.h"
+#include "SphereSettling.h"
+#include "runtime/Errors.h"
+#include "runtime/MathFunctions.h"
+
+using physics::Div;
+using physics::Guarded;
+using physics::OneThird;
+
+const long double ShapeExponents[8] = {2.5L, 0.7L, 2.0L, 1.3L, 0.8L, 1.6L, 2.8L, 2.0L};
+
+namespace {
+
+long double classVolume(std::uint8_t ShapeClass, long double Long, long double Inter,
+                        long double Short)
+{
+    switch (ShapeClass) {
+    case 0:
+        return EllipsoidVolume(Long, Inter, Short);
+    case 1:
+    case 2:
+    case 3:
+    case 4:
+        return SpheroidVolume(Long, Short);
+    default:
+        return CylinderVolume(Long, Short);
+    }
+}
+
+// Diameter (cm) of the sphere of volume V (mm3).
+long double nominalDiameter(long double V)
+{
+    return 2.0L * rt::Power(3.0L * V / physics::FourPi, OneThird) / 10.0L;
+}
+
+long double flatness(long double Long, long double Short)
+{
+    if (Long > 0.0L && Long >= Short)
+        return 1.0L - Short / Long;
+    return 0.0L;
+}
+
+long double naturalGrainVelocity(long double Long, long double Inter, long double Short,
+                                 long double RhoP, long double RhoF, long double Mu)
+{
+    const long double g = rt::Power(Long * Inter * Short, OneThird);
+    const long double Ws = SphereFallVelocity(g / 10.0L, RhoP, RhoF, Mu);
+    return (NaturalGrainFactor(g) - 0.813L) * Ws / 0.187L;
+}
+
+long double geometricClassVelocity(std::uint8_t ShapeClass, long double Long, long double Inter,
+                                   long double Short, long double RhoP, long double RhoF,
+                                   long double Mu)
+{
+    const long double V = classVolume(ShapeClass, Long, Inter, Short);
+    const long double Ws = SphereFallVelocity(nominalDiameter(V), RhoP, RhoF, Mu);
+    const long double e = flatness(Long, Short);
+    return Ws * (1.0L - 0.572L * rt::Power(e, ShapeExponents[ShapeClass]));
+}
+
+}  // namespace
+
+long double ShapeFallVelocity(std::uint8_t ShapeClass, long double Long, long double Inter,
+                              long double Short, long double RhoP, long double RhoF,
+                              long double Mu)
+{
+    if (ShapeClass >= ShapeClassCount)
+        rt::raiseRangeCheck();
+    return Guarded<long double>([&] {
+        if (ShapeClass == NaturalGrainClass)
+            return naturalGrainVelocity(Long, Inter, Short, RhoP, RhoF, Mu);
+        return geometricClassVelocity(ShapeClass, Long, Inter, Short, RhoP, RhoF, Mu);
+    });
+}
+
+long double NaturalGrainFactor(long double D)
+{
+    // The factor is a polynomial fit in the geometric-mean diameter; its
+    // leading term is the cube, P(D) = D^3.
+    return Guarded<long double>([&] {
+        const long double P = rt::Power(D, 3);
+        if (D < 0.065L)
+            return -100.13L * P + 3.6533L * (D * D) + 0.7515L * D + 0.8903L;
+        return -0.0631L * P + 0.18L * (D * D) - 0.1473L * D + 0.9437L;
+    });
+}

@@ -1,0 +1,24 @@
+#pragma once
+// Settling velocity of non-spherical grains by shape class:
+//   0 ellipsoid, 1 spheroid, 2 prolate spheroid, 3 and 4 oblate spheroid,
+//   5 disc, 6 and 7 cylinder or rod, 8 natural grains.
+// Classes 0 to 7 reduce the velocity of the volume-equivalent sphere by a
+// flatness factor; natural grains scale the velocity of the sphere whose
+// diameter is the geometric mean of the axes by NaturalGrainFactor.
+#include <cstdint>
+
+constexpr int ShapeClassCount = 9;
+constexpr std::uint8_t NaturalGrainClass = 8;
+
+// Flatness exponent of the geometric classes 0 to 7.
+extern const long double ShapeExponents[8];
+
+// Settling velocity in cm/s. Axes Long, Inter, Short in mm; RhoP, RhoF in
+// g/cm3; Mu in poise. A class above 8 raises "Range check error"; a negative
+// volume or axis product raises "Invalid floating point operation".
+long double ShapeFallVelocity(std::uint8_t ShapeClass, long double Long, long double Inter,
+                              long double Short, long double RhoP, long double RhoF,
+                              long double Mu);
+
+// Shape factor of a natural grain whose geometric-mean diameter is D (mm).
+long double NaturalGrainFactor(long double D);

@@ -1,0 +1,135 @@
+#include "SphereSettling.h"
+
+#include "CheckedMath.h"
+#include "PhysicsConstants.h"
+#include "runtime/MathFunctions.h"
+
+using physics::Div;
+using physics::Guarded;
+using physics::OneThird;
+using physics::Sqrt;
+using physics::TwoThirds;
+
+namespace {
+
+// The fluid's scales, computed afresh for every call.
+long double submergedWeight(long double RhoP, long double RhoF)
+{
+    return (RhoP - RhoF) * physics::Gravity;
+}
+
+// D* = D * diameterScale
+long double diameterScale(long double RhoF, long double Delta, long double Mu)
+{
+    return rt::Power(Div(RhoF * Delta, Mu * Mu), OneThird);
+}
+
+// W* = W * velocityScale
+long double velocityScale(long double RhoF, long double Delta, long double Mu)
+{
+    return rt::Power(Div(RhoF * RhoF, Mu * Delta), OneThird);
+}
+
+}  // namespace
+
+namespace physics {
+
+long double DimensionlessVelocity(long double Dstar)
+{
+    long double Wstar = 0.0L;
+    if (Dstar <= 1.2538L) {
+        const long double x = 0.2354L * Dstar;
+        Wstar = x * x;
+    } else if (Dstar <= 2.9074L) {
+        Wstar = rt::Power(0.208L * Dstar - 0.0652L, 1.5L);
+    } else if (Dstar <= 22.9866L) {
+        Wstar = 0.2636L * Dstar - 0.37L;
+    } else if (Dstar <= 134.9215L) {
+        Wstar = rt::Power(0.8255L * Dstar - 5.4L, TwoThirds);
+    } else if (Dstar <= 1750.0L) {
+        Wstar = Sqrt(2.531L * Dstar + 160.0L);
+    }
+    return Wstar;
+}
+
+long double DimensionlessDiameter(long double Wstar)
+{
+    if (Wstar <= 0.0864L)
+        return Sqrt(Wstar) / 0.2354L;
+    if (Wstar <= 0.3946L)
+        return (rt::Power(Wstar, TwoThirds) + 0.0652L) / 0.208L;
+    if (Wstar <= 5.6899L)
+        return (Wstar + 0.37L) / 0.2636L;
+    if (Wstar <= 22.3967L)
+        return (rt::Power(Wstar, 1.5L) + 5.4L) / 0.8255L;
+    return (Wstar * Wstar - 160.0L) / 2.531L;
+}
+
+long double SieveEquivalentVelocity(long double Ws)
+{
+    if (Ws <= 0.7509L)
+        return 1.3098L * rt::Power(Ws, 0.9897L);
+    if (Ws <= 8.936L)
+        return 0.0753L * (Ws * Ws) + 0.8529L * Ws + 0.3036L;
+    if (Ws <= 10.3956L)
+        return 0.5486L * (Ws * Ws) - 7.4271L * Ws + 36.5L;
+    if (Ws <= 17.4857L)
+        return -0.0289L * (Ws * Ws) + 2.1646L * Ws - 0.8018L;
+    return 0.0L;
+}
+
+}  // namespace physics
+
+namespace {
+
+long double sieveDiameter(long double WstarGrain, long double RhoF, long double Delta,
+                          long double Mu)
+{
+    if (WstarGrain > 17.4857L)
+        return 0.0L;
+    const long double WstarSieve = physics::SieveEquivalentVelocity(WstarGrain);
+    const long double DstarSieve = physics::DimensionlessDiameter(WstarSieve);
+    return Div(DstarSieve, diameterScale(RhoF, Delta, Mu));
+}
+
+}  // namespace
+
+long double SphereFallVelocity(long double D, long double RhoP, long double RhoF, long double Mu)
+{
+    return Guarded<long double>([&] {
+        const long double Delta = submergedWeight(RhoP, RhoF);
+        const long double Dstar = D * diameterScale(RhoF, Delta, Mu);
+        const long double Wstar = physics::DimensionlessVelocity(Dstar);
+        return Div(Wstar, velocityScale(RhoF, Delta, Mu));
+    });
+}
+
+long double SphereFallDiameter(long double W, long double RhoP, long double RhoF, long double Mu)
+{
+    return Guarded<long double>([&] {
+        const long double Delta = submergedWeight(RhoP, RhoF);
+        const long double Wstar = W * velocityScale(RhoF, Delta, Mu);
+        const long double Dstar = physics::DimensionlessDiameter(Wstar);
+        return Div(Dstar, diameterScale(RhoF, Delta, Mu));
+    });
+}
+
+long double SieveDiameterFromFallDiameter(long double D, long double RhoP, long double RhoF,
+                                          long double Mu)
+{
+    return Guarded<long double>([&] {
+        const long double Delta = submergedWeight(RhoP, RhoF);
+        const long double Dstar = D * diameterScale(RhoF, Delta, Mu);
+        return sieveDiameter(physics::DimensionlessVelocity(Dstar), RhoF, Delta, Mu);
+    });
+}
+
+long double SieveDiameterFromVelocity(long double W, long double RhoP, long double RhoF,
+                                      long double Mu)
+{
+    return Guarded<long double>([&] {
+        const long double Delta = submergedWeight(RhoP, RhoF);
+        const long double Wstar = W * velocityScale(RhoF, Delta, Mu);
+        return sieveDiameter(Wstar, RhoF, Delta, Mu);
+    });
+}

@@ -1,0 +1,38 @@
+#pragma once
+// Settling law of a sphere (five fitted branches in dimensionless form), its
+// closed-form inverse, and the sieve diameter of a grain. Units are
+// centimetre-gram-second: diameters in cm, densities in g/cm3, viscosity in
+// poise, velocities in cm/s. A result of 0 means "no value": the grain lies
+// outside the fitted range of the law or of the sieve map.
+//
+// Arguments are not validated: RhoP equal to RhoF or Mu = 0 raise
+// "Floating point division by zero", a particle lighter than the fluid
+// raises "Invalid floating point operation".
+
+// Settling velocity (cm/s) of a sphere of fall diameter D (cm); 0 when the
+// dimensionless diameter exceeds 1750.
+long double SphereFallVelocity(long double D, long double RhoP, long double RhoF, long double Mu);
+
+// Fall diameter (cm) of a sphere settling at W (cm/s); no upper limit.
+long double SphereFallDiameter(long double W, long double RhoP, long double RhoF, long double Mu);
+
+// Sieve diameter (cm) of a grain of fall diameter D (cm), or 0.
+long double SieveDiameterFromFallDiameter(long double D, long double RhoP, long double RhoF,
+                                          long double Mu);
+
+// Sieve diameter (cm) of a grain settling at W (cm/s), or 0.
+long double SieveDiameterFromVelocity(long double W, long double RhoP, long double RhoF,
+                                      long double Mu);
+
+namespace physics {
+
+// The law in dimensionless form. A value on a threshold takes the lower branch.
+// W* of D*; 0 above D* = 1750.
+long double DimensionlessVelocity(long double Dstar);
+// D* of W* (the inverse, with its own thresholds).
+long double DimensionlessDiameter(long double Wstar);
+// Dimensionless velocity of the sieve-equivalent sphere for a grain's own
+// dimensionless velocity; 0 (no value) above 17.4857.
+long double SieveEquivalentVelocity(long double WstarGrain);
+
+}  // namespace physics
