@@ -1,0 +1,57 @@
+#include "populations/FrequencyOfColumn.h"
+
+#include <algorithm>
+
+#include <QString>
+
+#include "graph/ShowHistogram.h"
+#include "gui/Dialogs.h"
+#include "populations/MemoToTable.h"
+#include "runtime/NumberText.h"
+
+namespace populations {
+namespace {
+
+QString General(double value)
+{
+    return QString::fromStdString(rt::FormatGeneral(value, 5, 2));
+}
+
+// The column as 8-byte reals; false, after a message, when there is none.
+bool ColumnValues(const TNizNiz& table, int column, TDoubleDynArray& values)
+{
+    if (table.empty()) {
+        gui::dialogs().Error("The list holds no particles!");
+        return false;
+    }
+    if (column < 0 || static_cast<std::size_t>(column) >= table.front().size()) {
+        gui::dialogs().Error(QString("The list has no column %1!").arg(column + 1));
+        return false;
+    }
+    values.clear();
+    values.reserve(table.size());
+    for (const auto& row : table)
+        values.push_back(static_cast<double>(row[column]));
+    return true;
+}
+
+}  // namespace
+
+void FrequencyOfColumn(const QPlainTextEdit* memo, const TStringDynArray& names, int column)
+{
+    TNizNiz table;
+    MyDraw::MemoToTable(memo, 1, table);
+    TDoubleDynArray values;
+    if (!ColumnValues(table, column, values))
+        return;
+    const auto [min, max] = std::minmax_element(values.begin(), values.end());
+    const QString prompt = "Min = " + General(*min) + "   Max = " + General(*max);
+    const QString answer = gui::dialogs().InputBox("The number of classes", prompt, "");
+    if (answer.isEmpty())
+        return;
+    const int classes = rt::StrToInt(answer.toStdString());
+    const std::string name = static_cast<std::size_t>(column) < names.size() ? names[column] : std::string();
+    ShowHistogram(values, classes, name, "Frequency", "", true);
+}
+
+}  // namespace populations

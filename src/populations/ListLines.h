@@ -1,0 +1,16 @@
+#pragma once
+// The lines of a particle list: the first column 12 characters wide, every
+// further column one blank and 18 characters, right-aligned.
+#include <initializer_list>
+#include <string>
+
+#include "physics/MyTypes.h"
+
+namespace populations {
+
+// "%12.5g %18.5g ..." of the values.
+std::string ValuesLine(std::initializer_list<long double> values);
+// "%12s %18s ..." of the first columnCount names; a missing name is empty.
+std::string NamesLine(const TStringDynArray& names, int columnCount);
+
+}  // namespace populations

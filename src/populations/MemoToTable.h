@@ -1,0 +1,19 @@
+#pragma once
+// Reads a particle list back as a table of numbers.
+#include <QString>
+
+#include "physics/MyTypes.h"
+
+class QPlainTextEdit;
+
+namespace MyDraw {
+
+// Builds table from the memo's lines from firstLine on (counted from 1).
+// Every row has as many cells as line firstLine has numbers: later numbers
+// of a longer line are dropped, missing ones are 0. A line without a number
+// makes no row. A token that is not a number raises the conversion error.
+void MemoToTable(const QPlainTextEdit* memo, int firstLine, TNizNiz& table);
+// The same on the memo's text.
+void TextToTable(const QString& text, int firstLine, TNizNiz& table);
+
+}  // namespace MyDraw

@@ -1,0 +1,31 @@
+#pragma once
+// Writes a particle list to a population data file (.dat): every line in an
+// 8-bit encoding followed by CR LF, no byte-order mark.
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+class QPlainTextEdit;
+
+namespace MyDraw {
+
+// What a save dialog remembers between two saves: the last file name.
+struct SaveDialogState {
+    QString FileName;
+};
+
+// The file's bytes for the given lines.
+QByteArray DatFileBytes(const QStringList& lines);
+
+// Writes lines to fileName through a temporary file beside it that then
+// replaces it, so a failed save leaves an existing file as it was. A failure
+// raises rt::Error naming the file and the system's reason.
+void WriteDatFile(const QString& fileName, const QStringList& lines);
+
+// Asks for a file name (dialog titled title, one file type
+// description + "(*.dat)", ".dat" added to a name without extension) and
+// writes the memo there; Cancel writes nothing.
+void SaveMemoToDat(SaveDialogState& dialog, const QPlainTextEdit* memo, const QString& title,
+                   const QString& description);
+
+}  // namespace MyDraw
