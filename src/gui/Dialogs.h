@@ -33,6 +33,8 @@ public:
     // the user cancels.
     virtual QString InputBox(const QString& caption, const QString& prompt, const QString& defaultText) = 0;
 
+    // The file dialogs take Qt's filter strings, entries separated by ";;"
+    // ("Data files (*.dat);;All files (*)").
     // Save dialog: the chosen file name (with defaultSuffix added when the
     // name has none), or an empty string when cancelled.
     virtual QString SaveFileName(const QString& title, const QString& filter, const QString& defaultSuffix,

@@ -11,6 +11,15 @@
 // Exceptions never unwind through Qt's frames: a nested guard catches the
 // error and parks it; the helper that made the Qt call (SetText, SetChecked,
 // CallNested) rethrows it in our own frames once the Qt call has returned.
+// A handler counts as nested when it runs inside such a helper; any other
+// handler (the first of an event, or one that a modal window opened by a
+// handler runs) is outermost and shows its own box. So every Qt call made
+// inside a handler that may fire another handler goes through SetText,
+// SetChecked or CallNested; never wrap a modal exec() in CallNested.
+//
+// Handlers read the controls' current state (edit->text()), never the
+// signal's arguments: when a nested handler rewrites a text, a slot
+// connected later to the same outer emission still receives the old value.
 #include <functional>
 #include <utility>
 

@@ -1,0 +1,31 @@
+#include "gui/Dialogs.h"
+
+#include "gui/QtDialogs.h"
+
+namespace gui {
+namespace {
+
+std::unique_ptr<Dialogs>& Service()
+{
+    static std::unique_ptr<Dialogs> service;
+    return service;
+}
+
+}  // namespace
+
+Dialogs& dialogs()
+{
+    auto& service = Service();
+    if (!service)
+        service = std::make_unique<QtDialogs>();
+    return *service;
+}
+
+std::unique_ptr<Dialogs> SetDialogs(std::unique_ptr<Dialogs> service)
+{
+    std::unique_ptr<Dialogs> previous = std::move(Service());
+    Service() = std::move(service);
+    return previous;
+}
+
+}  // namespace gui

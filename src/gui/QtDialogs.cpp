@@ -1,0 +1,130 @@
+#include "gui/QtDialogs.h"
+
+#include <QApplication>
+#include <QColorDialog>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
+
+namespace gui {
+namespace {
+
+QWidget* ActiveWindow()
+{
+    return QApplication::activeWindow();
+}
+
+int ShowBox(QMessageBox::Icon icon, const QString& title, const QString& text,
+            QMessageBox::StandardButtons buttons, QMessageBox::StandardButton defaultButton,
+            QMessageBox::StandardButton escapeButton)
+{
+    QMessageBox box(icon, title, text, buttons, ActiveWindow());
+    box.setDefaultButton(defaultButton);
+    box.setEscapeButton(escapeButton);
+    return box.exec();
+}
+
+void ShowOkBox(QMessageBox::Icon icon, const QString& title, const QString& text)
+{
+    ShowBox(icon, title, text, QMessageBox::Ok, QMessageBox::Ok, QMessageBox::Ok);
+}
+
+QString RunFileDialog(QFileDialog& dialog)
+{
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return QString();
+    return dialog.selectedFiles().constFirst();
+}
+
+QString SaveDialog(const QString& title, const QString& filter, const QString& defaultSuffix,
+                   const QString& initialName)
+{
+    QFileDialog dialog(ActiveWindow(), title, QString(), filter);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setDefaultSuffix(defaultSuffix);
+    if (!initialName.isEmpty())
+        dialog.selectFile(initialName);
+    return RunFileDialog(dialog);
+}
+
+QString OpenDialog(const QString& title, const QString& filter)
+{
+    QFileDialog dialog(ActiveWindow(), title, QString(), filter);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    return RunFileDialog(dialog);
+}
+
+}  // namespace
+
+void QtDialogs::Error(const QString& text)
+{
+    ShowOkBox(QMessageBox::Critical, QStringLiteral("Error"), text);
+}
+
+void QtDialogs::Warning(const QString& text)
+{
+    ShowOkBox(QMessageBox::Warning, QStringLiteral("Warning"), text);
+}
+
+void QtDialogs::Information(const QString& text)
+{
+    ShowOkBox(QMessageBox::Information, QStringLiteral("Information"), text);
+}
+
+bool QtDialogs::Confirm(const QString& text)
+{
+    // OK is the default button; Escape and the title bar's close answer No.
+    const int answer = ShowBox(QMessageBox::Question, QStringLiteral("Confirm"), text,
+                               QMessageBox::No | QMessageBox::Ok, QMessageBox::Ok, QMessageBox::No);
+    return answer == QMessageBox::Ok;
+}
+
+QString QtDialogs::InputBox(const QString& caption, const QString& prompt, const QString& defaultText)
+{
+    bool ok = false;
+    const QString text =
+        QInputDialog::getText(ActiveWindow(), caption, prompt, QLineEdit::Normal, defaultText, &ok);
+    return ok ? text : defaultText;
+}
+
+QString QtDialogs::SaveFileName(const QString& title, const QString& filter, const QString& defaultSuffix,
+                                const QString& initialName)
+{
+    return SaveDialog(title, filter, defaultSuffix, initialName);
+}
+
+QString QtDialogs::OpenFileName(const QString& title, const QString& filter)
+{
+    return OpenDialog(title, filter);
+}
+
+QString QtDialogs::OpenPictureFileName(const QString& title, const QString& filter)
+{
+    return OpenDialog(title, filter);
+}
+
+QString QtDialogs::SavePictureFileName(const QString& title, const QString& filter,
+                                       const QString& defaultSuffix)
+{
+    return SaveDialog(title, filter, defaultSuffix, QString());
+}
+
+bool QtDialogs::Print(QPrinter& printer)
+{
+    QPrintDialog dialog(&printer, ActiveWindow());
+    return dialog.exec() == QDialog::Accepted;
+}
+
+std::optional<QColor> QtDialogs::ChooseColor(const QColor& initial)
+{
+    const QColor chosen = QColorDialog::getColor(initial, ActiveWindow());
+    if (!chosen.isValid())
+        return std::nullopt;
+    return chosen;
+}
+
+}  // namespace gui
