@@ -1,0 +1,21 @@
+#pragma once
+// One value of a population, drawn from a distribution given by the two
+// parameter fields of a population window (and a shape for Weibull).
+namespace populations {
+
+// The order of the windows' distribution lists.
+enum class DistributionKind { Uniform = 0, Normal = 1, LogNormal = 2, Exponential = 3, Weibull = 4 };
+
+struct DrawParameters {
+    double Min = 0;     // lower limit; the location of Exponential and Weibull
+    double Second = 0;  // upper limit, mean (Exponential) or scale (Weibull)
+    double Shape = 0;   // Weibull only
+};
+
+// Uniform between Min and Second; Normal and Log normal with the mean
+// (Min + Second) / 2 and the standard deviation (Second - Min) / 6, drawn
+// again while below Min; Exponential with mean Second from Min; Weibull
+// with scale Second and location Min.
+double DrawValue(DistributionKind kind, const DrawParameters& parameters);
+
+}  // namespace populations

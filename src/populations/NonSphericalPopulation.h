@@ -1,0 +1,33 @@
+#pragma once
+// The lines of a population of non-spherical grains of one shape class.
+#include <string>
+
+#include "populations/Draws.h"
+#include "populations/ParticleProperties.h"
+
+namespace populations {
+
+// The draw parameters of the three axes, in cm.
+struct AxesParameters {
+    DrawParameters Long;
+    DrawParameters Short;
+    DrawParameters Inter;  // classes 0 and 8 only
+};
+
+// True for the classes with an intermediate axis: ellipsoids (0) and natural grains (8).
+bool HasInterAxis(int shapeClass);
+// Columns of a line: 5 with the intermediate axis, else 4.
+int ColumnCount(int shapeClass);
+
+// One grain with axes in mm: classes 0 and 8 short, intermediate, long axis,
+// velocity (m/s), mass (mg); classes 1 to 7 short, long axis, velocity, mass.
+std::string GrainLine(int shapeClass, long double longMm, long double interMm, long double shortMm,
+                      const ParticleProperties& properties);
+
+// Appends count lines, each ending in '\n': per grain the long, short and
+// (classes 0 and 8) intermediate axis drawn in that order. The lines made
+// before an error stay in text.
+void AppendGrainLines(std::string& text, int count, int shapeClass, DistributionKind kind,
+                      const AxesParameters& axes, const ParticleProperties& properties);
+
+}  // namespace populations

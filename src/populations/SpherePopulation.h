@@ -1,0 +1,25 @@
+#pragma once
+// The lines of a population of spheres: one line per particle with the
+// drawn value and the values the settling law gives for it.
+#include <functional>
+#include <string>
+
+#include "populations/ParticleProperties.h"
+
+namespace populations {
+
+enum class SphereMode {
+    VelocitiesFromDiameters = 0,  // a diameter (mm) drawn
+    DiametersFromVelocities = 1,  // a settling velocity (m/s) drawn
+};
+
+// Mode 0: diameter (mm), velocity (m/s), mass (mg); mode 1: velocity (m/s),
+// diameter (mm), mass (mg).
+std::string SphereLine(SphereMode mode, double drawn, const ParticleProperties& properties);
+
+// Appends count lines, each ending in '\n', with values from draw. When an
+// error ends the run, the lines made before it stay in text.
+void AppendSphereLines(std::string& text, int count, SphereMode mode, const ParticleProperties& properties,
+                       const std::function<double()>& draw);
+
+}  // namespace populations
