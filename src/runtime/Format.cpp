@@ -1,10 +1,130 @@
-// Placeholder implementation; replaced by the full formatter.
+// Format of Format.h: printf-style specifiers %d, %s, %g and %%.
 #include "Format.h"
+
+#include "Errors.h"
+#include "NumberText.h"
+
+#include <cctype>
+#include <cstdlib>
 
 namespace rt {
 
-std::string Format(const std::string& pattern, std::initializer_list<FormatArg>) { return pattern; }
+namespace {
 
-std::string FormatFloat(const std::string&, long double value) { return std::to_string(static_cast<double>(value)); }
+// Exponent digits of "%g".
+constexpr int kFormatExponentDigits = 3;
+// Significant digits of "%g" without a precision.
+constexpr int kFormatDefaultPrecision = 15;
+
+struct Spec {
+    bool leftJustify = false;
+    int width = 0;
+    int precision = -1;  // -1: none given
+    char type = 0;
+};
+
+[[noreturn]] void raiseBadFormat(const std::string& pattern)
+{
+    throw ConvertError("Format '" + pattern + "' invalid or incompatible with argument");
+}
+
+int readNumber(const std::string& pattern, std::size_t& pos)
+{
+    int value = 0;
+    while (pos < pattern.size() && std::isdigit(static_cast<unsigned char>(pattern[pos]))) {
+        value = value * 10 + (pattern[pos] - '0');
+        if (value > 1000000)
+            raiseBadFormat(pattern);
+        ++pos;
+    }
+    return value;
+}
+
+// Reads the specifier after a '%' at pos; leaves pos behind its type letter.
+Spec readSpec(const std::string& pattern, std::size_t& pos)
+{
+    Spec spec;
+    if (pos < pattern.size() && pattern[pos] == '-') {
+        spec.leftJustify = true;
+        ++pos;
+    }
+    spec.width = readNumber(pattern, pos);
+    if (pos < pattern.size() && pattern[pos] == '.') {
+        ++pos;
+        spec.precision = readNumber(pattern, pos);
+    }
+    if (pos >= pattern.size())
+        raiseBadFormat(pattern);
+    spec.type = static_cast<char>(std::tolower(static_cast<unsigned char>(pattern[pos++])));
+    return spec;
+}
+
+std::string integerText(long long value, int minDigits)
+{
+    std::string digits = IntToStr(value);
+    const std::size_t start = value < 0 ? 1 : 0;
+    const int count = static_cast<int>(digits.size() - start);
+    if (count < minDigits)
+        digits.insert(start, static_cast<std::size_t>(minDigits - count), '0');
+    return digits;
+}
+
+std::string argumentText(const Spec& spec, const FormatArg& arg, const std::string& pattern)
+{
+    switch (spec.type) {
+    case 'd':
+        if (arg.kind != FormatArg::Kind::Integer)
+            raiseBadFormat(pattern);
+        return integerText(arg.integer, spec.precision);
+    case 's':
+        if (arg.kind != FormatArg::Kind::Text)
+            raiseBadFormat(pattern);
+        return spec.precision >= 0 ? arg.text.substr(0, static_cast<std::size_t>(spec.precision)) : arg.text;
+    case 'g': {
+        if (arg.kind == FormatArg::Kind::Text)
+            raiseBadFormat(pattern);
+        const long double value = arg.kind == FormatArg::Kind::Real ? arg.real : static_cast<long double>(arg.integer);
+        const int precision = spec.precision >= 0 ? spec.precision : kFormatDefaultPrecision;
+        return FormatGeneral(value, precision, kFormatExponentDigits);
+    }
+    default:
+        raiseBadFormat(pattern);
+    }
+}
+
+std::string padded(const std::string& text, const Spec& spec)
+{
+    const int missing = spec.width - static_cast<int>(text.size());
+    if (missing <= 0)
+        return text;
+    const std::string blanks(static_cast<std::size_t>(missing), ' ');
+    return spec.leftJustify ? text + blanks : blanks + text;
+}
+
+}  // namespace
+
+std::string Format(const std::string& pattern, std::initializer_list<FormatArg> args)
+{
+    std::string out;
+    auto next = args.begin();
+    std::size_t pos = 0;
+    while (pos < pattern.size()) {
+        const char c = pattern[pos++];
+        if (c != '%') {
+            out += c;
+            continue;
+        }
+        if (pos < pattern.size() && pattern[pos] == '%') {
+            out += '%';
+            ++pos;
+            continue;
+        }
+        const Spec spec = readSpec(pattern, pos);
+        if (next == args.end())
+            raiseBadFormat(pattern);
+        out += padded(argumentText(spec, *next++, pattern), spec);
+    }
+    return out;
+}
 
 }  // namespace rt

@@ -2,9 +2,15 @@
 // printf-style formatting as the program's lists and files need it:
 // "%12.5g", "%18.5g", "%12s", "%18s", "%d" and the like. "%g" writes its
 // exponent with at least 3 digits ("1.2346E-005") and uses the current
-// decimal separator.
+// decimal separator; without a precision it shows 15 digits. A width pads on
+// the left, or on the right after "-"; a longer text is written whole. "%d"
+// takes an integer (precision: least digits), "%s" a text (precision: most
+// characters), "%g" a real or an integer, "%%" writes "%". An unknown
+// specifier, a missing or mismatched argument throws ConvertError
+// "Format '<pattern>' invalid or incompatible with argument".
 #include <initializer_list>
 #include <string>
+#include <utility>
 
 namespace rt {
 

@@ -1,0 +1,35 @@
+#pragma once
+// Decimal digits of a binary real and their rounding, shared by every
+// number-to-text conversion. Rounding works on the exact value of the
+// binary number and goes to the nearest decimal, ties away from zero.
+#include <string>
+
+namespace rt {
+
+// A finite decimal: 0.d1 d2 d3 ... x 10^(exponent + 1), i.e. d1 stands at the
+// power exponent. digits holds no leading zero; empty digits mean zero.
+struct DecimalDigits {
+    bool negative = false;
+    std::string digits;
+    int exponent = 0;
+
+    bool isZero() const { return digits.empty(); }
+};
+
+// The most significant digits any conversion shows; the 80-bit real carries
+// a little more than 19, so the 20th digit on is noise.
+constexpr int kMaxSignificantDigits = 18;
+
+// The leading digits of a finite value, exact (truncated, not rounded), enough
+// to round correctly to up to kMaxSignificantDigits digits.
+DecimalDigits ExactDigits(long double value);
+
+// Rounded to at most `count` significant digits (1 <= count); trailing zeros
+// are dropped.
+DecimalDigits RoundSignificant(const DecimalDigits& value, int count);
+
+// Rounded to `decimals` digits after the decimal point (0 <= decimals);
+// trailing zeros are dropped.
+DecimalDigits RoundDecimals(const DecimalDigits& value, int decimals);
+
+}  // namespace rt
