@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QObject>
 
+#include "gui/ColorButton.h"
 #include "gui/Dialogs.h"
 
 namespace gui {
@@ -129,6 +130,10 @@ void OnChange(QLineEdit* edit, std::function<void()> handler)
 
 void OnClick(QAbstractButton* button, std::function<void()> handler)
 {
+    if (auto* colorButton = qobject_cast<ColorButton*>(button)) {
+        QObject::connect(colorButton, &ColorButton::colorClicked, colorButton, Guarded(std::move(handler)));
+        return;
+    }
     QObject::connect(button, &QAbstractButton::clicked, button, Guarded(std::move(handler)));
 }
 

@@ -59,6 +59,7 @@ void SetChecked(QCheckBox* box, bool checked);
 void OnChange(QLineEdit* edit, std::function<void()> handler);
 
 // Binds a button's or check box's click handler (user clicks and SetChecked).
+// A ColorButton's click is the user's confirmed choice of a colour.
 void OnClick(QAbstractButton* button, std::function<void()> handler);
 
 // True while some guarded handler is running.
