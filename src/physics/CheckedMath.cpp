@@ -2,6 +2,7 @@
 
 #include "runtime/Errors.h"
 
+#include <cfenv>
 #include <cmath>
 
 namespace physics {
@@ -38,6 +39,19 @@ double ToDouble(long double x)
     if (std::isinf(narrowed) && std::isfinite(x))
         rt::raiseOverflow();
     return narrowed;
+}
+
+void RaiseFlaggedError()
+{
+    const int raised = std::fetestexcept(FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW);
+    if (raised == 0)
+        return;
+    std::feclearexcept(FE_ALL_EXCEPT);
+    if (raised & FE_INVALID)
+        rt::raiseInvalidOp();
+    if (raised & FE_DIVBYZERO)
+        rt::raiseZeroDivide();
+    rt::raiseOverflow();
 }
 
 }  // namespace physics

@@ -20,20 +20,37 @@ long double Ln(long double x);
 // Narrows to an 8-byte real; a finite value beyond its range raises "Floating point overflow".
 double ToDouble(long double x);
 
+// Raises the error of an invalid operation, division by zero or overflow
+// whose flag is already set; does nothing when none is.
+void RaiseFlaggedError();
+
+namespace detail {
+// Depth of the Guarded() computations running on this thread.
+inline thread_local int guardDepth = 0;
+
+struct GuardDepth {
+    GuardDepth() { ++guardDepth; }
+    ~GuardDepth() { --guardDepth; }
+    GuardDepth(const GuardDepth&) = delete;
+    GuardDepth& operator=(const GuardDepth&) = delete;
+};
+}  // namespace detail
+
 // Runs compute() between clearing and testing the floating-point flags, so an
 // invalid operation, division by zero or overflow anywhere inside it raises
-// the matching error.
-// Nests: the flags of an enclosing computation are restored afterwards.
+// the matching error. Called inside another guarded computation, it first
+// reports a failure that happened there before this call, so the first
+// failure is the one the user sees.
 template <typename T, typename Compute>
 T Guarded(Compute compute)
 {
-    std::fexcept_t outer;
-    std::fegetexceptflag(&outer, FE_ALL_EXCEPT);
+    if (detail::guardDepth > 0)
+        RaiseFlaggedError();
     rt::FloatCheck guard;
+    const detail::GuardDepth depth;
     // The volatile store keeps the arithmetic ahead of the flag test.
     volatile T value = compute();
     guard.check();
-    std::fesetexceptflag(&outer, FE_ALL_EXCEPT);
     return value;
 }
 

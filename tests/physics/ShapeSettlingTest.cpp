@@ -70,6 +70,8 @@ TEST(ShapeFallVelocity, ArithmeticFailuresRaiseTheirErrors)
         {8, 2, -1.5L, 1, 2.5L, "Invalid floating point operation"},   // negative axis product
         {3, 2, 1.5L, 1, f.RhoF, "Floating point division by zero"},   // as dense as the fluid
         {8, 2, 1.5L, 1, 0.5L, "Invalid floating point operation"},    // lighter than the fluid
+        // The axis product overflows before the sphere law runs; its own check must not hide that.
+        {8, 1e2000L, 1e2000L, 1e2000L, 2.5L, "Floating point overflow"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "class " << c.shape);
