@@ -1,12 +1,14 @@
+// The settling-velocity calculator: start-up and the message loop.
 #include <QApplication>
-#include <QMainWindow>
+
+#include "calculator/StartUp.h"
+#include "calculator/TfrmBrzTon.h"
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    QMainWindow window;
-    window.setWindowTitle("Settling velocity");
-    window.resize(715, 449);
-    window.show();
+    calculator::PrepareRuntime();
+    calculator::StartUpWindows windows;
+    frmBrzTon->show();
     return app.exec();
 }

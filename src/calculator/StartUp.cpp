@@ -1,0 +1,49 @@
+#include "calculator/StartUp.h"
+
+#include "calculator/TfrmBrzTon.h"
+#include "populations/TfrmDistribution.h"
+#include "populations/TfrmRandNonSferPartik.h"
+#include "populations/TfrmRandPartik.h"
+#include "populations/TfrmVarList.h"
+#include "runtime/NumberText.h"
+#include "runtime/Random.h"
+
+namespace calculator {
+namespace {
+
+template <typename Window>
+void Free(Window*& global)
+{
+    delete global;
+    global = nullptr;
+}
+
+}  // namespace
+
+void PrepareRuntime()
+{
+    rt::InitDecimalSeparatorFromLocale();
+    rt::Randomize();
+}
+
+// The other windows belong to the main window: they stay above it, open
+// centred on it and have no task-bar button of their own.
+StartUpWindows::StartUpWindows()
+{
+    frmBrzTon = new TfrmBrzTon();
+    frmRandPartik = new TfrmRandPartik(frmBrzTon);
+    frmRandNonSferPartik = new TfrmRandNonSferPartik(frmBrzTon);
+    frmVarList = new TfrmVarList(frmBrzTon);
+    frmDistribution = new TfrmDistribution(frmBrzTon);
+}
+
+StartUpWindows::~StartUpWindows()
+{
+    Free(frmDistribution);
+    Free(frmVarList);
+    Free(frmRandNonSferPartik);
+    Free(frmRandPartik);
+    Free(frmBrzTon);
+}
+
+}  // namespace calculator

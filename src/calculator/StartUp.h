@@ -1,0 +1,21 @@
+#pragma once
+// Program start-up: the windows that live for the whole run.
+namespace calculator {
+
+// Seeds the random generator from the clock and reads the decimal separator
+// from the locale, once, before any window exists.
+void PrepareRuntime();
+
+// Creates the start-up windows in this order: the main window frmBrzTon,
+// then frmRandPartik, frmRandNonSferPartik, frmVarList and frmDistribution,
+// all hidden. Destroying the set frees them in reverse order and clears the
+// global variables.
+class StartUpWindows {
+public:
+    StartUpWindows();
+    ~StartUpWindows();
+    StartUpWindows(const StartUpWindows&) = delete;
+    StartUpWindows& operator=(const StartUpWindows&) = delete;
+};
+
+}  // namespace calculator

@@ -1,0 +1,62 @@
+#include "calculator/TfrmAboutCalc.h"
+
+#include <QPlainTextEdit>
+
+#include "calculator/InfoWindowStyle.h"
+#include "calculator/LinkLabel.h"
+
+TfrmAboutCalc* frmAboutCalc = nullptr;
+
+namespace {
+
+// Ten lines: the heading, then three works, each followed by an empty line.
+const char* const kWorks[] = {
+    "Methods for calculating of particles settling velocity have been taken from works:",
+    "",
+    "UNESCO (1981): Tenth report of the Joint Panel on Oceanographic Tables and Standards",
+    "   (the International Equation of State of Seawater, EOS-80). UNESCO Technical Papers in Marine Science 36.",
+    "",
+    "Sharqawy, M.H., Lienhard, J.H., Zubair, S.M. (2010): Thermophysical properties of seawater:",
+    "   a review of existing correlations and data. Desalination and Water Treatment 16, 354-380.",
+    "",
+    "Dietrich, W.E. (1982): Settling velocity of natural particles. Water Resources Research 18(6), 1615-1626.",
+    "",
+};
+
+const char* const kSecondWork = "https://doi.org/10.5004/dwt.2010.1079";
+const char* const kThirdWork = "https://doi.org/10.1029/WR018i006p01615";
+
+QPlainTextEdit* NewWorksMemo(QWidget* parent)
+{
+    auto* memo = new QPlainTextEdit(parent);
+    memo->setObjectName(QStringLiteral("Memo1"));
+    memo->setGeometry(0, 0, 506, 149);
+    memo->setFont(QFont(QStringLiteral("Cambria"), 10));
+    QStringList lines;
+    for (const char* line : kWorks)
+        lines << QString::fromUtf8(line);
+    // The last empty line ends the text with a line break.
+    memo->setPlainText(lines.join(QLatin1Char('\n')));
+    return memo;
+}
+
+calculator::LinkLabel* NewLink(const QString& name, const QString& caption, const char* address, int top,
+                               QWidget* parent)
+{
+    auto* link = new calculator::LinkLabel(caption, QUrl(QString::fromLatin1(address)), parent);
+    link->setObjectName(name);
+    link->move(16, top);
+    link->adjustSize();
+    return link;
+}
+
+}  // namespace
+
+TfrmAboutCalc::TfrmAboutCalc(QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("frmAboutCalc"));
+    calculator::SetUpInfoWindow(*this, QStringLiteral("Method of calculation"), QSize(506, 237));
+    Memo1 = NewWorksMemo(this);
+    Label1 = NewLink(QStringLiteral("Label1"), QStringLiteral("See 2"), kSecondWork, 164, this);
+    Label2 = NewLink(QStringLiteral("Label2"), QStringLiteral("See 3"), kThirdWork, 190, this);
+}
