@@ -3,7 +3,6 @@
 #include "physics/SphereSettling.h"
 
 #include <cmath>
-#include <functional>
 
 using physics::DimensionlessDiameter;
 using physics::DimensionlessVelocity;
