@@ -6,8 +6,10 @@
 // outside the fitted range of the law or of the sieve map.
 //
 // Arguments are not validated: RhoP equal to RhoF or Mu = 0 raise
-// "Floating point division by zero", a particle lighter than the fluid
-// raises "Invalid floating point operation".
+// "Floating point division by zero" (the sieve diameter of a fall diameter
+// with RhoP equal to RhoF ends in 0 / 0: "Invalid floating point
+// operation"), a particle lighter than the fluid raises "Invalid floating
+// point operation".
 
 // Settling velocity (cm/s) of a sphere of fall diameter D (cm); 0 when the
 // dimensionless diameter exceeds 1750.
