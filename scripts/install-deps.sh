@@ -17,6 +17,8 @@ if [ "${1:-}" = "--test" ]; then
     xvfb x11-apps imagemagick xdotool xauth
     # independent readers of our metafiles, and a private PDF print queue
     emf2svg libwmf-bin libreoffice-draw-nogui poppler-utils cups printer-driver-cups-pdf
+    # a decimal-comma locale for the runtime's locale test
+    locales
   )
 fi
 
