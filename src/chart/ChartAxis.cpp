@@ -1,0 +1,79 @@
+#include "ChartAxis.h"
+
+#include "runtime/Format.h"
+
+#include <cmath>
+
+namespace chart {
+
+void TChartAxis::SetDrawRange(double minimum, double maximum)
+{
+    iMin_ = minimum;
+    iMax_ = maximum;
+}
+
+// Where the value lies between the ends of the range, 0 at the minimum.
+double TChartAxis::Fraction(double value) const
+{
+    if (Logarithmic() && iMin_ > 0 && iMax_ > iMin_) {
+        if (value <= 0)
+            return -1e9;
+        return (std::log(value) - std::log(iMin_)) / (std::log(iMax_) - std::log(iMin_));
+    }
+    if (iMax_ == iMin_)
+        return 0;
+    return (value - iMin_) / (iMax_ - iMin_);
+}
+
+double TChartAxis::CalcPosValue(double value) const
+{
+    double t = Fraction(value);
+    if (Inverted())
+        t = 1 - t;
+    if (horizontal_)
+        return IStartPos + t * IAxisSize;
+    return IEndPos - t * IAxisSize;
+}
+
+int TChartAxis::CalcXPosValue(double value) const
+{
+    return static_cast<int>(std::lround(CalcPosValue(value)));
+}
+
+int TChartAxis::CalcYPosValue(double value) const
+{
+    return static_cast<int>(std::lround(CalcPosValue(value)));
+}
+
+double TChartAxis::CalcPosPointF(double pixel) const
+{
+    if (IAxisSize == 0)
+        return iMin_;
+    double t = horizontal_ ? (pixel - IStartPos) / IAxisSize : (IEndPos - pixel) / IAxisSize;
+    if (Inverted())
+        t = 1 - t;
+    if (Logarithmic() && iMin_ > 0 && iMax_ > iMin_)
+        return std::exp(std::log(iMin_) + t * (std::log(iMax_) - std::log(iMin_)));
+    return iMin_ + t * (iMax_ - iMin_);
+}
+
+double TChartAxis::CalcPosPoint(int pixel) const
+{
+    return CalcPosPointF(pixel);
+}
+
+QString TChartAxis::LabelValue(double value) const
+{
+    return QString::fromStdString(rt::FormatFloat(AxisValuesFormat().toStdString(), value));
+}
+
+void TChartAxis::SetMinMax(double minimum, double maximum)
+{
+    Automatic = false;
+    AutomaticMinimum = false;
+    AutomaticMaximum = false;
+    Minimum = minimum;
+    Maximum = maximum;
+}
+
+}  // namespace chart

@@ -1,0 +1,77 @@
+#include "ChartRenderer.h"
+
+#include "ChartSeries.h"
+#include "RenderParts.h"
+
+namespace chart {
+
+namespace {
+
+AxisExtent ExtentOf(const AxisPlan& plan)
+{
+    AxisExtent e;
+    e.shown = plan.shown;
+    e.start = plan.axis->IStartPos;
+    e.end = plan.axis->IEndPos;
+    e.position = plan.axis->PosAxis;
+    e.minimum = plan.axis->IMinimum();
+    e.maximum = plan.axis->IMaximum();
+    return e;
+}
+
+void DrawAllSeries(RenderContext& ctx)
+{
+    ctx.p.save();
+    if (ctx.chart.ClipPoints())
+        ctx.p.setClipRect(ctx.chart.ChartRect.adjusted(0, 0, 1, 1), Qt::IntersectClip);
+    for (TChartSeries* s : ctx.chart.SeriesList()) {
+        if (s->Active())
+            DrawSeries(ctx, *s);
+    }
+    ctx.p.restore();
+    for (TChartSeries* s : ctx.chart.SeriesList()) {
+        if (s->Active() && s->Marks.Visible())
+            DrawMarks(ctx, *s);
+    }
+}
+
+}  // namespace
+
+ChartLayout RenderChart(TChart& chart, QPainter& painter, const QRect& rect)
+{
+    painter.save();
+    painter.setClipRect(rect, Qt::IntersectClip);
+    RenderContext ctx{chart, painter, rect, {}, {}, {}, {}};
+    ctx.left.axis = &chart.LeftAxis;
+    ctx.right.axis = &chart.RightAxis;
+    ctx.top.axis = &chart.TopAxis;
+    ctx.bottom.axis = &chart.BottomAxis;
+
+    QRect inner = ApplyMargins(chart, DrawPanel(ctx));
+    inner = DrawTitles(ctx, inner);
+    QRect legendBox;
+    inner = PlaceLegend(ctx, inner, &legendBox);
+    PlanAxes(ctx, inner);
+
+    DrawBackWall(ctx);
+    DrawGrids(ctx);
+    DrawAxes(ctx);
+    if (chart.OnBeforeDrawSeries)
+        chart.OnBeforeDrawSeries(painter);
+    DrawAllSeries(ctx);
+    if (!legendBox.isEmpty())
+        DrawLegend(ctx, legendBox);
+    painter.restore();
+    if (chart.OnAfterDraw)
+        chart.OnAfterDraw(painter);
+
+    ChartLayout layout;
+    layout.chartRect = chart.ChartRect;
+    layout.left = ExtentOf(ctx.left);
+    layout.right = ExtentOf(ctx.right);
+    layout.top = ExtentOf(ctx.top);
+    layout.bottom = ExtentOf(ctx.bottom);
+    return layout;
+}
+
+}  // namespace chart

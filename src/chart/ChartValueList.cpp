@@ -1,0 +1,23 @@
+#include "ChartValueList.h"
+
+#include <algorithm>
+
+namespace chart {
+
+void TChartValueList::SetValue(int index, double v)
+{
+    values_[static_cast<size_t>(index)] = v;
+    notifier_->Changed();
+}
+
+double TChartValueList::MinValue() const
+{
+    return values_.empty() ? 0 : *std::min_element(values_.begin(), values_.end());
+}
+
+double TChartValueList::MaxValue() const
+{
+    return values_.empty() ? 0 : *std::max_element(values_.begin(), values_.end());
+}
+
+}  // namespace chart

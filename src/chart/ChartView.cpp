@@ -1,0 +1,115 @@
+#include "ChartView.h"
+
+#include "RenderTools.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace chart {
+
+namespace {
+// Pixels the pointer may move and still count as a click.
+constexpr int kClickSlop = 3;
+}  // namespace
+
+ChartView::ChartView(QWidget* parent) : QWidget(parent)
+{
+    setMouseTracking(true);
+    setContextMenuPolicy(Qt::PreventContextMenu);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    connect(&chart_, &TChart::Changed, this, qOverload<>(&QWidget::update));
+}
+
+void ChartView::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    chart_.Draw(p, rect());
+    if (zooming_ && PenDraws(chart_.Zoom.Pen)) {
+        p.setPen(ToQPen(chart_.Zoom.Pen));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(zoomRect_.normalized());
+    }
+}
+
+void ChartView::resizeEvent(QResizeEvent* event)
+{
+    chart_.Width = width();
+    chart_.Height = height();
+    QWidget::resizeEvent(event);
+}
+
+Qt::MouseButton ChartView::ScrollButton() const
+{
+    switch (chart_.ScrollMouseButton()) {
+    case mbLeft: return Qt::LeftButton;
+    case mbRight: return Qt::RightButton;
+    case mbMiddle: return Qt::MiddleButton;
+    }
+    return Qt::RightButton;
+}
+
+void ChartView::mousePressEvent(QMouseEvent* event)
+{
+    const QPoint pos = event->position().toPoint();
+    pressPos_ = lastPos_ = pos;
+    moved_ = false;
+    rightPressed_ = event->button() == Qt::RightButton;
+    if (event->button() == ScrollButton() && chart_.AllowPanning() != pmNone) {
+        panning_ = true;
+    } else if (event->button() == Qt::LeftButton && chart_.Zoom.Allow()) {
+        zooming_ = true;
+        zoomRect_ = QRect(pos, pos);
+    }
+    QWidget::mousePressEvent(event);
+}
+
+void ChartView::mouseMoveEvent(QMouseEvent* event)
+{
+    const QPoint pos = event->position().toPoint();
+    if ((pos - pressPos_).manhattanLength() > kClickSlop)
+        moved_ = true;
+    if (zooming_) {
+        zoomRect_.setBottomRight(pos);
+        update();
+    } else if (panning_ && moved_) {
+        const QPoint delta = pos - lastPos_;
+        chart_.ScrollBy(delta.x(), delta.y());
+    }
+    lastPos_ = pos;
+    emit MouseMoved(pos);
+    QWidget::mouseMoveEvent(event);
+}
+
+void ChartView::FinishZoom(const QPoint& end)
+{
+    zooming_ = false;
+    const QPoint d = end - pressPos_;
+    const TTeeZoomDirection dir = chart_.Zoom.Direction();
+    const int along = dir == tzdVertical ? d.y() : d.x();
+    if (std::abs(d.x()) <= kClickSlop && std::abs(d.y()) <= kClickSlop) {
+        update();
+        return;
+    }
+    // Dragging towards the top-left undoes the zoom.
+    if (along < 0)
+        chart_.UndoZoom();
+    else
+        chart_.ZoomRect(QRect(pressPos_, end).normalized());
+    update();
+}
+
+void ChartView::mouseReleaseEvent(QMouseEvent* event)
+{
+    const QPoint pos = event->position().toPoint();
+    if (zooming_ && event->button() == Qt::LeftButton)
+        FinishZoom(pos);
+    if (event->button() == ScrollButton())
+        panning_ = false;
+    if (event->button() == Qt::RightButton && rightPressed_ && !moved_)
+        emit ContextMenuRequested(pos);
+    if (event->button() == Qt::RightButton)
+        rightPressed_ = false;
+    QWidget::mouseReleaseEvent(event);
+}
+
+}  // namespace chart

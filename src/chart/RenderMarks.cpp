@@ -1,0 +1,110 @@
+// Marks: a framed label with the point's value (or its label) above each
+// point, joined to it by an arrow line.
+#include "BarSeries.h"
+#include "ChartSeries.h"
+#include "RenderParts.h"
+#include "RenderTools.h"
+
+#include <QFontMetrics>
+
+#include <algorithm>
+#include <cmath>
+
+namespace chart {
+
+namespace {
+
+constexpr int kPad = 2;
+
+QString MarkText(const TChartSeries& s, int i)
+{
+    return s.Label(i).isEmpty() ? s.FormatMarkValue(s.YValues[i]) : s.Label(i);
+}
+
+int BoxHeight(const TSeriesMarks& m, const QFontMetrics& fm)
+{
+    return fm.height() + 2 * kPad + (PenDraws(m.Frame) ? 2 * m.Frame.Width() : 0);
+}
+
+// The point a mark belongs to, and whether the mark goes below it.
+QPointF Anchor(const TChartSeries& s, int i, double barWidth, bool* below)
+{
+    const TChartAxis* v = s.GetVertAxis();
+    *below = s.YValues[i] < 0 && !v->Logarithmic();
+    if (v->Inverted())
+        *below = !*below;
+    if (auto bar = dynamic_cast<const TBarSeries*>(&s)) {
+        const QRectF r = bar->BarBounds(i, barWidth);
+        return QPointF(r.center().x(), *below ? r.bottom() : r.top());
+    }
+    return QPointF(s.GetHorizAxis()->CalcPosValue(s.XValues[i]), v->CalcPosValue(s.YValues[i]));
+}
+
+void DrawMarkBox(QPainter& p, const TSeriesMarks& m, const QRect& box, const QString& text)
+{
+    DrawShadow(p, m.Shadow, box);
+    if (!m.Transparent())
+        p.fillRect(box, m.Color());
+    if (PenDraws(m.Frame)) {
+        p.setPen(ToQPen(m.Frame));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(box.adjusted(0, 0, -1, -1));
+    }
+    p.setPen(m.Font.Color());
+    p.drawText(box, Qt::AlignCenter, text);
+}
+
+}  // namespace
+
+int MarksSpace(const TChart& chart, const TChartAxis& axis)
+{
+    int space = 0;
+    for (const TChartSeries* s : chart.SeriesList()) {
+        if (!s->Active() || !s->Marks.Visible() || s->GetVertAxis() != &axis || s->Count() == 0)
+            continue;
+        const QFontMetrics fm(ToQFont(s->Marks.Font));
+        const int shadow = s->Marks.Shadow.Visible() ? std::abs(s->Marks.Shadow.VertSize()) : 0;
+        space = std::max(space, BoxHeight(s->Marks, fm) + std::max(0, s->Marks.ArrowLength()) + shadow + 2);
+    }
+    return space;
+}
+
+void DrawMarks(RenderContext& ctx, TChartSeries& s)
+{
+    if (s.GetHorizAxis() == nullptr || s.Count() == 0)
+        return;
+    QPainter& p = ctx.p;
+    const TSeriesMarks& m = s.Marks;
+    const QFont font = ToQFont(m.Font);
+    const QFontMetrics fm(font);
+    const auto* bar = dynamic_cast<const TBarSeries*>(&s);
+    const double barWidth = bar != nullptr ? bar->BarWidthPixels() : 0;
+    const bool avoidOverlap = bar != nullptr && bar->AutoMarkPosition();
+    const int h = BoxHeight(m, fm);
+    const int frame = PenDraws(m.Frame) ? m.Frame.Width() : 0;
+    const int arrowLength = std::max(0, m.ArrowLength());
+    p.save();
+    p.setFont(font);
+    QRect previous;
+    for (int i = 0; i < s.Count(); ++i) {
+        const QString text = MarkText(s, i);
+        bool below = false;
+        const QPointF at = Anchor(s, i, barWidth, &below);
+        const int w = fm.horizontalAdvance(text) + 2 * kPad + 2 * frame + 2;
+        const int x = static_cast<int>(std::lround(at.x() - w / 2.0));
+        int y = below ? static_cast<int>(std::lround(at.y())) + arrowLength
+                      : static_cast<int>(std::lround(at.y())) - arrowLength - h;
+        QRect box(x, y, w, h);
+        if (avoidOverlap && !below && previous.intersects(box))
+            box.moveBottom(previous.top() - 1);
+        if (PenDraws(m.Arrow) && arrowLength > 0) {
+            p.setPen(ToQPen(m.Arrow));
+            p.drawLine(at, QPointF(at.x(), below ? box.top() : box.bottom() + 1));
+        }
+        DrawMarkBox(p, m, box, text);
+        previous = box;
+    }
+    p.restore();
+}
+
+}  // namespace chart

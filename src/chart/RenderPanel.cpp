@@ -1,0 +1,221 @@
+// The panel behind everything, its margins, the back wall and the titles.
+#include "RenderParts.h"
+#include "RenderTools.h"
+
+#include <QFontMetrics>
+#include <QLinearGradient>
+#include <QRadialGradient>
+
+#include <algorithm>
+
+namespace chart {
+
+namespace {
+
+QBrush GradientBrush(const TTeeGradient& g, const QRect& r)
+{
+    QGradient* grad = nullptr;
+    QLinearGradient linear;
+    QRadialGradient radial;
+    switch (g.Direction()) {
+    case gdTopBottom: linear = QLinearGradient(r.topLeft(), r.bottomLeft()); break;
+    case gdBottomTop: linear = QLinearGradient(r.bottomLeft(), r.topLeft()); break;
+    case gdLeftRight: linear = QLinearGradient(r.topLeft(), r.topRight()); break;
+    case gdRightLeft: linear = QLinearGradient(r.topRight(), r.topLeft()); break;
+    case gdFromTopLeft: linear = QLinearGradient(r.topLeft(), r.bottomRight()); break;
+    case gdFromBottomLeft: linear = QLinearGradient(r.bottomLeft(), r.topRight()); break;
+    case gdDiagonalUp: linear = QLinearGradient(r.bottomLeft(), r.topRight()); break;
+    case gdDiagonalDown: linear = QLinearGradient(r.topLeft(), r.bottomRight()); break;
+    case gdFromCenter:
+    case gdRadial:
+        radial = QRadialGradient(r.center(), std::max(r.width(), r.height()) / 2.0);
+        grad = &radial;
+        break;
+    }
+    if (grad == nullptr)
+        grad = &linear;
+    // Radial gradients run from the centre outwards: the end colour sits in the middle.
+    const bool fromCenter = grad == &radial;
+    grad->setColorAt(0, fromCenter ? g.EndColor() : g.StartColor());
+    if (g.MidColor->isValid())
+        grad->setColorAt(0.5, g.MidColor());
+    grad->setColorAt(1, fromCenter ? g.StartColor() : g.EndColor());
+    return QBrush(*grad);
+}
+
+int MarginPixels(TTeeUnits units, int value, int extent)
+{
+    return units == muPixels ? value : value * extent / 100;
+}
+
+// Draws one text block at the top (fromTop) or bottom of inner; returns the space it took.
+int DrawTitleBlock(RenderContext& ctx, const TChartTitle& title, const QRect& inner, bool fromTop)
+{
+    if (!title.Visible() || title.Text->isEmpty())
+        return 0;
+    const QFont font = ToQFont(title.Font);
+    const QFontMetrics fm(font);
+    const QStringList& lines = title.Text();
+    const int lineHeight = fm.height();
+    const int pad = 2 + (PenDraws(title.Frame) ? title.Frame.Width() : 0) +
+                    (title.Bevel() != bvNone ? title.BevelWidth() : 0);
+    const int blockHeight = lineHeight * lines.size() + 2 * pad;
+    int textWidth = 0;
+    for (const QString& l : lines)
+        textWidth = std::max(textWidth, fm.horizontalAdvance(l));
+
+    const int top = fromTop ? inner.top() : inner.bottom() - blockHeight + 1;
+    QRect box(inner.left(), top, inner.width(), blockHeight);
+    if (title.AdjustFrame()) {
+        const int w = std::min(inner.width(), textWidth + 2 * pad + 4);
+        int left = inner.left();
+        if (title.Alignment() == taCenter)
+            left = inner.left() + (inner.width() - w) / 2;
+        else if (title.Alignment() == taRightJustify)
+            left = inner.right() - w + 1;
+        box = QRect(left, top, w, blockHeight);
+    }
+
+    QPainter& p = ctx.p;
+    p.save();
+    DrawShadow(p, title.Shadow, box);
+    if (!title.Transparent()) {
+        QColor c = title.Color();
+        c.setAlpha(255 - std::clamp(title.Transparency(), 0, 100) * 255 / 100);
+        p.fillRect(box, c);
+    }
+    if (PenDraws(title.Frame)) {
+        p.setPen(ToQPen(title.Frame));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(box.adjusted(0, 0, -1, -1));
+    }
+    DrawBevel(p, box, title.Bevel(), title.BevelWidth());
+    p.setFont(font);
+    p.setPen(title.Font.Color());
+    int flags = Qt::AlignVCenter | Qt::TextSingleLine;
+    flags |= title.Alignment() == taLeftJustify    ? Qt::AlignLeft
+             : title.Alignment() == taRightJustify ? Qt::AlignRight
+                                                    : Qt::AlignHCenter;
+    const QRect textArea = box.adjusted(pad + 2, pad, -pad - 2, -pad);
+    for (int i = 0; i < lines.size(); ++i)
+        p.drawText(QRect(textArea.left(), textArea.top() + i * lineHeight, textArea.width(), lineHeight), flags,
+                   lines[i]);
+    p.restore();
+    return blockHeight + 2;
+}
+
+}  // namespace
+
+QRect DrawPanel(RenderContext& ctx)
+{
+    TChart& c = ctx.chart;
+    QPainter& p = ctx.p;
+    const QRect r = ctx.rect;
+    if (c.Gradient.Visible())
+        p.fillRect(r, GradientBrush(c.Gradient, r));
+    else
+        p.fillRect(r, c.Color());
+    if (!c.BackImageInside())
+        DrawBackImage(p, c, r);
+
+    QRect inner = r;
+    if (PenDraws(c.Border)) {
+        const int w = std::max(1, c.Border.Width());
+        p.save();
+        QPen pen = ToQPen(c.Border);
+        pen.setJoinStyle(Qt::MiterJoin);
+        p.setPen(pen);
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(QRectF(r).adjusted(w / 2.0, w / 2.0, -w / 2.0, -w / 2.0));
+        p.restore();
+        inner.adjust(w, w, -w, -w);
+    }
+    DrawBevel(p, inner, c.BevelOuter(), c.BevelWidth());
+    if (c.BevelOuter() != bvNone)
+        inner.adjust(c.BevelWidth(), c.BevelWidth(), -c.BevelWidth(), -c.BevelWidth());
+    inner.adjust(c.BorderWidth(), c.BorderWidth(), -c.BorderWidth(), -c.BorderWidth());
+    DrawBevel(p, inner, c.BevelInner(), c.BevelWidth());
+    if (c.BevelInner() != bvNone)
+        inner.adjust(c.BevelWidth(), c.BevelWidth(), -c.BevelWidth(), -c.BevelWidth());
+    return inner;
+}
+
+QRect ApplyMargins(const TChart& c, const QRect& inner)
+{
+    const TTeeUnits u = c.MarginUnits();
+    return inner.adjusted(MarginPixels(u, c.MarginLeft(), inner.width()),
+                          MarginPixels(u, c.MarginTop(), inner.height()),
+                          -MarginPixels(u, c.MarginRight(), inner.width()),
+                          -MarginPixels(u, c.MarginBottom(), inner.height()));
+}
+
+void DrawBackImage(QPainter& p, const TChart& c, const QRect& box)
+{
+    const QImage& img = c.BackImage.Graphic->image;
+    if (img.isNull())
+        return;
+    p.save();
+    p.setClipRect(box, Qt::IntersectClip);
+    QImage shown = img;
+    if (c.BackImageTransp()) {
+        // The colour of the bottom-left pixel becomes transparent.
+        shown = img.convertToFormat(QImage::Format_ARGB32);
+        const QRgb key = img.pixel(0, img.height() - 1);
+        for (int y = 0; y < shown.height(); ++y) {
+            QRgb* line = reinterpret_cast<QRgb*>(shown.scanLine(y));
+            for (int x = 0; x < shown.width(); ++x)
+                if ((line[x] & 0xFFFFFF) == (key & 0xFFFFFF))
+                    line[x] = 0;
+        }
+    }
+    switch (c.BackImageMode()) {
+    case pbmStretch:
+        p.drawImage(box, shown);
+        break;
+    case pbmTile:
+        for (int y = box.top(); y <= box.bottom(); y += shown.height())
+            for (int x = box.left(); x <= box.right(); x += shown.width())
+                p.drawImage(QPoint(x, y), shown);
+        break;
+    case pbmCenter:
+        p.drawImage(QPoint(box.center().x() - shown.width() / 2, box.center().y() - shown.height() / 2), shown);
+        break;
+    case pbmCustom:
+        p.drawImage(QPoint(box.left() + c.BackImage.Left(), box.top() + c.BackImage.Top()), shown);
+        break;
+    }
+    p.restore();
+}
+
+void DrawBackWall(RenderContext& ctx)
+{
+    TChart& c = ctx.chart;
+    const TChartWall& wall = c.BackWall;
+    const QRect r = c.ChartRect;
+    if (c.BackImageInside())
+        DrawBackImage(ctx.p, c, r);
+    if (!wall.Visible())
+        return;
+    QPainter& p = ctx.p;
+    p.save();
+    if (!wall.Transparent() && wall.Brush.Style() == bsSolid)
+        p.fillRect(r, wall.Color());
+    if (PenDraws(wall.Pen)) {
+        p.setPen(ToQPen(wall.Pen));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(r);
+    }
+    p.restore();
+}
+
+QRect DrawTitles(RenderContext& ctx, QRect inner)
+{
+    TChart& c = ctx.chart;
+    inner.setTop(inner.top() + DrawTitleBlock(ctx, c.Title, inner, true));
+    inner.setTop(inner.top() + DrawTitleBlock(ctx, c.SubTitle, inner, true));
+    inner.setBottom(inner.bottom() - DrawTitleBlock(ctx, c.Foot, inner, false));
+    inner.setBottom(inner.bottom() - DrawTitleBlock(ctx, c.SubFoot, inner, false));
+    return inner;
+}
+
+}  // namespace chart

@@ -1,0 +1,62 @@
+#pragma once
+// The renderer's parts, one function per chart element, shared by the
+// renderer's source files only.
+#include "chart/Chart.h"
+#include "chart/ChartRenderer.h"
+
+#include <QPainter>
+#include <QRect>
+#include <QString>
+
+#include <vector>
+
+namespace chart {
+
+class TChartSeries;
+
+struct AxisPlan {
+    TChartAxis* axis = nullptr;
+    bool shown = false;
+    std::vector<double> labels;
+    std::vector<QString> texts;  // one per label
+    bool used = false;  // laid out: a series is drawn on it
+    int labelSpace = 0;  // pixels across the axis taken by labels
+    int titleSpace = 0;  // pixels across the axis taken by the title
+    int tickSpace = 0;   // pixels of ticks outside the plot
+    int labelHalfAlong = 0;  // half a label along the axis (end labels stick out)
+};
+
+struct RenderContext {
+    TChart& chart;
+    QPainter& p;
+    QRect rect;
+    AxisPlan left, right, top, bottom;
+    std::vector<AxisPlan*> Plans() { return {&left, &right, &top, &bottom}; }
+};
+
+// Panel, margins and walls.
+QRect DrawPanel(RenderContext& ctx);
+QRect ApplyMargins(const TChart& chart, const QRect& inner);
+void DrawBackWall(RenderContext& ctx);
+void DrawBackImage(QPainter& p, const TChart& chart, const QRect& box);
+
+// Titles: the title and subtitle take space from the top, the foot and
+// sub-foot from the bottom.
+QRect DrawTitles(RenderContext& ctx, QRect inner);
+
+// Legend: reserves its space, then draws after the series.
+QRect PlaceLegend(RenderContext& ctx, QRect inner, QRect* box);
+void DrawLegend(RenderContext& ctx, const QRect& box);
+
+// Axes.
+void PlanAxes(RenderContext& ctx, const QRect& inner);
+void DrawGrids(RenderContext& ctx);
+void DrawAxes(RenderContext& ctx);
+
+// Series and their marks.
+void DrawSeries(RenderContext& ctx, TChartSeries& series);
+void DrawMarks(RenderContext& ctx, TChartSeries& series);
+// Pixels the marks need beyond the highest point of the series on a vertical axis.
+int MarksSpace(const TChart& chart, const TChartAxis& axis);
+
+}  // namespace chart

@@ -1,0 +1,67 @@
+#include "RenderPointer.h"
+
+#include <QPainter>
+#include <QPolygonF>
+
+#include <cmath>
+
+namespace chart {
+
+void DrawPointerShape(QPainter& p, TSeriesPointerStyle style, const QPointF& at, double hs, double vs)
+{
+    const double x = at.x();
+    const double y = at.y();
+    switch (style) {
+    case psRectangle:
+        p.drawRect(QRectF(x - hs, y - vs, 2 * hs, 2 * vs));
+        break;
+    case psCircle:
+        p.drawEllipse(at, hs, vs);
+        break;
+    case psTriangle:
+        p.drawPolygon(QPolygonF({QPointF(x - hs, y + vs), QPointF(x + hs, y + vs), QPointF(x, y - vs)}));
+        break;
+    case psDownTriangle:
+        p.drawPolygon(QPolygonF({QPointF(x - hs, y - vs), QPointF(x + hs, y - vs), QPointF(x, y + vs)}));
+        break;
+    case psLeftTriangle:
+        p.drawPolygon(QPolygonF({QPointF(x + hs, y - vs), QPointF(x + hs, y + vs), QPointF(x - hs, y)}));
+        break;
+    case psRightTriangle:
+        p.drawPolygon(QPolygonF({QPointF(x - hs, y - vs), QPointF(x - hs, y + vs), QPointF(x + hs, y)}));
+        break;
+    case psCross:
+        p.drawLine(QPointF(x - hs, y), QPointF(x + hs, y));
+        p.drawLine(QPointF(x, y - vs), QPointF(x, y + vs));
+        break;
+    case psDiagCross:
+        p.drawLine(QPointF(x - hs, y - vs), QPointF(x + hs, y + vs));
+        p.drawLine(QPointF(x - hs, y + vs), QPointF(x + hs, y - vs));
+        break;
+    case psStar:
+        p.drawLine(QPointF(x - hs, y), QPointF(x + hs, y));
+        p.drawLine(QPointF(x, y - vs), QPointF(x, y + vs));
+        p.drawLine(QPointF(x - hs, y - vs), QPointF(x + hs, y + vs));
+        p.drawLine(QPointF(x - hs, y + vs), QPointF(x + hs, y - vs));
+        break;
+    case psDiamond:
+        p.drawPolygon(QPolygonF({QPointF(x, y - vs), QPointF(x + hs, y), QPointF(x, y + vs), QPointF(x - hs, y)}));
+        break;
+    case psSmallDot:
+        p.drawRect(QRectF(x - 1, y - 1, 2, 2));
+        break;
+    case psNothing:
+        break;
+    case psHexagon: {
+        QPolygonF hex;
+        for (int i = 0; i < 6; ++i) {
+            const double a = M_PI / 3 * i;
+            hex << QPointF(x + hs * std::cos(a), y + vs * std::sin(a));
+        }
+        p.drawPolygon(hex);
+        break;
+    }
+    }
+}
+
+}  // namespace chart

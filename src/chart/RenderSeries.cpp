@@ -1,0 +1,230 @@
+// The five series kinds in 2D.
+#include "ArrowSeries.h"
+#include "BarSeries.h"
+#include "BubbleSeries.h"
+#include "LineSeries.h"
+#include "PointSeries.h"
+#include "RenderParts.h"
+#include "RenderPointer.h"
+#include "RenderTools.h"
+
+#include <QLinearGradient>
+#include <QPolygonF>
+
+#include <algorithm>
+#include <cmath>
+
+namespace chart {
+
+namespace {
+
+QPointF PointAt(const TChartSeries& s, int i)
+{
+    return QPointF(s.GetHorizAxis()->CalcPosValue(s.XValues[i]), s.GetVertAxis()->CalcPosValue(s.YValues[i]));
+}
+
+// Pointing from the origin (base) to the value end (tip).
+struct BarEnds {
+    double l, r, base, tip;
+    double Mid() const { return (l + r) / 2; }
+};
+
+QBrush ShadedBrush(const QColor& c, const BarEnds& e, bool across)
+{
+    QLinearGradient g = across ? QLinearGradient(e.l, 0, e.r, 0) : QLinearGradient(0, e.base, 0, e.tip);
+    if (across) {
+        g.setColorAt(0, c.darker(160));
+        g.setColorAt(0.4, c.lighter(130));
+        g.setColorAt(1, c.darker(160));
+    } else {
+        g.setColorAt(0, c);
+        g.setColorAt(1, Qt::white);
+    }
+    return QBrush(g);
+}
+
+QPolygonF ArrowShape(const BarEnds& e)
+{
+    const double w = e.r - e.l;
+    const double dir = e.tip < e.base ? -1 : 1;
+    const double head = std::min(w, std::fabs(e.tip - e.base) / 2);
+    const double neck = e.tip - dir * head;
+    const double q = w / 4;
+    return QPolygonF({QPointF(e.l + q, e.base), QPointF(e.l + q, neck), QPointF(e.l, neck), QPointF(e.Mid(), e.tip),
+                      QPointF(e.r, neck), QPointF(e.r - q, neck), QPointF(e.r - q, e.base)});
+}
+
+void DrawBarShape(QPainter& p, TBarStyle style, const BarEnds& e, const QColor& color)
+{
+    const QRectF rect(QPointF(e.l, std::min(e.base, e.tip)), QPointF(e.r, std::max(e.base, e.tip)));
+    switch (style) {
+    case bsRectangle:
+        p.drawRect(rect);
+        break;
+    case bsPyramid:
+        p.drawPolygon(QPolygonF({QPointF(e.l, e.base), QPointF(e.Mid(), e.tip), QPointF(e.r, e.base)}));
+        break;
+    case bsInvPyramid:
+        p.drawPolygon(QPolygonF({QPointF(e.l, e.tip), QPointF(e.Mid(), e.base), QPointF(e.r, e.tip)}));
+        break;
+    case bsCilinder:
+        p.setBrush(ShadedBrush(color, e, true));
+        p.drawRect(rect);
+        break;
+    case bsEllipse:
+        p.drawEllipse(rect);
+        break;
+    case bsArrow:
+        p.drawPolygon(ArrowShape(e));
+        break;
+    case bsInvArrow:
+        p.drawPolygon(ArrowShape({e.l, e.r, e.tip, e.base}));
+        break;
+    case bsRectGradient:
+        p.setBrush(ShadedBrush(color, e, false));
+        p.drawRect(rect);
+        break;
+    case bsCone:
+        p.setBrush(ShadedBrush(color, e, true));
+        p.drawPolygon(QPolygonF({QPointF(e.l, e.base), QPointF(e.Mid(), e.tip), QPointF(e.r, e.base)}));
+        break;
+    case bsInvCone:
+        p.setBrush(ShadedBrush(color, e, true));
+        p.drawPolygon(QPolygonF({QPointF(e.l, e.tip), QPointF(e.Mid(), e.base), QPointF(e.r, e.tip)}));
+        break;
+    case bsBevel: {
+        p.drawRect(rect);
+        const double b = std::min({3.0, rect.width() / 4, rect.height() / 4});
+        if (b >= 1) {
+            const QPen keep = p.pen();
+            p.setPen(QPen(color.lighter(150), b));
+            p.drawLine(QPointF(rect.left() + b / 2, rect.bottom()), QPointF(rect.left() + b / 2, rect.top() + b / 2));
+            p.drawLine(QPointF(rect.left(), rect.top() + b / 2), QPointF(rect.right(), rect.top() + b / 2));
+            p.setPen(QPen(color.darker(150), b));
+            p.drawLine(QPointF(rect.right() - b / 2, rect.top()), QPointF(rect.right() - b / 2, rect.bottom()));
+            p.setPen(keep);
+        }
+        break;
+    }
+    case bsSlantCube: {
+        const double d = std::min(rect.width() / 4, rect.height() / 2);
+        p.drawRect(QRectF(QPointF(rect.left(), rect.top() + d), QPointF(rect.right() - d, rect.bottom())));
+        p.setBrush(color.lighter(130));
+        p.drawPolygon(QPolygonF({QPointF(rect.left(), rect.top() + d), QPointF(rect.left() + d, rect.top()),
+                                 QPointF(rect.right(), rect.top()), QPointF(rect.right() - d, rect.top() + d)}));
+        p.setBrush(color.darker(130));
+        p.drawPolygon(QPolygonF({QPointF(rect.right() - d, rect.top() + d), QPointF(rect.right(), rect.top()),
+                                 QPointF(rect.right(), rect.bottom() - d), QPointF(rect.right() - d, rect.bottom())}));
+        break;
+    }
+    case bsDiamond:
+        p.drawPolygon(QPolygonF({QPointF(e.Mid(), rect.top()), QPointF(e.r, rect.center().y()),
+                                 QPointF(e.Mid(), rect.bottom()), QPointF(e.l, rect.center().y())}));
+        break;
+    }
+}
+
+void DrawBars(RenderContext& ctx, const TBarSeries& s)
+{
+    QPainter& p = ctx.p;
+    p.setPen(ToQPen(s.BarPen));
+    const double width = s.BarWidthPixels();
+    const TChartAxis* v = s.GetVertAxis();
+    const double origin = v->CalcPosValue(v->Logarithmic() ? v->IMinimum() : 0.0);
+    for (int i = 0; i < s.Count(); ++i) {
+        const QRectF r = s.BarBounds(i, width);
+        const double tip = v->CalcPosValue(s.YValues[i]);
+        const QColor c = s.ValueColor(i);
+        p.setBrush(c);
+        DrawBarShape(p, s.BarStyle(), {r.left(), r.right(), origin, tip}, c);
+    }
+}
+
+void DrawPointers(QPainter& p, const TChartSeries& s, const TSeriesPointer& ptr)
+{
+    if (!ptr.Visible())
+        return;
+    for (int i = 0; i < s.Count(); ++i) {
+        p.setPen(ToQPen(ptr.Pen));
+        p.setBrush(s.ValueColor(i));
+        DrawPointerShape(p, ptr.Style(), PointAt(s, i), ptr.HorizSize(), ptr.VertSize());
+    }
+}
+
+void DrawLine(RenderContext& ctx, const TLineSeries& s)
+{
+    QPainter& p = ctx.p;
+    if (PenDraws(s.LinePen) && s.Count() > 1) {
+        if (s.ColorEachPoint()) {
+            for (int i = 1; i < s.Count(); ++i) {
+                p.setPen(ToQPen(s.LinePen, s.ValueColor(i)));
+                p.drawLine(PointAt(s, i - 1), PointAt(s, i));
+            }
+        } else {
+            QPolygonF line;
+            for (int i = 0; i < s.Count(); ++i)
+                line << PointAt(s, i);
+            p.setPen(ToQPen(s.LinePen, s.ValueColor(0)));
+            p.drawPolyline(line);
+        }
+    }
+    DrawPointers(p, s, s.Pointer);
+}
+
+void DrawBubbles(RenderContext& ctx, const TBubbleSeries& s)
+{
+    QPainter& p = ctx.p;
+    const TChartAxis* v = s.GetVertAxis();
+    p.setPen(ToQPen(s.Pointer.Pen));
+    for (int i = 0; i < s.Count(); ++i) {
+        const double y = s.YValues[i];
+        const double r = std::fabs(v->CalcPosValue(y + s.RadiusValues[i]) - v->CalcPosValue(y));
+        p.setBrush(s.ValueColor(i));
+        DrawPointerShape(p, s.Pointer.Style(), PointAt(s, i), r, r);
+    }
+}
+
+void DrawArrows(RenderContext& ctx, const TArrowSeries& s)
+{
+    QPainter& p = ctx.p;
+    const TChartAxis* h = s.GetHorizAxis();
+    const TChartAxis* v = s.GetVertAxis();
+    for (int i = 0; i < s.Count(); ++i) {
+        const QPointF from = PointAt(s, i);
+        const QPointF to(h->CalcPosValue(s.EndXValues[i]), v->CalcPosValue(s.EndYValues[i]));
+        const QColor c = s.ValueColor(i);
+        p.setPen(ToQPen(s.Pointer.Pen, c));
+        p.drawLine(from, to);
+        const double len = std::hypot(to.x() - from.x(), to.y() - from.y());
+        if (len < 1)
+            continue;
+        const QPointF dir((to.x() - from.x()) / len, (to.y() - from.y()) / len);
+        const QPointF normal(-dir.y(), dir.x());
+        const QPointF back = to - dir * s.ArrowHeight();
+        p.setBrush(c);
+        p.setPen(QPen(c, 1));
+        p.drawPolygon(QPolygonF({to, back + normal * (s.ArrowWidth() / 2.0), back - normal * (s.ArrowWidth() / 2.0)}));
+    }
+}
+
+}  // namespace
+
+void DrawSeries(RenderContext& ctx, TChartSeries& series)
+{
+    if (series.GetHorizAxis() == nullptr || series.Count() == 0)
+        return;
+    ctx.p.save();
+    if (auto* bar = dynamic_cast<TBarSeries*>(&series))
+        DrawBars(ctx, *bar);
+    else if (auto* line = dynamic_cast<TLineSeries*>(&series))
+        DrawLine(ctx, *line);
+    else if (auto* bubble = dynamic_cast<TBubbleSeries*>(&series))
+        DrawBubbles(ctx, *bubble);
+    else if (auto* arrow = dynamic_cast<TArrowSeries*>(&series))
+        DrawArrows(ctx, *arrow);
+    else if (auto* point = dynamic_cast<TPointSeries*>(&series))
+        DrawPointers(ctx.p, *point, point->Pointer);
+    ctx.p.restore();
+}
+
+}  // namespace chart

@@ -1,0 +1,101 @@
+#include "RenderTools.h"
+
+#include "ChartFont.h"
+#include "ChartPen.h"
+#include "ChartShadow.h"
+
+#include <QPainter>
+
+#include <algorithm>
+#include <cmath>
+
+namespace chart {
+
+QFont ToQFont(const TChartFont& font)
+{
+    QFont f(font.Name());
+    f.setPixelSize(std::max(1, static_cast<int>(std::lround(font.Size() * 96.0 / 72.0))));
+    f.setBold(font.Style->Contains(fsBold));
+    f.setItalic(font.Style->Contains(fsItalic));
+    f.setUnderline(font.Style->Contains(fsUnderline));
+    f.setStrikeOut(font.Style->Contains(fsStrikeOut));
+    return f;
+}
+
+Qt::PenStyle ToQtPenStyle(TPenStyle style)
+{
+    switch (style) {
+    case psSolid:
+    case psInsideFrame:
+        return Qt::SolidLine;
+    case psDash:
+        return Qt::DashLine;
+    case psDot:
+    case psAlternate:
+    case psUserStyle:
+        return Qt::DotLine;
+    case psDashDot:
+        return Qt::DashDotLine;
+    case psDashDotDot:
+        return Qt::DashDotDotLine;
+    case psClear:
+        return Qt::NoPen;
+    }
+    return Qt::SolidLine;
+}
+
+bool PenDraws(const TChartPen& pen)
+{
+    return pen.Visible() && pen.Style() != psClear && pen.Width() >= 0;
+}
+
+QPen ToQPen(const TChartPen& pen, const QColor& color)
+{
+    if (!PenDraws(pen))
+        return QPen(Qt::NoPen);
+    QPen q(color);
+    q.setWidth(std::max(1, pen.Width()));
+    q.setStyle(ToQtPenStyle(pen.Style()));
+    q.setCapStyle(Qt::FlatCap);
+    q.setJoinStyle(Qt::MiterJoin);
+    return q;
+}
+
+QPen ToQPen(const TChartPen& pen)
+{
+    return ToQPen(pen, pen.Color());
+}
+
+void DrawShadow(QPainter& p, const TTeeShadow& shadow, const QRect& box)
+{
+    if (!shadow.Visible() || (shadow.HorizSize() == 0 && shadow.VertSize() == 0))
+        return;
+    QColor c = shadow.Color();
+    c.setAlpha(255 - std::clamp(shadow.Transparency(), 0, 100) * 255 / 100);
+    p.fillRect(box.translated(shadow.HorizSize(), shadow.VertSize()), c);
+}
+
+void DrawBevel(QPainter& p, const QRect& box, TBevelCut cut, int width)
+{
+    if (cut == bvNone || width <= 0)
+        return;
+    const QColor light(Qt::white);
+    const QColor dark(Qt::gray);
+    const QColor topLeft = cut == bvLowered ? dark : light;
+    const QColor bottomRight = cut == bvLowered ? light : dark;
+    if (cut == bvSpace)
+        return;
+    p.save();
+    for (int i = 0; i < width; ++i) {
+        const QRect r = box.adjusted(i, i, -i - 1, -i - 1);
+        p.setPen(topLeft);
+        p.drawLine(r.topLeft(), r.topRight());
+        p.drawLine(r.topLeft(), r.bottomLeft());
+        p.setPen(bottomRight);
+        p.drawLine(r.bottomLeft(), r.bottomRight());
+        p.drawLine(r.topRight(), r.bottomRight());
+    }
+    p.restore();
+}
+
+}  // namespace chart

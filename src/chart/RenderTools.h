@@ -1,0 +1,31 @@
+#pragma once
+// Conversions from the model's pens, fonts and shadows to QPainter tools.
+#include "chart/ChartEnums.h"
+
+#include <QColor>
+#include <QFont>
+#include <QPen>
+#include <QRect>
+
+class QPainter;
+
+namespace chart {
+
+class TChartFont;
+class TChartPen;
+class TTeeShadow;
+
+// Font sizes are points on a 96 dpi screen; the chart draws them as pixels
+// so that a picture or a scaled print looks like the screen.
+QFont ToQFont(const TChartFont& font);
+// Qt::NoPen when the pen is hidden or clear.
+QPen ToQPen(const TChartPen& pen);
+QPen ToQPen(const TChartPen& pen, const QColor& color);
+Qt::PenStyle ToQtPenStyle(TPenStyle style);
+bool PenDraws(const TChartPen& pen);
+// The shadow of a box, drawn before the box.
+void DrawShadow(QPainter& p, const TTeeShadow& shadow, const QRect& box);
+// A raised or lowered frame of the given width inside box.
+void DrawBevel(QPainter& p, const QRect& box, TBevelCut cut, int width);
+
+}  // namespace chart

@@ -1,0 +1,127 @@
+#include "chart/metafile/ChartPictures.h"
+
+#include "chart/metafile/EmfWriter.h"
+#include "chart/metafile/WmfWriter.h"
+#include "runtime/Errors.h"
+
+#include <QBuffer>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMimeData>
+#include <QPainter>
+#include <QSaveFile>
+
+namespace metafile {
+
+const char* const EmfMimeType = "image/emf";
+const char* const WmfMimeType = "image/wmf";
+
+namespace {
+
+QByteArray record(MetafileWriter& writer, const ChartDrawer& draw)
+{
+    QPainter painter(&writer);
+    draw(painter, QRect(QPoint(0, 0), writer.size()));
+    painter.end();
+    return writer.data();
+}
+
+[[noreturn]] void raiseFileError(const QString& fileName, const QString& reason)
+{
+    throw rt::Error(QString("Cannot create file \"%1\". %2").arg(fileName, reason).toStdString());
+}
+
+void writeFile(const QString& fileName, const QByteArray& bytes)
+{
+    QSaveFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly))
+        raiseFileError(fileName, file.errorString());
+    if (file.write(bytes) != bytes.size() || !file.commit())
+        raiseFileError(fileName, file.errorString());
+}
+
+QByteArray bmpBytes(const QImage& image)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "BMP");
+    return bytes;
+}
+
+QClipboard& clipboard()
+{
+    QClipboard* c = QGuiApplication::clipboard();
+    if (c == nullptr)
+        throw rt::Error("Cannot open clipboard");
+    return *c;
+}
+
+}  // namespace
+
+QByteArray ChartEnhancedMetafile(const ChartDrawer& draw, const QSize& size)
+{
+    EmfWriter writer(size, PictureDpi);
+    return record(writer, draw);
+}
+
+QByteArray ChartMetafile(const ChartDrawer& draw, const QSize& size)
+{
+    WmfWriter writer(size, PictureDpi);
+    return record(writer, draw);
+}
+
+QImage ChartBitmap(const ChartDrawer& draw, const QSize& size)
+{
+    QImage image(size.expandedTo(QSize(1, 1)), QImage::Format_RGB32);
+    image.setDotsPerMeterX(int(PictureDpi / 0.0254 + 0.5));
+    image.setDotsPerMeterY(int(PictureDpi / 0.0254 + 0.5));
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    draw(painter, image.rect());
+    return image;
+}
+
+QMimeData* ChartMetafileMimeData(const ChartDrawer& draw, const QSize& size, bool enhanced)
+{
+    auto* data = new QMimeData;
+    if (enhanced)
+        data->setData(EmfMimeType, ChartEnhancedMetafile(draw, size));
+    else
+        data->setData(WmfMimeType, ChartMetafile(draw, size));
+    return data;
+}
+
+QMimeData* ChartBitmapMimeData(const ChartDrawer& draw, const QSize& size)
+{
+    auto* data = new QMimeData;
+    data->setImageData(ChartBitmap(draw, size));
+    return data;
+}
+
+void SaveToMetafileEnh(const ChartDrawer& draw, const QSize& size, const QString& fileName)
+{
+    writeFile(fileName, ChartEnhancedMetafile(draw, size));
+}
+
+void SaveToMetafile(const ChartDrawer& draw, const QSize& size, const QString& fileName)
+{
+    writeFile(fileName, ChartMetafile(draw, size));
+}
+
+void SaveToBitmapFile(const ChartDrawer& draw, const QSize& size, const QString& fileName)
+{
+    writeFile(fileName, bmpBytes(ChartBitmap(draw, size)));
+}
+
+void CopyToClipboardMetafile(const ChartDrawer& draw, const QSize& size, bool enhanced)
+{
+    clipboard().setMimeData(ChartMetafileMimeData(draw, size, enhanced));
+}
+
+void CopyToClipboardBitmap(const ChartDrawer& draw, const QSize& size)
+{
+    clipboard().setMimeData(ChartBitmapMimeData(draw, size));
+}
+
+}  // namespace metafile

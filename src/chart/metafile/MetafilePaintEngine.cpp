@@ -1,0 +1,327 @@
+#include "chart/metafile/MetafilePaintEngine.h"
+
+#include "chart/metafile/GdiConversion.h"
+#include "chart/metafile/GradientBands.h"
+#include "chart/metafile/MetafileWriter.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPixmap>
+
+#include <cmath>
+
+namespace metafile {
+
+namespace {
+
+QVector<QPolygon> devicePolygons(const QPainterPath& path, const QTransform& t)
+{
+    QVector<QPolygon> out;
+    for (const QPolygonF& p : path.toSubpathPolygons(t)) {
+        if (p.size() >= 2)
+            out.push_back(p.toPolygon());
+    }
+    return out;
+}
+
+bool isClosed(const QPolygon& p)
+{
+    return p.size() > 2 && p.first() == p.last();
+}
+
+GdiRect outwardRect(const QRectF& r)
+{
+    return {int(std::floor(r.left())), int(std::floor(r.top())), int(std::ceil(r.right())),
+            int(std::ceil(r.bottom()))};
+}
+
+}  // namespace
+
+MetafilePaintEngine::MetafilePaintEngine() : QPaintEngine(QPaintEngine::AllFeatures) {}
+
+MetafilePaintEngine::~MetafilePaintEngine() = default;
+
+bool MetafilePaintEngine::begin(QPaintDevice* device)
+{
+    writer_ = static_cast<MetafileWriter*>(device);
+    recorder_ = writer_->createRecorder();
+    recorder_->begin(writer_->size(), writer_->dpi());
+    gdi_ = std::make_unique<GdiState>(*recorder_);
+    gdi_->start();
+    clipDirty_ = true;
+    return true;
+}
+
+bool MetafilePaintEngine::end()
+{
+    gdi_->finish();
+    writer_->data_ = recorder_->finish();
+    gdi_.reset();
+    recorder_.reset();
+    writer_ = nullptr;
+    return true;
+}
+
+void MetafilePaintEngine::updateState(const QPaintEngineState& s)
+{
+    if (s.state() & (DirtyClipPath | DirtyClipRegion | DirtyClipEnabled))
+        clipDirty_ = true;
+}
+
+bool MetafilePaintEngine::visible() const
+{
+    return state->opacity() > 0;
+}
+
+QTransform MetafilePaintEngine::transform() const
+{
+    return state->transform();
+}
+
+bool MetafilePaintEngine::brushIsGradient() const
+{
+    return isGradient(state->brush());
+}
+
+// The clip as the bounding rectangle of the painter's clip: charts clip to
+// rectangles, and both formats play rectangular clips everywhere.
+void MetafilePaintEngine::syncClip()
+{
+    if (!clipDirty_)
+        return;
+    clipDirty_ = false;
+    QPainter* p = painter();
+    if (!p->hasClipping()) {
+        gdi_->useClip(std::nullopt);
+        return;
+    }
+    gdi_->useClip(outwardRect(p->combinedTransform().mapRect(p->clipBoundingRect())));
+}
+
+void MetafilePaintEngine::usePenAndBrush(bool filled)
+{
+    gdi_->usePen(toGdiPen(state->pen(), transform()));
+    gdi_->useBrush(filled ? toGdiBrush(state->brush()) : GdiBrush{});
+    const bool opaque = state->backgroundMode() == Qt::OpaqueMode;
+    gdi_->useBackground(opaque ? BkOpaque : BkTransparent, state->backgroundBrush().color().rgb());
+}
+
+void MetafilePaintEngine::drawPolygons(const QVector<QPolygon>& polygons, Qt::FillRule rule)
+{
+    if (polygons.isEmpty())
+        return;
+    gdi_->usePolyFillMode(rule == Qt::WindingFill ? FillWinding : FillAlternate);
+    if (polygons.size() == 1)
+        recorder_->polygon(polygons.front());
+    else
+        recorder_->polyPolygon(polygons);
+}
+
+void MetafilePaintEngine::fillWithGradient(const QPainterPath& shape)
+{
+    const QVector<ColorBand> bands = gradientBands(shape, state->brush(), transform());
+    GdiPen none;
+    none.style = penstyle::Null;
+    gdi_->usePen(none);
+    for (const ColorBand& band : bands) {
+        GdiBrush solid;
+        solid.style = brushstyle::Solid;
+        solid.color = band.color.rgb();
+        gdi_->useBrush(solid);
+        drawPolygons(devicePolygons(band.area, QTransform()), band.area.fillRule());
+    }
+}
+
+void MetafilePaintEngine::strokeOutline(const QPainterPath& shape)
+{
+    const GdiPen pen = toGdiPen(state->pen(), transform());
+    if ((pen.style & penstyle::StyleMask) == penstyle::Null)
+        return;
+    usePenAndBrush(false);
+    for (const QPolygon& p : devicePolygons(shape, transform())) {
+        if (isClosed(p))
+            recorder_->polygon(p);
+        else
+            recorder_->polyline(p);
+    }
+}
+
+void MetafilePaintEngine::drawRects(const QRectF* rects, int rectCount)
+{
+    if (!visible())
+        return;
+    syncClip();
+    const QTransform t = transform();
+    for (int i = 0; i < rectCount; ++i) {
+        if (brushIsGradient()) {
+            QPainterPath p;
+            p.addRect(rects[i]);
+            fillWithGradient(p);
+            strokeOutline(p);
+            continue;
+        }
+        usePenAndBrush(true);
+        if (isAxisAligned(t))
+            recorder_->rectangle(deviceRect(rects[i], t));
+        else
+            recorder_->polygon(t.map(QPolygonF(rects[i])).toPolygon());
+    }
+}
+
+void MetafilePaintEngine::drawLines(const QLineF* lines, int lineCount)
+{
+    if (!visible() || state->pen().style() == Qt::NoPen)
+        return;
+    syncClip();
+    usePenAndBrush(false);
+    const QTransform t = transform();
+    for (int i = 0; i < lineCount; ++i)
+        recorder_->polyline(QPolygon{t.map(lines[i].p1()).toPoint(), t.map(lines[i].p2()).toPoint()});
+}
+
+void MetafilePaintEngine::drawEllipse(const QRectF& rect)
+{
+    if (!visible())
+        return;
+    syncClip();
+    const QTransform t = transform();
+    QPainterPath path;
+    path.addEllipse(rect);
+    if (brushIsGradient()) {
+        fillWithGradient(path);
+        strokeOutline(path);
+        return;
+    }
+    usePenAndBrush(true);
+    if (isAxisAligned(t))
+        recorder_->ellipse(deviceRect(rect, t));
+    else
+        drawPolygons(devicePolygons(path, t), Qt::OddEvenFill);
+}
+
+void MetafilePaintEngine::drawPolygon(const QPointF* points, int pointCount, PolygonDrawMode mode)
+{
+    if (!visible() || pointCount < 2)
+        return;
+    syncClip();
+    const QTransform t = transform();
+    QPolygonF poly;
+    for (int i = 0; i < pointCount; ++i)
+        poly << points[i];
+    if (mode == PolylineMode) {
+        if (state->pen().style() == Qt::NoPen)
+            return;
+        usePenAndBrush(false);
+        recorder_->polyline(t.map(poly).toPolygon());
+        return;
+    }
+    const Qt::FillRule rule = mode == WindingMode ? Qt::WindingFill : Qt::OddEvenFill;
+    if (brushIsGradient()) {
+        QPainterPath path;
+        path.addPolygon(poly);
+        path.closeSubpath();
+        path.setFillRule(rule);
+        fillWithGradient(path);
+        strokeOutline(path);
+        return;
+    }
+    usePenAndBrush(true);
+    drawPolygons({t.map(poly).toPolygon()}, rule);
+}
+
+void MetafilePaintEngine::drawPath(const QPainterPath& path)
+{
+    if (!visible() || path.isEmpty())
+        return;
+    syncClip();
+    if (brushIsGradient()) {
+        fillWithGradient(path);
+        strokeOutline(path);
+        return;
+    }
+    const QVector<QPolygon> polygons = devicePolygons(path, transform());
+    if (toGdiBrush(state->brush()).style == brushstyle::Null) {
+        strokeOutline(path);
+        return;
+    }
+    const bool allClosed = std::all_of(polygons.begin(), polygons.end(), isClosed);
+    if (allClosed) {
+        usePenAndBrush(true);
+        drawPolygons(polygons, path.fillRule());
+        return;
+    }
+    // Open figures: fill without outline, then stroke them open.
+    usePenAndBrush(true);
+    GdiPen none;
+    none.style = penstyle::Null;
+    gdi_->usePen(none);
+    drawPolygons(polygons, path.fillRule());
+    strokeOutline(path);
+}
+
+void MetafilePaintEngine::drawImage(const QRectF& r, const QImage& image, const QRectF& sr,
+                                    Qt::ImageConversionFlags)
+{
+    if (!visible() || image.isNull())
+        return;
+    syncClip();
+    const GdiRect dest = deviceRect(r, transform());
+    if (dest.right == dest.left || dest.bottom == dest.top)
+        return;
+    const QRect source = sr.toAlignedRect().intersected(image.rect());
+    recorder_->stretchDib(dest, source == image.rect() ? image : image.copy(source));
+}
+
+void MetafilePaintEngine::drawPixmap(const QRectF& r, const QPixmap& pm, const QRectF& sr)
+{
+    drawImage(r, pm.toImage(), sr);
+}
+
+void MetafilePaintEngine::drawTiledPixmap(const QRectF& r, const QPixmap& pixmap, const QPointF& s)
+{
+    const QSize size = r.size().toSize();
+    if (size.isEmpty())
+        return;
+    QImage tiles(size, QImage::Format_ARGB32_Premultiplied);
+    tiles.fill(Qt::transparent);
+    {
+        QPainter p(&tiles);
+        p.drawTiledPixmap(tiles.rect(), pixmap, s);
+    }
+    drawImage(r, tiles, tiles.rect());
+}
+
+void MetafilePaintEngine::drawTextItem(const QPointF& p, const QTextItem& textItem)
+{
+    const QString text = textItem.text();
+    const QPen pen = state->pen();
+    if (!visible() || text.isEmpty() || pen.style() == Qt::NoPen || pen.color().alpha() == 0)
+        return;
+    syncClip();
+    QFont font = textItem.font();
+    if (textItem.renderFlags() & QTextItem::Underline)
+        font.setUnderline(true);
+    if (textItem.renderFlags() & QTextItem::StrikeOut)
+        font.setStrikeOut(true);
+    const QTransform t = transform();
+    gdi_->useFont(toGdiFont(font, t, writer_->dpi()));
+    gdi_->useTextColor(pen.color().rgb());
+    const bool opaque = state->backgroundMode() == Qt::OpaqueMode;
+    gdi_->useBackground(opaque ? BkOpaque : BkTransparent, state->backgroundBrush().color().rgb());
+
+    // Each character's advance as Qt lays it out, so players place the
+    // characters where ours are.
+    const QFontMetricsF metrics(font, writer_);
+    const double scale = std::hypot(t.m11(), t.m12());
+    QVector<int> advances;
+    int previous = 0;
+    for (int i = 1; i <= text.size(); ++i) {
+        const int x = int(std::lround(metrics.horizontalAdvance(text.left(i)) * scale));
+        advances.push_back(x - previous);
+        previous = x;
+    }
+    recorder_->textOut(t.map(p).toPoint(), text, advances);
+}
+
+}  // namespace metafile

@@ -1,0 +1,61 @@
+#pragma once
+// The paint engine of both metafile writers: takes Qt's drawing as lines,
+// polygons, rectangles, ellipses, paths, text items and pictures and records
+// each as the metafile's own drawing record, so the file stays vector and
+// its text stays text. Gradients become bands of solid colour, pictures
+// bitmap records.
+#include "chart/metafile/GdiRecorder.h"
+#include "chart/metafile/GdiState.h"
+
+#include <QPaintEngine>
+
+#include <memory>
+
+namespace metafile {
+
+class MetafileWriter;
+
+class MetafilePaintEngine : public QPaintEngine {
+public:
+    MetafilePaintEngine();
+    ~MetafilePaintEngine() override;
+
+    bool begin(QPaintDevice* device) override;
+    bool end() override;
+    Type type() const override { return QPaintEngine::User; }
+    void updateState(const QPaintEngineState& state) override;
+
+    void drawRects(const QRectF* rects, int rectCount) override;
+    void drawLines(const QLineF* lines, int lineCount) override;
+    void drawEllipse(const QRectF& rect) override;
+    void drawPath(const QPainterPath& path) override;
+    void drawPolygon(const QPointF* points, int pointCount, PolygonDrawMode mode) override;
+    void drawPixmap(const QRectF& r, const QPixmap& pm, const QRectF& sr) override;
+    void drawImage(const QRectF& r, const QImage& pm, const QRectF& sr,
+                   Qt::ImageConversionFlags flags = Qt::AutoColor) override;
+    void drawTiledPixmap(const QRectF& r, const QPixmap& pixmap, const QPointF& s) override;
+    void drawTextItem(const QPointF& p, const QTextItem& textItem) override;
+
+    using QPaintEngine::drawEllipse;
+    using QPaintEngine::drawLines;
+    using QPaintEngine::drawPolygon;
+    using QPaintEngine::drawRects;
+
+private:
+    bool visible() const;
+    void syncClip();
+    QTransform transform() const;
+    bool brushIsGradient() const;
+    // Selects the painter's pen and brush (or a null brush when `filled` is false).
+    void usePenAndBrush(bool filled);
+    void fillWithGradient(const QPainterPath& shape);
+    void strokeOutline(const QPainterPath& shape);
+    void drawPolygons(const QVector<QPolygon>& polygons, Qt::FillRule rule);
+
+    MetafileWriter* writer_ = nullptr;
+    std::unique_ptr<GdiRecorder> recorder_;
+    std::unique_ptr<GdiState> gdi_;
+    bool clipDirty_ = true;
+};
+
+}  // namespace metafile

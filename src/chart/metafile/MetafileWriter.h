@@ -1,0 +1,42 @@
+#pragma once
+// Base of the metafile writers: a paint device of a given size in pixels at
+// a stated resolution (logical units = device pixels). Paint into it with a
+// QPainter; when the painter ends, data() holds the whole file.
+#include "chart/metafile/GdiRecorder.h"
+
+#include <QByteArray>
+#include <QPaintDevice>
+#include <QSize>
+
+#include <memory>
+
+namespace metafile {
+
+class MetafilePaintEngine;
+
+class MetafileWriter : public QPaintDevice {
+public:
+    ~MetafileWriter() override;
+    MetafileWriter(const MetafileWriter&) = delete;
+    MetafileWriter& operator=(const MetafileWriter&) = delete;
+
+    QPaintEngine* paintEngine() const override;
+    QSize size() const { return size_; }
+    int dpi() const { return dpi_; }
+    // The file of the last finished painting (empty before).
+    QByteArray data() const { return data_; }
+
+protected:
+    MetafileWriter(const QSize& size, int dpi);
+    int metric(PaintDeviceMetric metric) const override;
+    virtual std::unique_ptr<GdiRecorder> createRecorder() const = 0;
+
+private:
+    friend class MetafilePaintEngine;
+    QSize size_;
+    int dpi_;
+    QByteArray data_;
+    mutable std::unique_ptr<MetafilePaintEngine> engine_;
+};
+
+}  // namespace metafile
