@@ -83,6 +83,14 @@ DecimalDigits RoundSignificant(const DecimalDigits& value, int count)
     return roundAt(value, count);
 }
 
+std::string DigitsAt(const std::string& digits, int first, int count)
+{
+    std::string out;
+    for (int i = first; i < first + count; ++i)
+        out += (i >= 0 && i < static_cast<int>(digits.size())) ? digits[static_cast<std::size_t>(i)] : '0';
+    return out;
+}
+
 DecimalDigits RoundDecimals(const DecimalDigits& value, int decimals)
 {
     return roundAt(value, value.exponent + 1 + decimals);

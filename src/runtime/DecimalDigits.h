@@ -32,4 +32,8 @@ DecimalDigits RoundSignificant(const DecimalDigits& value, int count);
 // trailing zeros are dropped.
 DecimalDigits RoundDecimals(const DecimalDigits& value, int decimals);
 
+// Digits first .. first + count - 1 of the digit string (0 is the leading
+// digit), zeros outside it: the places of a number written out in full.
+std::string DigitsAt(const std::string& digits, int first, int count);
+
 }  // namespace rt

@@ -20,23 +20,14 @@ std::string nonFiniteText(long double value)
     return value < 0 ? "-INF" : "INF";
 }
 
-// Digits i .. i + count - 1 of the digit string, zeros past its end.
-std::string digitsAt(const std::string& digits, int first, int count)
-{
-    std::string out;
-    for (int i = first; i < first + count; ++i)
-        out += (i >= 0 && i < static_cast<int>(digits.size())) ? digits[static_cast<std::size_t>(i)] : '0';
-    return out;
-}
-
 // A rounded, non-zero value in plain notation: all digits, no exponent.
 std::string plainText(const DecimalDigits& value)
 {
     const int length = static_cast<int>(value.digits.size());
     const int intDigits = value.exponent + 1;
-    std::string text = intDigits > 0 ? digitsAt(value.digits, 0, intDigits) : "0";
+    std::string text = intDigits > 0 ? DigitsAt(value.digits, 0, intDigits) : "0";
     if (length > intDigits)
-        text += separator + digitsAt(value.digits, intDigits, length - intDigits);
+        text += separator + DigitsAt(value.digits, intDigits, length - intDigits);
     return text;
 }
 
@@ -95,9 +86,9 @@ std::string FormatFixed(long double value, int precision, int decimals)
     const DecimalDigits rounded = RoundDecimals(significant, decimals);
     const int intDigits = rounded.isZero() ? 0 : rounded.exponent + 1;
     std::string text = (rounded.negative && !rounded.isZero()) ? "-" : "";
-    text += intDigits > 0 ? digitsAt(rounded.digits, 0, intDigits) : "0";
+    text += intDigits > 0 ? DigitsAt(rounded.digits, 0, intDigits) : "0";
     if (decimals > 0)
-        text += separator + digitsAt(rounded.digits, intDigits, decimals);
+        text += separator + DigitsAt(rounded.digits, intDigits, decimals);
     return text;
 }
 

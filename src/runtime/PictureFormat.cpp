@@ -63,15 +63,6 @@ void emitIntegerDigit(std::string& out, const std::string& digits, int t, bool t
         out += DecimalSeparator() == ',' ? '.' : ',';
 }
 
-// Digits first .. first + count - 1, zeros outside the digit string.
-std::string digitsAt(const std::string& digits, int first, int count)
-{
-    std::string out;
-    for (int i = first; i < first + count; ++i)
-        out += (i >= 0 && i < static_cast<int>(digits.size())) ? digits[static_cast<std::size_t>(i)] : '0';
-    return out;
-}
-
 void trimFraction(std::string& fraction, int keep)
 {
     while (static_cast<int>(fraction.size()) > keep && fraction.back() == '0')
@@ -90,8 +81,8 @@ Parts fixedParts(const PictureSection& picture, const DecimalDigits& exact)
     Parts parts;
     const int intDigits = rounded.isZero() ? 0 : rounded.exponent + 1;
     if (intDigits > 0)
-        parts.integer = digitsAt(rounded.digits, 0, intDigits);
-    parts.fraction = digitsAt(rounded.digits, intDigits, picture.fracCount);
+        parts.integer = DigitsAt(rounded.digits, 0, intDigits);
+    parts.fraction = DigitsAt(rounded.digits, intDigits, picture.fracCount);
     return parts;
 }
 
@@ -104,8 +95,8 @@ Parts scientificParts(const PictureSection& picture, const DecimalDigits& exact)
         parts.fraction = std::string(static_cast<std::size_t>(picture.fracCount), '0');
         return parts;
     }
-    parts.integer = digitsAt(rounded.digits, 0, picture.intCount);
-    parts.fraction = digitsAt(rounded.digits, picture.intCount, picture.fracCount);
+    parts.integer = DigitsAt(rounded.digits, 0, picture.intCount);
+    parts.fraction = DigitsAt(rounded.digits, picture.intCount, picture.fracCount);
     parts.exponent = rounded.exponent - (picture.intCount - 1);
     return parts;
 }
