@@ -1,0 +1,372 @@
+#include "ChartFixture.h"
+#include "MetafileReader.h"
+
+#include "chart/metafile/EmfRecorder.h"
+#include "chart/metafile/EmfWriter.h"
+
+#include <gtest/gtest.h>
+
+#include <QPainter>
+#include <QPainterPath>
+#include <QLinearGradient>
+
+#include <functional>
+#include <map>
+#include <set>
+
+using namespace metafile;
+using namespace metafile::test;
+
+namespace {
+
+Bytes emfOf(const std::function<void(QPainter&)>& draw, QSize size = QSize(200, 150))
+{
+    EmfWriter writer(size);
+    QPainter painter(&writer);
+    draw(painter);
+    painter.end();
+    return Bytes(writer.data());
+}
+
+bool isShape(std::uint32_t type)
+{
+    return type == emr::Rectangle || type == emr::Ellipse || type == emr::Polygon || type == emr::PolyPolygon;
+}
+
+// Plays the object records as a player would and reports the first misuse:
+// selecting or deleting a dead handle, reusing a live one, a shape drawn
+// without a brush, objects left alive at the end, a header that provides
+// too few slots.
+std::string objectMisuse(const Bytes& file)
+{
+    const QVector<Record> records = emfRecords(file);
+    std::map<std::uint32_t, std::uint32_t> live;  // handle -> creating record type
+    std::uint32_t highest = 0;
+    bool brushSelected = false;
+    for (const Record& r : records) {
+        const std::uint32_t handle = file.u32(r.offset + 8);
+        switch (r.type) {
+        case emr::CreatePen:
+        case emr::CreateBrushIndirect:
+        case emr::ExtCreateFontIndirectW:
+            if (handle == 0 || live.count(handle))
+                return "created over a live handle " + std::to_string(handle);
+            live[handle] = r.type;
+            highest = std::max(highest, handle);
+            break;
+        case emr::SelectObject:
+            if (!live.count(handle))
+                return "selected a dead handle " + std::to_string(handle);
+            if (live[handle] == emr::CreateBrushIndirect)
+                brushSelected = true;
+            break;
+        case emr::DeleteObject:
+            if (!live.erase(handle))
+                return "deleted a dead handle " + std::to_string(handle);
+            break;
+        default:
+            if (isShape(r.type) && !brushSelected)
+                return "shape drawn before any brush was selected";
+        }
+    }
+    if (!live.empty())
+        return std::to_string(live.size()) + " objects left alive";
+    if (file.u16(56) < highest + 1)
+        return "header provides too few handles";
+    return {};
+}
+
+struct DrawCase {
+    const char* name;
+    std::function<void(QPainter&)> draw;
+    std::uint32_t record;
+    std::vector<int> fields;  // 32-bit values after the record's type and size (bounds skipped for lists)
+    int fieldsAt;
+};
+
+}  // namespace
+
+TEST(EmfWriter, HeaderStatesSizeRecordsAndPictureFrame)
+{
+    const Bytes file = emfOf(drawSampleChartWhole, QSize(400, 300));
+    const QVector<Record> records = emfRecords(file);
+
+    ASSERT_GE(records.size(), 3);
+    EXPECT_EQ(records.front().type, emr::Header);
+    EXPECT_EQ(records.front().size, EmfHeaderSize);
+    EXPECT_EQ(file.u32(40), EmfSignature);
+    EXPECT_EQ(file.u32(44), 0x00010000u);
+    EXPECT_EQ(int(file.u32(48)), file.size());
+    EXPECT_EQ(int(file.u32(52)), records.size());
+    // Bounds in pixels, frame in 0.01 mm at 96 pixels per inch, both inclusive.
+    EXPECT_EQ(file.i32(8), 0);
+    EXPECT_EQ(file.i32(16), 399);
+    EXPECT_EQ(file.i32(20), 299);
+    EXPECT_EQ(file.i32(24), 0);
+    EXPECT_NEAR(file.i32(32) + 1, 400 * 2540 / 96.0, 1);
+    EXPECT_NEAR(file.i32(36) + 1, 300 * 2540 / 96.0, 1);
+    // The reference device: pixels and millimetres agree with 96 per inch.
+    EXPECT_NEAR(file.i32(80) / double(file.i32(72)), 25.4 / 96, 1e-3);
+    EXPECT_EQ(file.u32(100), std::uint32_t(file.i32(80)) * 1000);
+
+    const Record& eof = records.back();
+    EXPECT_EQ(eof.type, emr::Eof);
+    EXPECT_EQ(eof.size, 20);
+    EXPECT_EQ(file.u32(eof.offset + 16), 20u);
+}
+
+TEST(EmfWriter, ObjectsAreCreatedSelectedAndDeletedInOrder)
+{
+    EXPECT_EQ(objectMisuse(emfOf(drawSampleChartWhole, QSize(400, 300))), "");
+    EXPECT_EQ(objectMisuse(emfOf([](QPainter&) {})), "");
+}
+
+TEST(EmfWriter, EachShapeIsItsOwnRecord)
+{
+    const QImage picture = [] {
+        QImage i(4, 3, QImage::Format_RGB32);
+        i.fill(Qt::red);
+        return i;
+    }();
+    const std::vector<DrawCase> cases = {
+        {"rectangle", [](QPainter& p) { p.drawRect(QRectF(10, 20, 30, 40)); }, emr::Rectangle, {10, 20, 40, 60}, 8},
+        {"ellipse", [](QPainter& p) { p.drawEllipse(QRectF(5, 6, 50, 20)); }, emr::Ellipse, {5, 6, 55, 26}, 8},
+        {"line", [](QPainter& p) { p.drawLine(1, 2, 30, 40); }, emr::Polyline, {2, 1, 2, 30, 40}, 24},
+        {"polyline",
+         [](QPainter& p) {
+             const QPoint pts[] = {{0, 0}, {10, 5}, {20, 0}};
+             p.drawPolyline(pts, 3);
+         },
+         emr::Polyline, {3, 0, 0, 10, 5, 20, 0}, 24},
+        {"polygon",
+         [](QPainter& p) {
+             const QPoint pts[] = {{0, 0}, {10, 5}, {20, 0}};
+             p.drawPolygon(pts, 3);
+         },
+         emr::Polygon, {3, 0, 0, 10, 5, 20, 0}, 24},
+        {"translated rectangle",
+         [](QPainter& p) {
+             p.translate(100, 50);
+             p.scale(2, 2);
+             p.drawRect(QRectF(1, 2, 3, 4));
+         },
+         emr::Rectangle, {102, 54, 108, 62}, 8},
+        {"rotated rectangle",
+         [](QPainter& p) {
+             p.translate(50, 50);
+             p.rotate(90);
+             p.drawRect(QRectF(0, 0, 20, 10));
+         },
+         emr::Polygon, {5, 50, 50, 50, 70, 40, 70}, 24},
+        {"picture",
+         [picture](QPainter& p) { p.drawImage(QRect(10, 10, 40, 30), picture); },
+         emr::StretchDIBits, {10, 10, 0, 0, 4, 3}, 24},
+    };
+    for (const DrawCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Bytes file = emfOf(c.draw);
+        const QVector<Record> found = ofType(emfRecords(file), c.record);
+        ASSERT_EQ(found.size(), 1);
+        for (std::size_t i = 0; i < c.fields.size(); ++i)
+            EXPECT_EQ(file.i32(found[0].offset + c.fieldsAt + 4 * int(i)), c.fields[i]) << "field " << i;
+        EXPECT_EQ(objectMisuse(file), "");
+    }
+}
+
+TEST(EmfWriter, PathWithHoleIsOnePolyPolygon)
+{
+    const Bytes file = emfOf([](QPainter& p) {
+        QPainterPath frame;
+        frame.addRect(0, 0, 100, 100);
+        frame.addRect(25, 25, 50, 50);
+        p.setBrush(Qt::blue);
+        p.drawPath(frame);
+    });
+    const QVector<Record> polys = ofType(emfRecords(file), emr::PolyPolygon);
+    ASSERT_EQ(polys.size(), 1);
+    EXPECT_EQ(file.u32(polys[0].offset + 24), 2u);  // two polygons
+    EXPECT_EQ(ofType(emfRecords(file), emr::SetPolyFillMode).size(), 1);  // alternate, as the path fills
+}
+
+TEST(EmfWriter, PensKeepStyleWidthCapsAndColour)
+{
+    struct PenCase {
+        QPen pen;
+        double scale;
+        std::uint32_t style;
+        int width;
+    };
+    const std::vector<PenCase> cases = {
+        {QPen(QColor(1, 2, 3), 1, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin), 1,
+         penstyle::Solid | penstyle::EndCapFlat | penstyle::JoinMiter, 1},
+        {QPen(QColor(1, 2, 3), 3, Qt::DashLine, Qt::RoundCap, Qt::RoundJoin), 1, penstyle::Dash, 3},
+        {QPen(QColor(1, 2, 3), 2, Qt::DotLine, Qt::SquareCap, Qt::BevelJoin), 2,
+         penstyle::Dot | penstyle::EndCapSquare | penstyle::JoinBevel, 4},
+        {QPen(QBrush(QColor(1, 2, 3)), 1, Qt::DashDotLine, Qt::FlatCap), 1,
+         penstyle::DashDot | penstyle::EndCapFlat | penstyle::JoinBevel, 1},
+        {QPen(QBrush(QColor(1, 2, 3)), 1, Qt::DashDotDotLine, Qt::FlatCap), 1,
+         penstyle::DashDotDot | penstyle::EndCapFlat | penstyle::JoinBevel, 1},
+    };
+    for (const PenCase& c : cases) {
+        SCOPED_TRACE(int(c.pen.style()));
+        const Bytes file = emfOf([&](QPainter& p) {
+            p.scale(c.scale, c.scale);
+            p.setPen(c.pen);
+            p.drawLine(0, 0, 10, 10);
+        });
+        const QVector<Record> pens = ofType(emfRecords(file), emr::CreatePen);
+        ASSERT_GE(pens.size(), 2);  // the starting pen, then ours
+        const int at = pens.last().offset;
+        EXPECT_EQ(file.u32(at + 12), c.style);
+        EXPECT_EQ(file.i32(at + 16), c.width);
+        EXPECT_EQ(file.u32(at + 24), 0x030201u);
+    }
+    // No pen: a null pen is selected, and the rectangle still has its brush.
+    const Bytes noPen = emfOf([](QPainter& p) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(Qt::green);
+        p.drawRect(0, 0, 5, 5);
+    });
+    EXPECT_EQ(noPen.u32(ofType(emfRecords(noPen), emr::CreatePen).last().offset + 12) & penstyle::StyleMask,
+              penstyle::Null);
+}
+
+TEST(EmfWriter, BrushesAreSolidHatchedOrNull)
+{
+    struct BrushCase {
+        QBrush brush;
+        std::uint32_t style;
+        std::uint32_t hatchStyle;
+    };
+    const std::vector<BrushCase> cases = {
+        {QBrush(QColor(10, 20, 30)), brushstyle::Solid, 0},
+        {QBrush(QColor(10, 20, 30), Qt::HorPattern), brushstyle::Hatched, hatch::Horizontal},
+        {QBrush(QColor(10, 20, 30), Qt::VerPattern), brushstyle::Hatched, hatch::Vertical},
+        {QBrush(QColor(10, 20, 30), Qt::FDiagPattern), brushstyle::Hatched, hatch::FDiagonal},
+        {QBrush(QColor(10, 20, 30), Qt::BDiagPattern), brushstyle::Hatched, hatch::BDiagonal},
+        {QBrush(QColor(10, 20, 30), Qt::CrossPattern), brushstyle::Hatched, hatch::Cross},
+        {QBrush(QColor(10, 20, 30), Qt::DiagCrossPattern), brushstyle::Hatched, hatch::DiagCross},
+        {QBrush(QColor(10, 20, 30, 0)), brushstyle::Null, 0},
+    };
+    for (const BrushCase& c : cases) {
+        SCOPED_TRACE(int(c.brush.style()));
+        const Bytes file = emfOf([&](QPainter& p) {
+            p.setBrush(c.brush);
+            p.drawRect(0, 0, 50, 50);
+        });
+        const QVector<Record> records = emfRecords(file);
+        const int at = ofType(records, emr::CreateBrushIndirect).last().offset;
+        EXPECT_EQ(file.u32(at + 12), c.style);
+        if (c.style != brushstyle::Null) {
+            EXPECT_EQ(file.u32(at + 16), 0x1E140Au);
+        }
+        EXPECT_EQ(file.u32(at + 20), c.hatchStyle);
+        EXPECT_EQ(objectMisuse(file), "");
+    }
+}
+
+TEST(EmfWriter, TextStaysTextWithFontStyleSizeColourAndAngle)
+{
+    const Bytes file = emfOf([](QPainter& p) {
+        QFont font("Tahoma");
+        font.setPointSize(12);  // 16 pixels at 96 per inch
+        font.setBold(true);
+        font.setItalic(true);
+        font.setUnderline(true);
+        p.setFont(font);
+        p.setPen(QColor(200, 0, 100));
+        p.translate(40, 120);
+        p.rotate(-90);
+        p.drawText(0, 0, QString::fromUtf8("Grain µm°"));
+    });
+    const QVector<Record> records = emfRecords(file);
+    const QVector<Record> fonts = ofType(records, emr::ExtCreateFontIndirectW);
+    ASSERT_EQ(fonts.size(), 1);
+    const int f = fonts[0].offset + 12;
+    EXPECT_EQ(file.i32(f), -16);
+    EXPECT_EQ(file.i32(f + 8), 900);  // escapement: upwards
+    EXPECT_EQ(file.i32(f + 16), 700);
+    EXPECT_EQ(file.u8(f + 20), 1);  // italic
+    EXPECT_EQ(file.u8(f + 21), 1);  // underline
+    EXPECT_EQ(file.utf16(f + 28, 6), "Tahoma");
+
+    const QVector<Record> colours = ofType(records, emr::SetTextColor);
+    ASSERT_EQ(colours.size(), 1);
+    EXPECT_EQ(file.u32(colours[0].offset + 8), 0x6400C8u);
+
+    const QVector<Record> texts = ofType(records, emr::ExtTextOutW);
+    ASSERT_EQ(texts.size(), 1);
+    const int t = texts[0].offset;
+    EXPECT_EQ(file.i32(t + 36), 40);   // reference point
+    EXPECT_EQ(file.i32(t + 40), 120);
+    const int chars = int(file.u32(t + 44));
+    EXPECT_EQ(file.utf16(t + int(file.u32(t + 48)), chars), QString::fromUtf8("Grain µm°"));
+    int advance = 0;
+    for (int i = 0; i < chars; ++i)
+        advance += file.i32(t + int(file.u32(t + 72)) + 4 * i);
+    EXPECT_GT(advance, 40);
+    EXPECT_TRUE(ofType(records, emr::StretchDIBits).isEmpty());
+}
+
+TEST(EmfWriter, GradientIsBandsOfSolidColour)
+{
+    const Bytes file = emfOf([](QPainter& p) {
+        QLinearGradient g(0, 0, 100, 0);
+        g.setColorAt(0, QColor(255, 0, 0));
+        g.setColorAt(1, QColor(0, 0, 255));
+        p.setPen(Qt::NoPen);
+        p.setBrush(g);
+        p.drawRect(0, 0, 100, 50);
+    });
+    const QVector<Record> records = emfRecords(file);
+    const QVector<Record> brushes = ofType(records, emr::CreateBrushIndirect);
+    ASSERT_GE(brushes.size(), 10);
+    const std::uint32_t first = file.u32(brushes[1].offset + 16);
+    const std::uint32_t last = file.u32(brushes.last().offset + 16);
+    EXPECT_GT(first & 0xFF, 200u);          // red first
+    EXPECT_GT((last >> 16) & 0xFF, 200u);   // blue last
+    EXPECT_GE(ofType(records, emr::Polygon).size() + ofType(records, emr::PolyPolygon).size(), 10);
+    EXPECT_TRUE(ofType(records, emr::StretchDIBits).isEmpty());
+    EXPECT_EQ(objectMisuse(file), "");
+}
+
+TEST(EmfWriter, ClipRectangleIsSavedIntersectedAndRestored)
+{
+    const Bytes file = emfOf([](QPainter& p) {
+        p.setClipRect(QRect(10, 20, 30, 40));
+        p.setBrush(Qt::red);
+        p.drawRect(0, 0, 100, 100);
+        p.setBrush(Qt::blue);  // a brush replaced inside the clip
+        p.drawRect(5, 5, 10, 10);
+        p.setClipping(false);
+        p.drawRect(50, 50, 10, 10);
+    });
+    const QVector<Record> records = emfRecords(file);
+    const QVector<Record> clips = ofType(records, emr::IntersectClipRect);
+    ASSERT_EQ(clips.size(), 1);
+    EXPECT_EQ(file.i32(clips[0].offset + 8), 10);
+    EXPECT_EQ(file.i32(clips[0].offset + 12), 20);
+    EXPECT_EQ(file.i32(clips[0].offset + 16), 40);
+    EXPECT_EQ(file.i32(clips[0].offset + 20), 60);
+    ASSERT_EQ(ofType(records, emr::SaveDC).size(), 1);
+    ASSERT_EQ(ofType(records, emr::RestoreDC).size(), 1);
+    EXPECT_LT(ofType(records, emr::SaveDC)[0].offset, clips[0].offset);
+    // The last rectangle is drawn after the restore, with the blue brush selected again.
+    const int restore = ofType(records, emr::RestoreDC)[0].offset;
+    EXPECT_LT(restore, ofType(records, emr::Rectangle).last().offset);
+    EXPECT_EQ(objectMisuse(file), "");
+}
+
+TEST(EmfWriter, ChartIsVectorWithItsTexts)
+{
+    const Bytes file = emfOf(drawSampleChartWhole, QSize(400, 300));
+    const QVector<Record> records = emfRecords(file);
+    EXPECT_TRUE(ofType(records, emr::StretchDIBits).isEmpty());
+    EXPECT_GE(ofType(records, emr::Rectangle).size(), 6);
+    QStringList texts;
+    for (const Record& r : ofType(records, emr::ExtTextOutW))
+        texts << file.utf16(r.offset + int(file.u32(r.offset + 48)), int(file.u32(r.offset + 44)));
+    EXPECT_TRUE(texts.contains(TitleText));
+    EXPECT_TRUE(texts.contains(AxisTitleText));
+    EXPECT_TRUE(texts.contains(BottomTitleText));
+}

@@ -1,0 +1,159 @@
+#include "ChartFixture.h"
+#include "MetafileReader.h"
+
+#include "chart/metafile/WmfRecorder.h"
+#include "chart/metafile/WmfWriter.h"
+
+#include <gtest/gtest.h>
+
+#include <QPainter>
+
+#include <functional>
+#include <set>
+
+using namespace metafile;
+using namespace metafile::test;
+
+namespace {
+
+Bytes wmfOf(const std::function<void(QPainter&)>& draw, QSize size = QSize(200, 150))
+{
+    WmfWriter writer(size);
+    QPainter painter(&writer);
+    draw(painter);
+    painter.end();
+    return Bytes(writer.data());
+}
+
+constexpr int Header = PlaceableHeaderSize;
+
+}  // namespace
+
+TEST(WmfWriter, PlaceableHeaderGivesBoxResolutionAndChecksum)
+{
+    const Bytes file = wmfOf(drawSampleChartWhole, QSize(400, 300));
+    EXPECT_EQ(file.u32(0), PlaceableKey);
+    EXPECT_EQ(file.i16(6), 0);
+    EXPECT_EQ(file.i16(8), 0);
+    EXPECT_EQ(file.i16(10), 400);
+    EXPECT_EQ(file.i16(12), 300);
+    EXPECT_EQ(file.u16(14), 96);
+    std::uint16_t checksum = 0;
+    for (int i = 0; i < 10; ++i)
+        checksum ^= file.u16(2 * i);
+    EXPECT_EQ(file.u16(20), checksum);
+}
+
+TEST(WmfWriter, MetafileHeaderCountsWordsObjectsAndLargestRecord)
+{
+    const Bytes file = wmfOf(drawSampleChartWhole, QSize(400, 300));
+    const QVector<Record> records = wmfRecords(file);
+    EXPECT_EQ(file.u16(Header), 1);
+    EXPECT_EQ(file.u16(Header + 2), 9);
+    EXPECT_EQ(file.u16(Header + 4), 0x0300);
+    EXPECT_EQ(int(file.u32(Header + 6)) * 2, file.size() - Header);
+    int largest = 0;
+    for (const Record& r : records)
+        largest = std::max(largest, r.size / 2);
+    EXPECT_EQ(int(file.u32(Header + 12)), largest);
+
+    // Objects: created into the lowest free slot, selected and deleted only
+    // while alive, all deleted at the end, and the header has room for them.
+    std::set<int> live;
+    int slotCount = 0;
+    for (const Record& r : records) {
+        const int index = file.u16(r.offset + 6);
+        if (r.type == meta::CreatePenIndirect || r.type == meta::CreateBrushIndirect ||
+            r.type == meta::CreateFontIndirect) {
+            int lowest = 0;
+            while (live.count(lowest))
+                ++lowest;
+            live.insert(lowest);
+            slotCount = std::max(slotCount, lowest + 1);
+        } else if (r.type == meta::SelectObject) {
+            EXPECT_TRUE(live.count(index)) << "select of dead object " << index;
+        } else if (r.type == meta::DeleteObject) {
+            EXPECT_EQ(live.erase(index), 1u) << "delete of dead object " << index;
+        }
+    }
+    EXPECT_TRUE(live.empty());
+    EXPECT_EQ(file.u16(Header + 10), slotCount);
+
+    EXPECT_EQ(records.back().type, meta::Eof);
+    EXPECT_EQ(records.back().size, 6);
+}
+
+TEST(WmfWriter, WindowOriginAndExtentComeFirst)
+{
+    const Bytes file = wmfOf([](QPainter& p) { p.drawRect(1, 2, 3, 4); }, QSize(321, 123));
+    const QVector<Record> records = wmfRecords(file);
+    ASSERT_GE(records.size(), 3);
+    EXPECT_EQ(records[0].type, meta::SetMapMode);
+    EXPECT_EQ(records[1].type, meta::SetWindowOrg);
+    EXPECT_EQ(file.i16(records[1].offset + 6), 0);
+    EXPECT_EQ(file.i16(records[1].offset + 8), 0);
+    EXPECT_EQ(records[2].type, meta::SetWindowExt);
+    EXPECT_EQ(file.i16(records[2].offset + 6), 123);  // height first
+    EXPECT_EQ(file.i16(records[2].offset + 8), 321);
+}
+
+TEST(WmfWriter, ShapesUseTheFormatsParameterOrder)
+{
+    const Bytes file = wmfOf([](QPainter& p) {
+        p.setBrush(Qt::red);
+        p.drawRect(QRectF(10, 20, 30, 40));
+        p.drawEllipse(QRectF(1, 2, 3, 4));
+        const QPoint pts[] = {{0, 0}, {10, 5}, {-20, 7}};
+        p.drawPolyline(pts, 3);
+    });
+    const QVector<Record> records = wmfRecords(file);
+    const int rect = ofType(records, meta::Rectangle).at(0).offset + 6;
+    EXPECT_EQ(file.i16(rect), 60);  // bottom, right, top, left
+    EXPECT_EQ(file.i16(rect + 2), 40);
+    EXPECT_EQ(file.i16(rect + 4), 20);
+    EXPECT_EQ(file.i16(rect + 6), 10);
+    const int ellipse = ofType(records, meta::Ellipse).at(0).offset + 6;
+    EXPECT_EQ(file.i16(ellipse), 6);
+    EXPECT_EQ(file.i16(ellipse + 6), 1);
+    const int line = ofType(records, meta::Polyline).at(0).offset + 6;
+    EXPECT_EQ(file.i16(line), 3);
+    EXPECT_EQ(file.i16(line + 10), -20);
+    EXPECT_EQ(file.i16(line + 12), 7);
+}
+
+TEST(WmfWriter, TextIsWesternCodePageWithRotatedFont)
+{
+    const Bytes file = wmfOf([](QPainter& p) {
+        QFont font("Tahoma");
+        font.setPixelSize(20);
+        font.setBold(true);
+        p.setFont(font);
+        p.translate(30, 100);
+        p.rotate(-90);
+        p.drawText(0, 0, QString::fromUtf8("5 µm – °C"));
+    });
+    const QVector<Record> records = wmfRecords(file);
+    const QVector<Record> fonts = ofType(records, meta::CreateFontIndirect);
+    ASSERT_EQ(fonts.size(), 1);
+    const int f = fonts[0].offset + 6;
+    EXPECT_EQ(file.i16(f), -20);
+    EXPECT_EQ(file.i16(f + 4), 900);
+    EXPECT_EQ(file.i16(f + 8), 700);
+    EXPECT_EQ(file.raw(f + 18, 7), QByteArray("Tahoma\0", 7));
+
+    const QVector<Record> texts = ofType(records, meta::ExtTextOut);
+    ASSERT_EQ(texts.size(), 1);
+    const int t = texts[0].offset + 6;
+    EXPECT_EQ(file.i16(t), 100);  // y, then x
+    EXPECT_EQ(file.i16(t + 2), 30);
+    const int length = file.i16(t + 4);
+    EXPECT_EQ(file.raw(t + 8, length), QByteArray("5 \xB5m \x96 \xB0" "C"));
+}
+
+TEST(WmfWriter, CoordinatesBeyondSixteenBitsAreClamped)
+{
+    const Bytes file = wmfOf([](QPainter& p) { p.drawLine(0, 0, 100000, -100000); });
+    const int line = ofType(wmfRecords(file), meta::Polyline).at(0).offset + 6;
+    EXPECT_EQ(file.i16(line + 6), 32767);
+    EXPECT_EQ(file.i16(line + 8), -32768);
+}
