@@ -33,7 +33,16 @@ public:
 std::string Format(const std::string& pattern, std::initializer_list<FormatArg> args);
 
 // Picture formats of the charts: "###0.###", "#,##0.###", "0", "0.0", "0.#",
-// "#.#", "#,##0.00;(#,##0.00)", "00e-0", "#.#x10E-#", quoted literals.
+// "#.#", "#,##0.00;(#,##0.00)", "00e-0", "#.0\"x10\"E+0", "#.#x10E-#".
+// "0" is a digit always shown, "#" one shown when it counts; the first "."
+// is the decimal separator (left out when no decimal follows), a "," before it
+// groups thousands (with "," under a "." separator, "." under ","); "E+0",
+// "E-0" (or "e") write the number in scientific notation with as many digits
+// before the point as the picture has there; quoted text is copied. Up to
+// three sections split by ";": positive, negative (written without a sign),
+// zero. A value that shows as zero is formatted as zero, without a sign, and
+// a number is never left without any digit ("#.#" of 0 is "0"). Values are
+// rounded half away from zero; an empty picture writes FloatToStr's text.
 std::string FormatFloat(const std::string& picture, long double value);
 
 }  // namespace rt

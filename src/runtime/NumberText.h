@@ -22,7 +22,9 @@ namespace rt {
 // The decimal separator every conversion uses.
 char DecimalSeparator();
 void SetDecimalSeparator(char separator);
-// Reads the separator from the user's locale (LC_NUMERIC / LANG settings).
+// Reads the separator from the user's locale (LC_ALL / LC_NUMERIC / LANG) and
+// leaves the C library's numeric locale at "C". The conversions here never
+// depend on the C library's locale.
 void InitDecimalSeparatorFromLocale();
 
 std::string FormatGeneral(long double value, int precision, int exponentDigits);
