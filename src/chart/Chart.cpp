@@ -137,6 +137,8 @@ void FixBetween(TChartAxis& a, double pixelA, double pixelB)
     const double v1 = a.CalcPosPointF(pixelA);
     const double v2 = a.CalcPosPointF(pixelB);
     a.SetMinMax(std::min(v1, v2), std::max(v1, v2));
+    // Until the next drawing, conversions (and further drags) use the new range.
+    a.SetDrawRange(a.Minimum(), a.Maximum());
 }
 
 }  // namespace

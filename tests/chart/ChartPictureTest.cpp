@@ -1,0 +1,174 @@
+// A bar chart drawn into an image: bars, marks and axis titles stand where
+// the layout the renderer reports says they do.
+#include "chart/BarSeries.h"
+#include "chart/Chart.h"
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QPainter>
+
+#include <functional>
+
+using namespace chart;
+
+namespace {
+
+const QColor kBarColour(200, 0, 0);
+const QColor kMarkText(0, 160, 0);
+const QColor kBottomTitle(0, 0, 255);
+const QColor kLeftTitle(255, 0, 255);
+
+// The histogram of 1, 2, 2, 3, 5 in four classes, as the graph window shows it.
+class BarChartPicture : public ::testing::Test {
+protected:
+    BarChartPicture()
+    {
+        c.Color = QColor(Qt::white);
+        c.BevelOuter = bvNone;
+        c.Legend.Visible = false;
+        c.Title.Visible = false;
+        c.MarginTop = 10;
+        c.MarginRight = 15;
+        c.MarginBottom = 3;
+        c.BackWall.Brush.Style = bsClear;
+        c.LeftAxis.Grid.Visible = false;
+        c.BottomAxis.Grid.Visible = false;
+        c.BottomAxis.Title.Caption = "Diameter";
+        c.BottomAxis.Title.Font.Color = kBottomTitle;
+        c.LeftAxis.Title.Caption = "Count";
+        c.LeftAxis.Title.Font.Color = kLeftTitle;
+        bar = new TBarSeries;
+        bar->SeriesColor = kBarColour;
+        bar->ValueFormat = "###0.###";
+        bar->Marks.Visible = true;
+        bar->Marks.Font.Color = kMarkText;
+        const double mids[] = {1.5, 2.5, 3.5, 4.5};
+        const double counts[] = {1, 2, 1, 1};
+        for (int i = 0; i < 4; ++i)
+            bar->AddXY(mids[i], counts[i]);
+        c.AddSeries(bar);
+    }
+
+    QImage Draw()
+    {
+        QImage img(442, 331, QImage::Format_RGB32);
+        img.fill(Qt::black);
+        QPainter p(&img);
+        c.Draw(p, img.rect());
+        return img;
+    }
+
+    // Bounding box of the pixels close to a colour.
+    static QRect Find(const QImage& img, const QColor& colour, const QRect& within)
+    {
+        QRect box;
+        for (int y = within.top(); y <= within.bottom(); ++y)
+            for (int x = within.left(); x <= within.right(); ++x) {
+                const QColor px = img.pixelColor(x, y);
+                if (std::abs(px.red() - colour.red()) + std::abs(px.green() - colour.green()) +
+                        std::abs(px.blue() - colour.blue()) < 90)
+                    box |= QRect(x, y, 1, 1);
+            }
+        return box;
+    }
+
+    TChart c;
+    TBarSeries* bar = nullptr;
+};
+
+}  // namespace
+
+TEST_F(BarChartPicture, BarsFillTheirReportedRectanglesAtTheClassMidpoints)
+{
+    const QImage img = Draw();
+    for (int i = 0; i < bar->Count(); ++i) {
+        const QRectF r = bar->BarBounds(i);
+        EXPECT_NEAR(r.center().x(), c.BottomAxis.CalcXPosValue(bar->XValues[i]), 1.0);
+        EXPECT_NEAR(r.top(), c.LeftAxis.CalcYPosValue(bar->YValues[i]), 1.0);
+        EXPECT_NEAR(r.bottom(), c.LeftAxis.CalcYPosValue(0), 1.0);
+        const QRect inside = r.toAlignedRect().adjusted(3, 3, -3, -3);
+        EXPECT_EQ(Find(img, kBarColour, inside), inside) << "bar " << i;
+        // Beside the bar, between classes, the back of the chart shows.
+        const QPoint gap(static_cast<int>(r.right()) + 3, static_cast<int>(r.center().y()));
+        EXPECT_EQ(img.pixelColor(gap), QColor(Qt::white)) << "bar " << i;
+    }
+    // Taller bars stand higher: the class with count 2 is twice as tall.
+    EXPECT_NEAR(bar->BarBounds(1).height(), 2 * bar->BarBounds(0).height(), 1.5);
+}
+
+TEST_F(BarChartPicture, EachMarkStandsAboveItsBarInsideThePicture)
+{
+    const QImage img = Draw();
+    for (int i = 0; i < bar->Count(); ++i) {
+        const QRectF r = bar->BarBounds(i);
+        const QRect above(static_cast<int>(r.left()), 0, static_cast<int>(r.width()), static_cast<int>(r.top()));
+        const QRect text = Find(img, kMarkText, above);
+        ASSERT_FALSE(text.isEmpty()) << "mark " << i;
+        EXPECT_NEAR(text.center().x(), r.center().x(), 2.0) << "mark " << i;
+        EXPECT_LT(text.bottom(), r.top()) << "mark " << i;
+        EXPECT_GT(text.top(), 0) << "mark " << i;
+    }
+}
+
+TEST_F(BarChartPicture, AxisTitlesStandOutsideThePlotCentredOnTheirAxes)
+{
+    const QImage img = Draw();
+    const QRect& plot = c.ChartRect;
+    const QRect bottom = Find(img, kBottomTitle, img.rect());
+    ASSERT_FALSE(bottom.isEmpty());
+    EXPECT_GT(bottom.top(), plot.bottom());
+    EXPECT_LT(bottom.bottom(), img.height());
+    EXPECT_NEAR(bottom.center().x(), (c.BottomAxis.IStartPos + c.BottomAxis.IEndPos) / 2.0, 2.0);
+
+    const QRect left = Find(img, kLeftTitle, img.rect());
+    ASSERT_FALSE(left.isEmpty());
+    EXPECT_LT(left.right(), plot.left());
+    EXPECT_GT(left.left(), 0);
+    EXPECT_GT(left.height(), left.width()) << "the left title reads upwards";
+    EXPECT_NEAR(left.center().y(), (c.LeftAxis.IStartPos + c.LeftAxis.IEndPos) / 2.0, 2.0);
+}
+
+TEST_F(BarChartPicture, HiddenMarksAndTitlesLeaveNoTrace)
+{
+    bar->Marks.Visible = false;
+    c.BottomAxis.Title.Visible = false;
+    c.LeftAxis.Title.Caption = "";
+    const QImage img = Draw();
+    EXPECT_TRUE(Find(img, kMarkText, img.rect()).isEmpty());
+    EXPECT_TRUE(Find(img, kBottomTitle, img.rect()).isEmpty());
+    EXPECT_TRUE(Find(img, kLeftTitle, img.rect()).isEmpty());
+}
+
+TEST_F(BarChartPicture, HooksRunBeforeTheSeriesAndAfterTheChart)
+{
+    std::vector<std::string> calls;
+    c.OnBeforeDrawSeries = [&](QPainter& p) {
+        calls.push_back("before");
+        // The axes already know this drawing's layout here.
+        EXPECT_EQ(c.BottomAxis.IEndPos, c.ChartRect.right());
+        p.fillRect(c.ChartRect, Qt::yellow);
+    };
+    c.OnAfterDraw = [&](QPainter&) { calls.push_back("after"); };
+    const QImage img = Draw();
+    EXPECT_EQ(calls, (std::vector<std::string>{"before", "after"}));
+    const QRectF r = bar->BarBounds(0);
+    EXPECT_EQ(img.pixelColor(r.center().toPoint()), kBarColour) << "series drawn over the hook's fill";
+}
+
+TEST_F(BarChartPicture, PrintPartialCanvasScalesTheScreenDrawingAndKeepsItsLayout)
+{
+    Draw();
+    const QRect screenPlot = c.ChartRect;
+    const int screenEnd = c.BottomAxis.IEndPos;
+    QImage big(884, 662, QImage::Format_RGB32);
+    big.fill(Qt::black);
+    {
+        QPainter p(&big);
+        c.PrintPartialCanvas(p, big.rect());
+    }
+    EXPECT_EQ(c.ChartRect, screenPlot);
+    EXPECT_EQ(c.BottomAxis.IEndPos, screenEnd);
+    const QPointF barCentre = bar->BarBounds(1).center() * 2;
+    EXPECT_EQ(big.pixelColor(barCentre.toPoint()), kBarColour);
+}

@@ -1,0 +1,144 @@
+// The chart widget: zoom by dragging, undo by dragging back, right click,
+// scrolling and mouse read-out, driven with real mouse events.
+#include "chart/BarSeries.h"
+#include "chart/ChartView.h"
+
+#include <gtest/gtest.h>
+
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace chart;
+
+namespace {
+
+class ChartViewTest : public ::testing::Test {
+protected:
+    ChartViewTest()
+    {
+        view.resize(442, 331);
+        auto* bar = new TBarSeries;
+        for (int i = 0; i < 10; ++i)
+            bar->AddXY(i + 0.5, (i % 4) + 1);
+        view.Chart().AddSeries(bar);
+        view.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&view));
+        view.repaint();
+    }
+
+    void Drag(Qt::MouseButton button, QPoint from, QPoint to)
+    {
+        QTest::mousePress(&view, button, Qt::NoModifier, from);
+        QTest::mouseMove(&view, (from + to) / 2);
+        QTest::mouseMove(&view, to);
+        QTest::mouseRelease(&view, button, Qt::NoModifier, to);
+        view.repaint();
+    }
+
+    QPoint PlotPoint(double fx, double fy) const
+    {
+        const QRect& r = view.Chart().ChartRect;
+        return QPoint(r.left() + static_cast<int>(fx * r.width()), r.top() + static_cast<int>(fy * r.height()));
+    }
+
+    ChartView view;
+};
+
+}  // namespace
+
+TEST_F(ChartViewTest, DraggingARectangleZoomsToItsValues)
+{
+    TChart& c = view.Chart();
+    const QPoint from = PlotPoint(0.2, 0.2);
+    const QPoint to = PlotPoint(0.6, 0.8);
+    const double x1 = c.BottomAxis.CalcPosPoint(from.x());
+    const double x2 = c.BottomAxis.CalcPosPoint(to.x());
+    const double yTop = c.LeftAxis.CalcPosPoint(from.y());
+    const double yBottom = c.LeftAxis.CalcPosPoint(to.y());
+
+    Drag(Qt::LeftButton, from, to);
+
+    EXPECT_TRUE(c.Zoomed());
+    EXPECT_FALSE(c.BottomAxis.Automatic());
+    EXPECT_DOUBLE_EQ(c.BottomAxis.Minimum(), x1);
+    EXPECT_DOUBLE_EQ(c.BottomAxis.Maximum(), x2);
+    EXPECT_DOUBLE_EQ(c.LeftAxis.Minimum(), yBottom);
+    EXPECT_DOUBLE_EQ(c.LeftAxis.Maximum(), yTop);
+}
+
+TEST_F(ChartViewTest, DraggingBackwardsUndoesTheZoom)
+{
+    TChart& c = view.Chart();
+    const double min = c.BottomAxis.Minimum();
+    const double max = c.BottomAxis.Maximum();
+    Drag(Qt::LeftButton, PlotPoint(0.2, 0.2), PlotPoint(0.6, 0.8));
+    ASSERT_TRUE(c.Zoomed());
+
+    Drag(Qt::LeftButton, PlotPoint(0.6, 0.6), PlotPoint(0.3, 0.3));
+
+    EXPECT_FALSE(c.Zoomed());
+    EXPECT_TRUE(c.BottomAxis.Automatic());
+    EXPECT_DOUBLE_EQ(c.BottomAxis.Minimum(), min);
+    EXPECT_DOUBLE_EQ(c.BottomAxis.Maximum(), max);
+}
+
+TEST_F(ChartViewTest, ZoomFollowsItsSettings)
+{
+    TChart& c = view.Chart();
+    c.Zoom.Allow = false;
+    Drag(Qt::LeftButton, PlotPoint(0.2, 0.2), PlotPoint(0.6, 0.8));
+    EXPECT_FALSE(c.Zoomed());
+
+    c.Zoom.Allow = true;
+    c.Zoom.Direction = tzdHorizontal;
+    const double yMax = c.LeftAxis.Maximum();
+    Drag(Qt::LeftButton, PlotPoint(0.2, 0.2), PlotPoint(0.6, 0.8));
+    EXPECT_TRUE(c.Zoomed());
+    EXPECT_FALSE(c.BottomAxis.Automatic());
+    EXPECT_TRUE(c.LeftAxis.Automatic());
+    EXPECT_DOUBLE_EQ(c.LeftAxis.Maximum(), yMax);
+}
+
+TEST_F(ChartViewTest, ARightClickWithoutDraggingAsksForTheMenu)
+{
+    QSignalSpy menu(&view, &ChartView::ContextMenuRequested);
+    const QPoint at = PlotPoint(0.5, 0.5);
+    QTest::mouseClick(&view, Qt::RightButton, Qt::NoModifier, at);
+    ASSERT_EQ(menu.count(), 1);
+    EXPECT_EQ(menu.at(0).at(0).toPoint(), at);
+    EXPECT_FALSE(view.Chart().Zoomed());
+}
+
+TEST_F(ChartViewTest, DraggingWithTheScrollButtonScrollsInsteadOfAskingForTheMenu)
+{
+    TChart& c = view.Chart();
+    QSignalSpy menu(&view, &ChartView::ContextMenuRequested);
+    const double min = c.BottomAxis.Minimum();
+    const double perPixel = (c.BottomAxis.Maximum() - min) / c.BottomAxis.IAxisSize;
+    c.AllowPanning = pmHorizontal;
+    const double yMin = c.LeftAxis.Minimum();
+
+    Drag(Qt::RightButton, PlotPoint(0.5, 0.5), PlotPoint(0.5, 0.5) + QPoint(40, 30));
+
+    EXPECT_EQ(menu.count(), 0);
+    EXPECT_NEAR(c.BottomAxis.Minimum(), min - 40 * perPixel, 1e-9);
+    EXPECT_DOUBLE_EQ(c.LeftAxis.Minimum(), yMin) << "vertical scrolling is not allowed";
+}
+
+TEST_F(ChartViewTest, MouseMovesAreReportedWithTheirPosition)
+{
+    QSignalSpy moves(&view, &ChartView::MouseMoved);
+    QTest::mouseMove(&view, QPoint(100, 120));
+    ASSERT_GE(moves.count(), 1);
+    EXPECT_EQ(moves.last().at(0).toPoint(), QPoint(100, 120));
+}
+
+TEST_F(ChartViewTest, AModelChangeRepaintsTheWidget)
+{
+    TChart& c = view.Chart();
+    const QRect before = c.ChartRect;
+    c.LeftAxis.Title.Caption = "Count of particles";
+    QTest::qWait(20);
+    QApplication::processEvents();
+    EXPECT_NE(c.ChartRect, before) << "the new title took room at the next paint";
+}
