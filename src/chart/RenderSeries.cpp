@@ -124,11 +124,44 @@ void DrawBarShape(QPainter& p, TBarStyle style, const BarEnds& e, const QColor& 
     }
 }
 
+// Plain rectangles of one colour go to the painter in batches: a histogram
+// of many thousand classes repaints in one call per colour run.
+void DrawRectangleBars(QPainter& p, const TBarSeries& s, double width)
+{
+    std::vector<QRectF> run;
+    QColor runColour;
+    auto flush = [&] {
+        if (run.empty())
+            return;
+        p.setBrush(runColour);
+        p.drawRects(run.data(), static_cast<int>(run.size()));
+        run.clear();
+    };
+    for (int i = 0; i < s.Count(); ++i) {
+        const QColor c = s.ValueColor(i);
+        if (c != runColour)
+            flush();
+        runColour = c;
+        const QRectF r = s.BarBounds(i, width);
+        // Bars a pixel or two wide that fall into the pixel column of the
+        // previous bar merge with it: the picture is the same, the work is not.
+        if (!run.empty() && width < 2 && std::floor(run.back().left()) == std::floor(r.left()))
+            run.back() = run.back().united(r);
+        else
+            run.push_back(r);
+    }
+    flush();
+}
+
 void DrawBars(RenderContext& ctx, const TBarSeries& s)
 {
     QPainter& p = ctx.p;
     p.setPen(ToQPen(s.BarPen));
     const double width = s.BarWidthPixels();
+    if (s.BarStyle() == bsRectangle) {
+        DrawRectangleBars(p, s, width);
+        return;
+    }
     const TChartAxis* v = s.GetVertAxis();
     const double origin = v->CalcPosValue(v->Logarithmic() ? v->IMinimum() : 0.0);
     for (int i = 0; i < s.Count(); ++i) {

@@ -1,0 +1,61 @@
+// A full repaint of a histogram-like bar chart (axes, titles, marks) into a
+// window-sized image, for a growing number of bars.
+#include "chart/BarSeries.h"
+#include "chart/Chart.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+
+#include <cstdlib>
+
+namespace {
+
+void FillChart(chart::TChart& c, int bars, bool marks)
+{
+    c.Color = QColor(Qt::white);
+    c.Legend.Visible = false;
+    c.BottomAxis.Title.Caption = "Diameter (mm)";
+    c.LeftAxis.Title.Caption = "Count";
+    auto* s = new chart::TBarSeries;
+    s->XValues.Reserve(bars);
+    s->YValues.Reserve(bars);
+    for (int i = 0; i < bars; ++i)
+        s->AddXY(0.5 + i, (i * 7919) % 1000);
+    s->ValueFormat = "###0.###";
+    s->Marks.Visible = marks;
+    c.AddSeries(s);
+}
+
+void Repaint(benchmark::State& state, bool marks)
+{
+    chart::TChart c;
+    FillChart(c, static_cast<int>(state.range(0)), marks);
+    QImage img(800, 600, QImage::Format_RGB32);
+    for (auto _ : state) {
+        QPainter p(&img);
+        c.Draw(p, img.rect());
+    }
+}
+
+void BM_RepaintBars(benchmark::State& state) { Repaint(state, false); }
+void BM_RepaintBarsWithMarks(benchmark::State& state) { Repaint(state, true); }
+
+}  // namespace
+
+BENCHMARK(BM_RepaintBars)->Arg(1000)->Arg(65535)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RepaintBarsWithMarks)->Arg(1000)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char** argv)
+{
+    // Fonts need a GUI application; no display is needed.
+    if (std::getenv("QT_QPA_PLATFORM") == nullptr)
+        setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    QGuiApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
