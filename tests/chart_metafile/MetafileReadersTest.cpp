@@ -1,1 +1,205 @@
-// in progress
+// Our metafiles opened by programs that share no code with our writers:
+// LibreOffice renders the EMF and the WMF, libwmf's wmf2svg and emf2svg
+// convert them. The pictures they render must show the chart's bars, texts
+// and titles where our own bitmap of the chart shows them.
+#include "ChartFixture.h"
+
+#include "chart/metafile/ChartPictures.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QSvgRenderer>
+
+#include <cmath>
+
+using namespace metafile;
+using namespace metafile::test;
+
+namespace {
+
+const QSize ChartSize(400, 300);
+const ChartDrawer sampleChart = [](QPainter& p, const QRect& r) { drawSampleChart(p, r); };
+
+struct ToolRun {
+    int exitCode = -1;
+    QString output;
+};
+
+ToolRun run(const QString& program, const QStringList& args, const QString& workDir, int timeoutMs = 90000)
+{
+    const QString path = QStandardPaths::findExecutable(program);
+    if (path.isEmpty()) {
+        ADD_FAILURE() << program.toStdString() << " is missing: run scripts/install-deps.sh --test";
+        return {};
+    }
+    QProcess p;
+    p.setWorkingDirectory(workDir);
+    p.setProcessChannelMode(QProcess::MergedChannels);
+    p.start(path, args);
+    if (!p.waitForFinished(timeoutMs)) {
+        p.kill();
+        p.waitForFinished();
+        ADD_FAILURE() << program.toStdString() << " did not finish";
+        return {};
+    }
+    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, QString::fromLocal8Bit(p.readAll())};
+}
+
+// The texts of an SVG's text elements, run together in file order (some
+// converters write one element per character).
+QString svgTexts(const QString& fileName)
+{
+    QFile f(fileName);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    const QString svg = QString::fromUtf8(f.readAll());
+    QString texts;
+    static const QRegularExpression element("<text[^>]*>(?:<!\\[CDATA\\[)?([^<\\]]*)");
+    for (const QRegularExpressionMatch& m : element.globalMatch(svg))
+        texts += m.captured(1);
+    return texts;
+}
+
+bool near(const QColor& a, const QColor& b, int tolerance)
+{
+    return std::abs(a.red() - b.red()) <= tolerance && std::abs(a.green() - b.green()) <= tolerance &&
+           std::abs(a.blue() - b.blue()) <= tolerance;
+}
+
+// The share of a region's pixels that are close to a colour.
+double share(const QImage& image, const QRect& region, const QColor& color)
+{
+    const QRect r = region.intersected(image.rect());
+    if (r.isEmpty())
+        return 0;
+    int hits = 0;
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x)
+            hits += near(image.pixelColor(x, y), color, 40) ? 1 : 0;
+    return double(hits) / (r.width() * r.height());
+}
+
+// Where the chart's panel stands in a rendering that may hold it anywhere
+// (LibreOffice lays it on a page): the bounding box of the panel colour.
+QRect findPanel(const QImage& image)
+{
+    QRect box;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (near(image.pixelColor(x, y), PanelColor, 8))
+                box |= QRect(x, y, 1, 1);
+    return box;
+}
+
+QImage renderSvg(const QString& fileName, const QSize& size)
+{
+    QSvgRenderer svg(fileName);
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    if (svg.isValid()) {
+        QPainter p(&image);
+        svg.render(&p);
+    }
+    return image;
+}
+
+struct Probe {
+    QString what;
+    QRect region;  // in chart pixels
+    QColor color;
+    double least;  // share of the region in that colour
+};
+
+// What must be seen where: the bars in their colours, the titles' ink, the
+// empty panel beside the plot.
+QVector<Probe> chartProbes()
+{
+    const SampleChartLayout l = sampleChartLayout(QRect(QPoint(0, 0), ChartSize));
+    QVector<Probe> probes;
+    for (int i = 0; i < int(l.bars.size()); ++i)
+        probes.push_back({QString("bar %1").arg(i), l.bars[i].adjusted(4, 4, -4, -4), BarColors[i], i == 3 ? 0.1 : 0.9});
+    probes.push_back({"title", l.title, QColor(0, 0, 128), 0.05});
+    probes.push_back({"axis title", QRect(l.axisTitle.center() - QPoint(6, 20), QSize(12, 40)), Qt::black, 0.01});
+    probes.push_back({"panel right of the plot", QRect(l.plot.right() + 5, l.plot.top(), 20, l.plot.height()),
+                      PanelColor, 0.95});
+    probes.push_back({"plot above the first bar", QRect(l.bars[0].left() + 4, l.plot.top() + 4, 20, 20), PlotColor, 0.9});
+    return probes;
+}
+
+// Checks each probe on a rendering whose chart stands in `chartBox`,
+// after checking it on our own bitmap.
+void expectChartAt(const QImage& rendering, const QRect& chartBox, const QImage& ours, const std::string& reader)
+{
+    SCOPED_TRACE(reader);
+    ASSERT_FALSE(chartBox.isEmpty()) << "no chart found";
+    const double sx = chartBox.width() / double(ChartSize.width());
+    const double sy = chartBox.height() / double(ChartSize.height());
+    for (const Probe& probe : chartProbes()) {
+        SCOPED_TRACE(probe.what.toStdString());
+        ASSERT_GE(share(ours, probe.region, probe.color), probe.least) << "our own bitmap";
+        const QRect mapped(chartBox.left() + int(probe.region.left() * sx), chartBox.top() + int(probe.region.top() * sy),
+                           int(probe.region.width() * sx), int(probe.region.height() * sy));
+        EXPECT_GE(share(rendering, mapped, probe.color), probe.least);
+    }
+}
+
+}  // namespace
+
+class MetafileReaders : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        dir_ = QDir(SV_READERS_DIR);
+        dir_.removeRecursively();
+        ASSERT_TRUE(dir_.mkpath("."));
+        SaveToMetafileEnh(sampleChart, ChartSize, path("chart-emf.emf"));
+        SaveToMetafile(sampleChart, ChartSize, path("chart-wmf.wmf"));
+        ChartBitmap(sampleChart, ChartSize).save(path("ours.png"));
+    }
+    QString path(const QString& name) const { return dir_.filePath(name); }
+
+    QDir dir_;
+};
+
+TEST_F(MetafileReaders, OpenOurFilesAndShowTheChart)
+{
+    const QImage ours(path("ours.png"));
+
+    const ToolRun emf2svg = run("emf2svg-conv", {"-i", path("chart-emf.emf"), "-o", path("emf2svg.svg")}, dir_.path());
+    EXPECT_EQ(emf2svg.exitCode, 0) << emf2svg.output.toStdString();
+    const ToolRun wmf2svg = run("wmf2svg", {"-o", path("wmf2svg.svg"), path("chart-wmf.wmf")}, dir_.path());
+    EXPECT_EQ(wmf2svg.exitCode, 0) << wmf2svg.output.toStdString();
+    for (const QString svg : {"emf2svg.svg", "wmf2svg.svg"}) {
+        SCOPED_TRACE(svg.toStdString());
+        const QString texts = svgTexts(path(svg));
+        EXPECT_TRUE(texts.contains(TitleText)) << texts.toStdString();
+        EXPECT_TRUE(texts.contains(AxisTitleText));
+        EXPECT_TRUE(texts.contains(BottomTitleText));
+    }
+    // wmf2svg rounds colours to named ones; emf2svg keeps them.
+    const QImage emfRendering = renderSvg(path("emf2svg.svg"), ChartSize);
+    expectChartAt(emfRendering, emfRendering.rect(), ours, "emf2svg");
+
+    // LibreOffice exits with 0 whatever happens: the pictures must be there.
+    const ToolRun office = run("soffice",
+                               {"--headless", "-env:UserInstallation=file://" + path("profile"), "--convert-to", "png",
+                                "--outdir", dir_.path(), path("chart-emf.emf"), path("chart-wmf.wmf")},
+                               dir_.path());
+    EXPECT_EQ(office.exitCode, 0) << office.output.toStdString();
+    for (const QString png : {"chart-emf.png", "chart-wmf.png"}) {
+        SCOPED_TRACE(png.toStdString());
+        const QImage rendering(path(png));
+        ASSERT_FALSE(rendering.isNull()) << office.output.toStdString();
+        // Laid on a page at 96 pixels per inch, the chart keeps its size.
+        const QRect box = findPanel(rendering);
+        EXPECT_NEAR(box.width(), ChartSize.width(), 3);
+        EXPECT_NEAR(box.height(), ChartSize.height(), 3);
+        expectChartAt(rendering, box, ours, png.toStdString());
+    }
+}
