@@ -48,14 +48,16 @@ bool Swallowed(QLineEdit* edit, const QKeyEvent& event, const KeyPressHandler& h
 
 class KeyPressFilter : public QObject {
 public:
-    KeyPressFilter(QLineEdit* edit, KeyPressHandler handler) : QObject(edit), edit_(edit), handler_(std::move(handler))
+    KeyPressFilter(QLineEdit* edit, KeyPressHandler handler)
+        : QObject(edit), edit_(edit), editObject_(edit), handler_(std::move(handler))
     {
     }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (watched == edit_ && event->type() == QEvent::KeyPress &&
+        // The kind first: the edit sends events while it is being destroyed.
+        if (event->type() == QEvent::KeyPress && watched == editObject_ &&
             Swallowed(edit_, *static_cast<QKeyEvent*>(event), handler_))
             return true;
         return QObject::eventFilter(watched, event);
@@ -63,6 +65,7 @@ protected:
 
 private:
     QLineEdit* edit_;
+    QObject* editObject_;
     KeyPressHandler handler_;
 };
 

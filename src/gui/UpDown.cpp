@@ -75,6 +75,7 @@ void UpDown::SetAssociate(QLineEdit* edit)
     if (associate_)
         associate_->removeEventFilter(this);
     associate_ = edit;
+    associateObject_ = edit;
     if (edit)
         edit->installEventFilter(this);
     FollowAssociate();
@@ -126,12 +127,12 @@ void UpDown::WriteAssociate()
 
 bool UpDown::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched != associate_)
-        return QWidget::eventFilter(watched, event);
+    // Check the event's kind before the watched object: the edit sends
+    // events while it is being destroyed.
     switch (event->type()) {
     case QEvent::KeyPress: {
         const int key = static_cast<QKeyEvent*>(event)->key();
-        if (key == Qt::Key_Up || key == Qt::Key_Down) {
+        if (watched == associateObject_ && (key == Qt::Key_Up || key == Qt::Key_Down)) {
             if (isEnabled())
                 Click(key == Qt::Key_Up ? UpDownButton::Up : UpDownButton::Down);
             return true;
@@ -140,7 +141,8 @@ bool UpDown::eventFilter(QObject* watched, QEvent* event)
     }
     case QEvent::Move:
     case QEvent::Resize:
-        FollowAssociate();
+        if (watched == associateObject_)
+            FollowAssociate();
         break;
     default:
         break;

@@ -65,6 +65,7 @@ private:
     QToolButton* up_;
     QToolButton* down_;
     QPointer<QLineEdit> associate_;
+    QObject* associateObject_ = nullptr;  // for comparisons only
     std::function<void(UpDownButton)> onClick_;
     int position_ = 0;
     int min_ = 0;
