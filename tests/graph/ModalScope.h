@@ -1,0 +1,30 @@
+#pragma once
+// Replaces the graph windows' modal display for a test's lifetime: each
+// window is handed to the test's function instead of running its event loop.
+#include <functional>
+#include <utility>
+
+#include <QDialog>
+
+#include "graph/ModalRunner.h"
+
+class ModalScope {
+public:
+    explicit ModalScope(std::function<void(QDialog&)> inspect)
+        : previous_(graph::SetModalRunner([this, inspect = std::move(inspect)](QDialog& dialog) {
+              ++shown_;
+              inspect(dialog);
+              return static_cast<int>(QDialog::Rejected);
+          }))
+    {
+    }
+    ~ModalScope() { graph::SetModalRunner(previous_); }
+    ModalScope(const ModalScope&) = delete;
+    ModalScope& operator=(const ModalScope&) = delete;
+
+    int Shown() const { return shown_; }
+
+private:
+    graph::ModalRunner previous_;
+    int shown_ = 0;
+};
