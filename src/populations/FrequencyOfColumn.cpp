@@ -51,7 +51,7 @@ void FrequencyOfColumn(const QPlainTextEdit* memo, const TStringDynArray& names,
         return;
     const int classes = rt::StrToInt(answer.toStdString());
     const std::string name = static_cast<std::size_t>(column) < names.size() ? names[column] : std::string();
-    ShowHistogram(values, classes, name, "Frequency", "", true);
+    MyDraw::ShowHistogram(values, classes, QString::fromStdString(name), "Frequency", "", true);
 }
 
 }  // namespace populations

@@ -40,4 +40,10 @@ std::optional<ReynoldsRange> ReynoldsRangeOf(int shapeClass)
     return kRanges[shapeClass];
 }
 
+bool ReynoldsAccepted(int shapeClass, long double Re)
+{
+    const auto range = ReynoldsRangeOf(shapeClass);
+    return !range || (range->Low <= Re && Re <= range->High);
+}
+
 }  // namespace populations

@@ -22,5 +22,7 @@ long double GrainReynolds(int shapeClass, long double longAxis, long double inte
 
 // The range of classes 0 to 7, both ends included; natural grains (8) have none.
 std::optional<ReynoldsRange> ReynoldsRangeOf(int shapeClass);
+// True when Re lies in the class's range (always for natural grains).
+bool ReynoldsAccepted(int shapeClass, long double Re);
 
 }  // namespace populations

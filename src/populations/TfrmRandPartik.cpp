@@ -1,10 +1,392 @@
 #include "populations/TfrmRandPartik.h"
 
+#include <QApplication>
+#include <QButtonGroup>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalBlocker>
+#include <QVBoxLayout>
+
+#include "gui/Dialogs.h"
+#include "gui/HandlerGuard.h"
+#include "gui/KeyPress.h"
+#include "gui/LabeledEdit.h"
+#include "gui/NumericKeyPress.h"
+#include "physics/RandomVariates.h"
+#include "populations/Draws.h"
+#include "populations/FillHeaderSections.h"
+#include "populations/FrequencyOfColumn.h"
+#include "populations/HeaderControl.h"
+#include "populations/ListLines.h"
+#include "populations/MainWindowLink.h"
+#include "populations/MemoLines.h"
+#include "populations/MemoToTable.h"
+#include "populations/PopulationWidgets.h"
+#include "populations/SavePopulation.h"
+#include "populations/ShowDistributionFormula.h"
+#include "populations/SpherePopulation.h"
+#include "runtime/NumberText.h"
+
 TfrmRandPartik* frmRandPartik = nullptr;
+
+namespace {
+
+using populations::DistributionKind;
+
+const int kEmpirical = 5;
+const TStringDynArray kDiameterNames{"Diam. (mm)", "SetVel (m/s)", "Mass (mg)"};
+const TStringDynArray kVelocityNames{"SetVel (m/s)", "Diam. (mm)", "Mass (mg)"};
+const TStringDynArray kEmpiricalNames{"   F(x)   ", "Diam. (mm)", ""};
+
+// True for an empty parameter text or exactly "0": the generator then does nothing.
+bool Unset(const QLineEdit* edit)
+{
+    return edit->text().isEmpty() || edit->text() == "0";
+}
+
+long double ReadReal(const QLineEdit* edit)
+{
+    return rt::StrToFloat(edit->text().toStdString());
+}
+
+}  // namespace
 
 TfrmRandPartik::TfrmRandPartik(QWidget* parent) : QDialog(parent)
 {
     setObjectName("frmRandPartik");
     setWindowTitle("Random sphere particles");
-    resize(602, 394);
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMaximizeButtonHint |
+                   Qt::WindowCloseButtonHint);
+    populations::UseWindowFont(this);
+    auto* client = new QWidget(this);
+    client->setFixedSize(602, 394);
+    BuildControls(client);
+    BuildMenu();
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->setMenuBar(MainMenu1);
+    layout->addWidget(client);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    BindHandlers();
+    FormCreate();
+}
+
+void TfrmRandPartik::BuildControls(QWidget* client)
+{
+    using namespace populations;
+    rgIzbor = MakeGroupBox(client, "rgIzbor", "", {8, 4, 289, 58}, false);
+    rgIzborButtons = new QButtonGroup(this);
+    const char* const modes[] = {"Random settling velocities from diameters", "Random diameters from settling velocities"};
+    for (int i = 0; i < 2; ++i) {
+        auto* button = new QRadioButton(modes[i], rgIzbor);
+        button->setObjectName(QString("rgIzbor%1").arg(i));
+        button->setGeometry(10, 14 + 20 * i, 270, 18);
+        rgIzborButtons->addButton(button, i);
+    }
+
+    GroupBox1 = MakeGroupBox(client, "GroupBox1", "Select distribution:", {8, 66, 289, 112}, true);
+    SelectDistribution = MakeDistributionList(GroupBox1, {"Uniform", "Normal", "Log normal", "Exponential",
+                                                          "Weibull", "Empirical"},
+                                              {10, 18, 269, 86});
+
+    GroupBox2 = MakeGroupBox(client, "GroupBox2", "Distribution parameters", {8, 182, 289, 96}, true);
+    txtPar1 = MakeLabeledEdit(GroupBox2, "txtPar1", {212, 18, 68, 21}, "");
+    txtPar2 = MakeLabeledEdit(GroupBox2, "txtPar2", {212, 44, 68, 21}, "");
+    txtPar3 = MakeLabeledEdit(GroupBox2, "txtPar3", {212, 70, 68, 21}, "");
+
+    oznEmpirikText = new QLabel(client);
+    oznEmpirikText->setObjectName("oznEmpirikText");
+    oznEmpirikText->setText(QString("In fild of Random particles enter the value of the empirical probability "
+                                    "F(0<P<=1) and interval values ") +
+                            QChar(0x200B) + QChar(0x200B) + "for particles diameter");
+    oznEmpirikText->setWordWrap(true);
+    oznEmpirikText->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    oznEmpirikText->setStyleSheet("color: #800000;");
+    oznEmpirikText->setGeometry(16, 190, 273, 80);
+
+    txtPartCount = MakeCountEdit(client, "txtPartCount", {112, 290, 80, 21});
+
+    BitBtn1 = MakeButton(client, "BitBtn1", "&Close", {8, 358, 75, 25});
+    btnRepeat = MakeButton(client, "btnRepeat", "&Repeat", {114, 358, 75, 25});
+    btnOK = MakeButton(client, "btnOK", "&OK", {220, 358, 75, 25});
+
+    GroupBox3 = MakeGroupBox(client, "GroupBox3", "Random paricles:", {305, 4, 288, 386}, true);
+    HeaderControl1 = new HeaderControl(GroupBox3);
+    HeaderControl1->setObjectName("HeaderControl1");
+    Memo1 = MakeParticleMemo(GroupBox3);
+    PlaceListInGroupBox(GroupBox3, HeaderControl1, Memo1);
+}
+
+void TfrmRandPartik::BuildMenu()
+{
+    MainMenu1 = new QMenuBar(this);
+    MainMenu1->setObjectName("MainMenu1");
+    Save1 = MainMenu1->addAction("Save...");
+    Save1->setObjectName("Save1");
+    Graph1 = MainMenu1->addMenu("Graph...");
+    Graph1->setObjectName("Graph1");
+    Frequency1 = Graph1->addMenu("Frequency");
+    Frequency1->setObjectName("Frequency1");
+    FreqSub1 = Frequency1->addAction("");
+    FreqSub2 = Frequency1->addAction("");
+    FreqSub3 = Frequency1->addAction("");
+    FreqSub1->setObjectName("FreqSub1");
+    FreqSub2->setObjectName("FreqSub2");
+    FreqSub3->setObjectName("FreqSub3");
+    Distribution1 = MainMenu1->addAction("Distribution");
+    Distribution1->setObjectName("Distribution1");
+}
+
+void TfrmRandPartik::BindHandlers()
+{
+    populations::OnDistributionChoice(SelectDistribution, [this] { IzborRazdiobe(); });
+    connect(rgIzborButtons, &QButtonGroup::idClicked, this, gui::Guarded([this] { IzborRazdiobe(); }));
+    for (QLineEdit* edit : {static_cast<QLineEdit*>(txtPar1), static_cast<QLineEdit*>(txtPar2),
+                            static_cast<QLineEdit*>(txtPar3)})
+        gui::OnKeyPress(edit, [this](QObject* sender, QChar& key) { txtKeyPress(sender, key); });
+    gui::OnClick(btnOK, [this] { btnOKClick(); });
+    gui::OnClick(btnRepeat, [this] { btnRepeatClick(); });
+    connect(BitBtn1, &QPushButton::clicked, this, &QDialog::reject);
+    connect(Save1, &QAction::triggered, this, gui::Guarded([this] { Save1Click(); }));
+    connect(Frequency1, &QMenu::aboutToShow, this, gui::Guarded([this] { Frequency1Click(); }));
+    connect(FreqSub1, &QAction::triggered, this, gui::Guarded([this] { FrequencyOfColumn(0); }));
+    connect(FreqSub2, &QAction::triggered, this, gui::Guarded([this] { FrequencyOfColumn(1); }));
+    connect(FreqSub3, &QAction::triggered, this, gui::Guarded([this] { FrequencyOfColumn(2); }));
+    connect(Distribution1, &QAction::triggered, this, gui::Guarded([this] { Distribution1Click(); }));
+}
+
+void TfrmRandPartik::FormCreate()
+{
+    txtPar1->EditLabel()->SetCaption("");
+    txtPar2->EditLabel()->SetCaption("");
+    txtPar3->EditLabel()->SetCaption("");
+    VarNames_.assign(3, std::string());
+    oznEmpirikText->hide();
+    btnRepeat->hide();
+}
+
+void TfrmRandPartik::showEvent(QShowEvent* event)
+{
+    gui::RunGuarded([this] { FormShow(); });
+    QDialog::showEvent(event);
+}
+
+// The main window's particle density and water may have changed since the
+// last showing, so every showing reads them afresh.
+void TfrmRandPartik::FormShow()
+{
+    Properties_ = populations::PropertiesFromMainWindow();
+}
+
+void TfrmRandPartik::IzborRazdiobe()
+{
+    oznEmpirikText->hide();
+    GroupBox2->show();
+    btnRepeat->hide();
+    btnOK->setEnabled(true);
+    Memo1->clear();
+
+    const int distribution = SelectDistribution->currentRow();
+    const int mode = rgIzborButtons->checkedId();
+    rgIzbor->setEnabled(distribution != kEmpirical);
+    if (distribution >= 0)
+        SetParameterLabels(distribution, mode);
+    txtPar1->EditLabel()->SetCaption(Par1Label_);
+    txtPar2->EditLabel()->SetCaption(Par2Label_);
+    txtPar3->EditLabel()->SetCaption(Par3Label_);
+
+    if (oznEmpirikText->isHidden()) {
+        if (mode == 0)
+            VarNames_ = kDiameterNames;
+        else if (mode == 1)
+            VarNames_ = kVelocityNames;
+    } else {
+        VarNames_ = kEmpiricalNames;
+    }
+    SetVarNames(VarNames_);
+    GroupBox3->setFixedWidth(HeaderWidth_ + 40);
+}
+
+void TfrmRandPartik::SetParameterLabels(int distribution, int mode)
+{
+    if (distribution == kEmpirical) {
+        GroupBox2->hide();
+        oznEmpirikText->show();
+        return;
+    }
+    const bool diameters = mode == 0;
+    if (mode >= 0) {
+        Par1Label_ = diameters ? "Lower limit particles diameter (mm)" : "Lower limit settling velocity (m/s)";
+        switch (static_cast<DistributionKind>(distribution)) {
+        case DistributionKind::Exponential:
+            Par2Label_ = diameters ? "Mean particles diameter (mm)" : "Mean settling velocity (m/s)";
+            break;
+        case DistributionKind::Weibull:
+            Par2Label_ = diameters ? "Scale parameter of diameter (mm)" : "Scale parameter of velocity (m/s)";
+            break;
+        default:
+            Par2Label_ = diameters ? "Upper limit particles diameter (mm)" : "Upper limit settling velocity (m/s)";
+            break;
+        }
+    }
+    const bool weibull = static_cast<DistributionKind>(distribution) == DistributionKind::Weibull;
+    if (weibull)
+        Par3Label_ = "Shape parameter";
+    txtPar3->setVisible(weibull);
+}
+
+void TfrmRandPartik::SetVarNames(const TStringDynArray& names)
+{
+    VarNames_ = names;
+    HeaderWidth_ = 0;
+    MyDraw::FillHeaderSections(VarNames_, HeaderControl1, HeaderWidth_);
+}
+
+void TfrmRandPartik::btnOKClick()
+{
+    const int distribution = SelectDistribution->currentRow();
+    if (distribution < 0) {
+        gui::dialogs().Error("No selection distribution!");
+        return;
+    }
+    if (distribution != kEmpirical && rgIzborButtons->checkedId() < 0) {
+        gui::dialogs().Error("No selection diameter or settling velocitiy!");
+        return;
+    }
+    if (txtPartCount->text().isEmpty() || txtPartCount->text() == "0") {
+        gui::dialogs().Error("No particles count!");
+        return;
+    }
+    if (distribution == kEmpirical && populations::MemoLine(Memo1, 0).isEmpty()) {
+        gui::dialogs().Error("No data!");
+        return;
+    }
+    ParticleCount_ = rt::StrToInt(txtPartCount->text().toStdString());
+    if (distribution == kEmpirical)
+        GenerateEmpirical();
+    else
+        GenerateParametric(distribution);
+}
+
+void TfrmRandPartik::GenerateParametric(int distribution)
+{
+    const auto kind = static_cast<DistributionKind>(distribution);
+    const bool weibull = kind == DistributionKind::Weibull;
+    if (Unset(txtPar1) || Unset(txtPar2) || (weibull && Unset(txtPar3)))
+        return;
+    const long double A = ReadReal(txtPar1);
+    const long double B = ReadReal(txtPar2);
+    const long double C = weibull ? ReadReal(txtPar3) : 0;
+    if (weibull) {
+        if (!(C > 1)) {
+            gui::dialogs().Warning(
+                "Shape parameter must be greater than 1 otherwise the distribution is exponential!");
+            return;
+        }
+    } else if (!(A < B)) {
+        gui::dialogs().Error(kind == DistributionKind::Exponential ? "Minimum > MeanX!!!" : "Minimum > Maximum!!!");
+        return;
+    }
+    Memo1->clear();
+    const populations::DrawParameters parameters{static_cast<double>(A), static_cast<double>(B),
+                                                 static_cast<double>(C)};
+    const auto mode = static_cast<populations::SphereMode>(rgIzborButtons->checkedId());
+    std::string text;
+    try {
+        populations::AppendSphereLines(text, ParticleCount_, mode, Properties_,
+                                       [&] { return populations::DrawValue(kind, parameters); });
+    } catch (...) {
+        ShowLines(text);
+        throw;
+    }
+    ShowLines(text);
+}
+
+void TfrmRandPartik::GenerateEmpirical()
+{
+    btnRepeat->hide();
+    TNizNiz table;
+    MyDraw::MemoToTable(Memo1, 1, table);
+    TDoubleDynArray cumulative;
+    TDoubleDynArray values;
+    for (const auto& row : table) {
+        if (!row.empty())
+            cumulative.push_back(static_cast<double>(row[0]));
+        if (row.size() > 1)
+            values.push_back(static_cast<double>(row[1]));
+    }
+    EmpiricalTable_ = table;
+    std::string text;
+    const auto showParticles = [&] {
+        ShowLines(text);
+        SetVarNames(kDiameterNames);
+        GroupBox3->setFixedWidth(HeaderWidth_ + 40);
+        btnOK->setEnabled(false);
+        btnRepeat->show();
+    };
+    try {
+        populations::AppendSphereLines(text, ParticleCount_, populations::SphereMode::VelocitiesFromDiameters,
+                                       Properties_, [&] {
+                                           return static_cast<double>(RandomFromCumulativeTable(cumulative, values));
+                                       });
+    } catch (...) {
+        // A table that gives no particle stays in the list for the user to mend.
+        if (!text.empty())
+            showParticles();
+        throw;
+    }
+    showParticles();
+}
+
+void TfrmRandPartik::ShowLines(const std::string& text)
+{
+    populations::SetMemoText(Memo1, QString::fromLatin1(text.data(), static_cast<int>(text.size())));
+}
+
+void TfrmRandPartik::btnRepeatClick()
+{
+    btnOK->setEnabled(true);
+    SetVarNames(kEmpiricalNames);
+    std::string text;
+    for (const auto& row : EmpiricalTable_) {
+        text += populations::ValuesLine({row.size() > 0 ? row[0] : 0.0L, row.size() > 1 ? row[1] : 0.0L});
+        text += '\n';
+    }
+    ShowLines(text);
+    btnRepeat->hide();
+}
+
+void TfrmRandPartik::txtKeyPress(QObject* sender, QChar& key)
+{
+    gui::NumericKeyPress(sender, key);
+}
+
+void TfrmRandPartik::Save1Click()
+{
+    populations::SavePopulation(Memo1, VarNames_, 3, SaveDialog1_);
+}
+
+void TfrmRandPartik::Frequency1Click()
+{
+    QAction* const items[] = {FreqSub1, FreqSub2, FreqSub3};
+    for (int i = 0; i < 3; ++i)
+        items[i]->setText(i < static_cast<int>(VarNames_.size()) ? QString::fromStdString(VarNames_[i]) : "");
+}
+
+void TfrmRandPartik::FrequencyOfColumn(int column)
+{
+    populations::FrequencyOfColumn(Memo1, VarNames_, column);
+}
+
+void TfrmRandPartik::Distribution1Click()
+{
+    populations::ShowDistributionFormula(SelectDistribution->currentRow());
 }

@@ -1,0 +1,111 @@
+#include "populations/PopulationWidgets.h"
+
+#include <QApplication>
+#include <QFontDatabase>
+#include <QGroupBox>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "gui/HandlerGuard.h"
+#include "gui/LabeledEdit.h"
+#include "gui/NumbersOnly.h"
+#include "gui/WindowFont.h"
+#include "populations/HeaderControl.h"
+
+namespace populations {
+
+void UseWindowFont(QWidget* window)
+{
+    gui::UseWindowFont(window);
+}
+
+QGroupBox* MakeGroupBox(QWidget* parent, const char* name, const QString& title, const QRect& geometry, bool bold)
+{
+    auto* box = new QGroupBox(title, parent);
+    box->setObjectName(name);
+    box->setGeometry(geometry);
+    if (bold) {
+        // Only the title is bold; the controls inside keep the window's font.
+        box->setStyleSheet(QString("QGroupBox#%1 { font-weight: bold; }").arg(name));
+    }
+    return box;
+}
+
+QPushButton* MakeButton(QWidget* parent, const char* name, const QString& caption, const QRect& geometry)
+{
+    auto* button = new QPushButton(caption, parent);
+    button->setObjectName(name);
+    button->setGeometry(geometry);
+    return button;
+}
+
+QListWidget* MakeDistributionList(QWidget* parent, const QStringList& items, const QRect& geometry)
+{
+    auto* list = new QListWidget(parent);
+    list->setObjectName("SelectDistribution");
+    list->addItems(items);
+    list->setCurrentRow(-1);
+    list->setGeometry(geometry);
+    QPalette palette = list->palette();
+    palette.setColor(QPalette::Base, QColor(255, 251, 240));
+    list->setPalette(palette);
+    return list;
+}
+
+gui::LabeledEdit* MakeLabeledEdit(QWidget* parent, const char* name, const QRect& geometry, const QString& caption)
+{
+    auto* edit = new gui::LabeledEdit(parent);
+    edit->setObjectName(name);
+    edit->SetLabelPosition(gui::LabelPosition::Left);
+    edit->setGeometry(geometry);
+    edit->EditLabel()->SetCaption(caption);
+    return edit;
+}
+
+gui::LabeledEdit* MakeCountEdit(QWidget* parent, const char* name, const QRect& geometry)
+{
+    gui::LabeledEdit* edit = MakeLabeledEdit(parent, name, geometry, "Particles count:");
+    QFont bold = edit->EditLabel()->font();
+    bold.setBold(true);
+    edit->EditLabel()->setFont(bold);
+    edit->EditLabel()->SetCaption("Particles count:");
+    gui::SetNumbersOnly(edit);
+    return edit;
+}
+
+QPlainTextEdit* MakeParticleMemo(QWidget* parent)
+{
+    auto* memo = new QPlainTextEdit(parent);
+    memo->setObjectName("Memo1");
+    QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    font.setPointSize(8);
+    memo->setFont(font);
+    memo->setLineWrapMode(QPlainTextEdit::NoWrap);
+    memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    return memo;
+}
+
+void PlaceListInGroupBox(QGroupBox* box, HeaderControl* header, QPlainTextEdit* memo)
+{
+    // Section widths follow the font's point size: keep the window's 8 points
+    // whatever font the style gives headers.
+    header->setFont(gui::WindowFont());
+    auto* layout = new QVBoxLayout(box);
+    layout->setContentsMargins(8, 4, 8, 8);
+    layout->setSpacing(0);
+    layout->addWidget(header);
+    layout->addWidget(memo, 1);
+}
+
+void OnDistributionChoice(QListWidget* list, std::function<void()> handler)
+{
+    QObject::connect(list, &QListWidget::currentRowChanged, list, [handler](int) {
+        if (QApplication::mouseButtons() == Qt::NoButton)
+            gui::RunGuarded(handler);
+    });
+    QObject::connect(list, &QListWidget::pressed, list, [handler](const QModelIndex&) { gui::RunGuarded(handler); });
+}
+
+}  // namespace populations

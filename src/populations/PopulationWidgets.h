@@ -1,0 +1,46 @@
+#pragma once
+// Controls both population windows build the same way.
+#include <functional>
+
+#include <QRect>
+#include <QStringList>
+
+class QGroupBox;
+class QLineEdit;
+class QListWidget;
+class QPlainTextEdit;
+class QPushButton;
+class QWidget;
+
+namespace gui {
+class LabeledEdit;
+}
+
+namespace populations {
+
+class HeaderControl;
+
+// The windows' font, Tahoma 8 points.
+void UseWindowFont(QWidget* window);
+
+QGroupBox* MakeGroupBox(QWidget* parent, const char* name, const QString& title, const QRect& geometry, bool bold);
+QPushButton* MakeButton(QWidget* parent, const char* name, const QString& caption, const QRect& geometry);
+// The cream list of distributions, nothing selected.
+QListWidget* MakeDistributionList(QWidget* parent, const QStringList& items, const QRect& geometry);
+// An edit with its caption on its left.
+gui::LabeledEdit* MakeLabeledEdit(QWidget* parent, const char* name, const QRect& geometry, const QString& caption);
+// The particle-count edit: digits only, captioned "Particles count:" in bold.
+gui::LabeledEdit* MakeCountEdit(QWidget* parent, const char* name, const QRect& geometry);
+
+// The particle list: fixed-width font so its columns line up, vertical
+// scroll bar, no wrapping.
+QPlainTextEdit* MakeParticleMemo(QWidget* parent);
+// Header on top and list below, filling the group box at any width.
+void PlaceListInGroupBox(QGroupBox* box, HeaderControl* header, QPlainTextEdit* memo);
+
+// Runs handler when the user picks an entry with the mouse (also the one
+// already picked) or moves the choice with the keyboard; a choice made by
+// code runs nothing.
+void OnDistributionChoice(QListWidget* list, std::function<void()> handler);
+
+}  // namespace populations

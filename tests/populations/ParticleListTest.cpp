@@ -1,0 +1,190 @@
+// The particle list helpers: reading the list back, the header, the list's
+// lines and the .dat file.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QPlainTextEdit>
+#include <QTemporaryDir>
+
+#include "populations/FillHeaderSections.h"
+#include "populations/HeaderControl.h"
+#include "populations/ListLines.h"
+#include "populations/MemoLines.h"
+#include "populations/MemoToTable.h"
+#include "populations/SaveMemoToDat.h"
+#include "runtime/Errors.h"
+#include "runtime/NumberText.h"
+
+namespace {
+
+// Restores the decimal point after a test that switches to a comma.
+class DecimalSeparatorScope {
+public:
+    explicit DecimalSeparatorScope(char separator) : previous_(rt::DecimalSeparator())
+    {
+        rt::SetDecimalSeparator(separator);
+    }
+    ~DecimalSeparatorScope() { rt::SetDecimalSeparator(previous_); }
+
+private:
+    char previous_;
+};
+
+struct TableCase {
+    const char* name;
+    QString text;
+    TNizNiz expected;
+};
+
+class MemoToTableTest : public ::testing::TestWithParam<TableCase> {};
+
+TEST_P(MemoToTableTest, BuildsRowsOfTheFirstLinesWidth)
+{
+    DecimalSeparatorScope point('.');
+    TNizNiz table{{99}};
+    MyDraw::TextToTable(GetParam().text, 1, table);
+    EXPECT_EQ(table, GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lists, MemoToTableTest,
+    ::testing::Values(
+        TableCase{"plain", "1 2 3\n4\t5 6\n", {{1, 2, 3}, {4, 5, 6}}},
+        TableCase{"trailingEmptyLines", "1 2\n3 4\n\n\n", {{1, 2}, {3, 4}}},
+        TableCase{"shortLineFilledWithZeros", "1 2 3\n4\n", {{1, 2, 3}, {4, 0, 0}}},
+        TableCase{"longLineCut", "1 2\n3 4 5 6\n", {{1, 2}, {3, 4}}},
+        TableCase{"linesWithoutNumbersMakeNoRow", "1 2\n\n   \n\t\n3 4\n  ", {{1, 2}, {3, 4}}},
+        TableCase{"firstLineEmptyGivesNoCells", "\n1 2\n", {{}}},
+        TableCase{"scientificNotationReadBack", "1.2346E-005 1E005\n", {{1.2346E-5, 1E5}}},
+        TableCase{"emptyMemo", "", {}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(MemoToTable, StartsAtTheGivenLine)
+{
+    TNizNiz table;
+    MyDraw::TextToTable("name line\n1 2\n3 4\n", 2, table);
+    EXPECT_EQ(table, (TNizNiz{{1, 2}, {3, 4}}));
+}
+
+TEST(MemoToTable, NamesLineRaisesTheConversionErrorOfItsFirstWord)
+{
+    TNizNiz table;
+    try {
+        MyDraw::TextToTable("  Diam. (mm)       SetVel (m/s)\n1 2\n", 1, table);
+        FAIL() << "no error";
+    } catch (const rt::ConvertError& error) {
+        EXPECT_STREQ(error.what(), "'Diam.' is not a valid floating point value");
+    }
+}
+
+TEST(MemoLines, EveryLineEndsWithABreak)
+{
+    QPlainTextEdit memo;
+    EXPECT_TRUE(populations::MemoLines(&memo).isEmpty());
+    populations::SetMemoText(&memo, "a\nb\n");
+    EXPECT_EQ(populations::MemoLines(&memo), (QStringList{"a", "b"}));
+    populations::InsertMemoLine(&memo, 0, "names");
+    EXPECT_EQ(memo.toPlainText(), "names\na\nb\n");
+}
+
+struct HeaderCase {
+    const char* name;
+    TStringDynArray names;
+    std::vector<int> widths;
+    int total;
+};
+
+class FillHeaderSectionsTest : public ::testing::TestWithParam<HeaderCase> {};
+
+TEST_P(FillHeaderSectionsTest, WidthFollowsTheNameAtEightPoints)
+{
+    populations::HeaderControl header;
+    QFont font = header.font();
+    font.setPointSize(8);
+    header.setFont(font);
+    header.InsertSection(0, "old");
+    int total = -1;
+    MyDraw::FillHeaderSections(GetParam().names, &header, total);
+    ASSERT_EQ(header.SectionCount(), static_cast<int>(GetParam().names.size()));
+    for (int i = 0; i < header.SectionCount(); ++i) {
+        EXPECT_EQ(header.SectionText(i).toStdString(), GetParam().names[i]);
+        EXPECT_EQ(header.SectionWidth(i), GetParam().widths[i]);
+    }
+    EXPECT_EQ(total, GetParam().total);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, FillHeaderSectionsTest,
+    ::testing::Values(HeaderCase{"spheres", {"Diam. (mm)", "SetVel (m/s)", "Mass (mg)"}, {80, 96, 72}, 248},
+                      HeaderCase{"empirical", {"   F(x)   ", "Diam. (mm)", ""}, {80, 80, 50}, 210},
+                      HeaderCase{"shortNames", {"a", "bb"}, {50, 50}, 100}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(HeaderControl, UserCannotDragASectionBelowItsMinimum)
+{
+    populations::HeaderControl header;
+    header.InsertSection(0, "Diam. (mm)");
+    header.SetSectionMinWidth(0, 80);
+    header.resizeSection(0, 20);
+    EXPECT_EQ(header.SectionWidth(0), 80);
+    header.resizeSection(0, 120);
+    EXPECT_EQ(header.SectionWidth(0), 120);
+}
+
+TEST(ListLines, ColumnsOf12And18Characters)
+{
+    DecimalSeparatorScope point('.');
+    EXPECT_EQ(populations::ValuesLine({0.25L, 0.0335L, 0.020453L}),
+              std::string(8, ' ') + "0.25 " + std::string(12, ' ') + "0.0335 " + std::string(10, ' ') + "0.020453");
+    EXPECT_EQ(populations::ValuesLine({123456.7L, 0.0000123456L}),
+              "  1.2346E005 " + std::string(7, ' ') + "1.2346E-005");
+    EXPECT_EQ(populations::NamesLine({"Diam. (mm)", "SetVel (m/s)", "Mass (mg)"}, 3),
+              "  Diam. (mm) " + std::string(6, ' ') + "SetVel (m/s) " + std::string(9, ' ') + "Mass (mg)");
+}
+
+TEST(ListLines, MissingNamesAreEmpty)
+{
+    EXPECT_EQ(populations::NamesLine({"DShort (mm)", "DLong (mm)"}, 4),
+              " DShort (mm) " + std::string(8, ' ') + "DLong (mm) " + std::string(18, ' ') + " " +
+                  std::string(18, ' '));
+}
+
+TEST(DatFile, BytesUnderPointAndComma)
+{
+    for (char separator : {'.', ','}) {
+        DecimalSeparatorScope scope(separator);
+        const QString line = QString::fromStdString(populations::ValuesLine({0.25L, 1.5L}));
+        const QByteArray bytes = MyDraw::DatFileBytes({"  Diam. (mm)", line, "typed 20\u00B0C"});
+        const QByteArray expected = QByteArray("  Diam. (mm)\r\n") + "        0" + separator + "25 " +
+                                    QByteArray(15, ' ') + "1" + separator + "5\r\ntyped 20\xB0" + "C\r\n";
+        EXPECT_EQ(bytes, expected) << separator;
+    }
+}
+
+TEST(DatFile, ReplacesAnExistingFile)
+{
+    QTemporaryDir dir;
+    const QString name = dir.filePath("list.dat");
+    MyDraw::WriteDatFile(name, {"old", "lines", "here"});
+    MyDraw::WriteDatFile(name, {"new"});
+    QFile file(name);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), QByteArray("new\r\n"));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"list.dat"});
+}
+
+TEST(DatFile, FailureNamesTheFileAndLeavesNoFile)
+{
+    QTemporaryDir dir;
+    const QString name = dir.filePath("missing/list.dat");
+    try {
+        MyDraw::WriteDatFile(name, {"1 2"});
+        FAIL() << "no error";
+    } catch (const rt::Error& error) {
+        EXPECT_TRUE(QString(error.what()).startsWith("Cannot create file \"" + name + "\". ")) << error.what();
+    }
+    EXPECT_FALSE(QFile::exists(name));
+}
+
+}  // namespace

@@ -1,0 +1,367 @@
+// The spherical-population window, driven through its controls.
+#include <cmath>
+
+#include <QAbstractButton>
+#include <QButtonGroup>
+#include <QGroupBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+
+#include "PopulationTestSupport.h"
+#include "calculator/TfrmBrzTon.h"
+#include "physics/GrainVolumes.h"
+#include "populations/MainWindowLink.h"
+#include "populations/ModalRunner.h"
+#include "populations/SpherePopulation.h"
+#include "populations/TfrmDistribution.h"
+#include "populations/TfrmRandPartik.h"
+#include "gui/LabeledEdit.h"
+
+namespace populations_test {
+namespace {
+
+using Kind = gui::ScriptedDialogs::Kind;
+
+enum Distribution { kUniform, kNormal, kLogNormal, kExponential, kWeibull, kEmpirical };
+
+class SphereWindowTest : public WindowTest {
+protected:
+    void SetUp() override { window().show(); }
+    void TearDown() override { window().hide(); }
+
+    TfrmRandPartik& window() { return *frmRandPartik; }
+    QWidget* w() { return frmRandPartik; }
+
+    void ChooseMode(int mode) { Find<QAbstractButton>(w(), QString("rgIzbor%1").arg(mode).toUtf8())->click(); }
+    void ChooseDistribution(int row) { Find<QListWidget>(w(), "SelectDistribution")->setCurrentRow(row); }
+    void Choose(int mode, int distribution)
+    {
+        ChooseMode(mode);
+        ChooseDistribution(distribution);
+    }
+    void Parameters(const QString& a, const QString& b, const QString& c = QString())
+    {
+        Type(w(), "txtPar1", a);
+        Type(w(), "txtPar2", b);
+        Type(w(), "txtPar3", c);
+    }
+    void Count(const QString& count) { Type(w(), "txtPartCount", count); }
+    void ClickOK() { Find<QPushButton>(w(), "btnOK")->click(); }
+    void TypeList(const QString& text) { populations::SetMemoText(window().Memo1, text); }
+    QString LabelOf(const char* edit) { return Find<gui::LabeledEdit>(w(), edit)->EditLabel()->text(); }
+};
+
+struct CheckCase {
+    const char* name;
+    int mode;
+    int distribution;
+    QString count;
+    QString list;
+    QString message;
+};
+
+class SphereChecks : public SphereWindowTest, public ::testing::WithParamInterface<CheckCase> {};
+
+TEST_P(SphereChecks, StopWithTheirMessageAndLeaveTheList)
+{
+    const CheckCase& c = GetParam();
+    if (c.mode >= 0)
+        ChooseMode(c.mode);
+    if (c.distribution >= 0)
+        ChooseDistribution(c.distribution);
+    Parameters("0.1", "0.5");
+    Count(c.count);
+    TypeList(c.list);
+    ClickOK();
+    EXPECT_EQ(dialogs_->Texts(Kind::Error), QStringList{c.message});
+    EXPECT_EQ(window().Memo1->toPlainText(), c.list);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    InOrder, SphereChecks,
+    ::testing::Values(CheckCase{"noDistribution", 0, -1, "", "kept\n", "No selection distribution!"},
+                      CheckCase{"noMode", -1, kUniform, "", "kept\n", "No selection diameter or settling velocitiy!"},
+                      CheckCase{"emptyCount", 0, kUniform, "", "kept\n", "No particles count!"},
+                      CheckCase{"zeroCount", 0, kUniform, "0", "kept\n", "No particles count!"},
+                      CheckCase{"empiricalWithoutModeNeedsData", -1, kEmpirical, "5", "\n0.5 0.1\n", "No data!"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SphereWindowTest, UniformDiametersLieWithinTheLimitsAndWeighVolumeTimesDensity)
+{
+    Choose(0, kUniform);
+    Parameters("0.1", "0.5");
+    Count("1000");
+    ClickOK();
+    EXPECT_TRUE(dialogs_->Calls().empty());
+    const TNizNiz table = Table(w());
+    ASSERT_EQ(table.size(), 1000u);
+    TNizNiz sorted = table;
+    std::sort(sorted.begin(), sorted.end());
+    for (std::size_t i = 0; i < sorted.size(); ++i) {
+        const auto& row = sorted[i];
+        ASSERT_EQ(row.size(), 3u);
+        EXPECT_GE(row[0], 0.1L);
+        EXPECT_LE(row[0], 0.5L);
+        EXPECT_NEAR(row[2], SphereVolume(row[0]) * 2.5L, row[2] * 3e-4L);
+        if (i > 0) {
+            EXPECT_GE(row[1], sorted[i - 1][1]);
+        }
+    }
+}
+
+TEST_F(SphereWindowTest, EmptyOrZeroParameterDoesNothing)
+{
+    Choose(0, kUniform);
+    Count("10");
+    for (const auto& [a, b] : {std::pair<QString, QString>{"", "0.5"}, {"0", "0.5"}, {"0.1", "0"}}) {
+        TypeList("kept\n");
+        Parameters(a, b);
+        ClickOK();
+        EXPECT_EQ(window().Memo1->toPlainText(), "kept\n") << a.toStdString() << " " << b.toStdString();
+    }
+    EXPECT_TRUE(dialogs_->Calls().empty());
+    Parameters("0.0", "0.5");
+    ClickOK();
+    EXPECT_EQ(Lines(w()).size(), 10);
+}
+
+struct ParameterCase {
+    const char* name;
+    int distribution;
+    QString a, b, c;
+    Kind kind;
+    QString message;
+};
+
+class SphereParameterChecks : public SphereWindowTest, public ::testing::WithParamInterface<ParameterCase> {};
+
+TEST_P(SphereParameterChecks, RefuseWithTheirMessage)
+{
+    const ParameterCase& p = GetParam();
+    Choose(0, p.distribution);
+    Parameters(p.a, p.b, p.c);
+    Count("10");
+    TypeList("kept\n");
+    ClickOK();
+    ASSERT_EQ(dialogs_->Calls().size(), 1u);
+    EXPECT_EQ(dialogs_->Last().kind, p.kind);
+    EXPECT_EQ(dialogs_->Last().text, p.message);
+    EXPECT_EQ(window().Memo1->toPlainText(), "kept\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Distributions, SphereParameterChecks,
+    ::testing::Values(
+        ParameterCase{"uniformEqualLimits", kUniform, "0.3", "0.3", "", Kind::Error, "Minimum > Maximum!!!"},
+        ParameterCase{"normalFalling", kNormal, "0.5", "0.1", "", Kind::Error, "Minimum > Maximum!!!"},
+        ParameterCase{"logNormalFalling", kLogNormal, "0.5", "0.1", "", Kind::Error, "Minimum > Maximum!!!"},
+        ParameterCase{"exponentialMeanBelowMinimum", kExponential, "0.2", "0.1", "", Kind::Error,
+                      "Minimum > MeanX!!!"},
+        ParameterCase{"weibullShapeOne", kWeibull, "0.1", "0.2", "1", Kind::Warning,
+                      "Shape parameter must be greater than 1 otherwise the distribution is exponential!"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+double ColumnMean(const TNizNiz& table, int column)
+{
+    long double sum = 0;
+    for (const auto& row : table)
+        sum += row[column];
+    return static_cast<double>(sum / table.size());
+}
+
+TEST_F(SphereWindowTest, ExponentialDrawsFromItsLowerLimitWithTheGivenMean)
+{
+    Choose(0, kExponential);
+    Parameters("0.1", "0.2");
+    Count("4000");
+    ClickOK();
+    const TNizNiz table = Table(w());
+    ASSERT_EQ(table.size(), 4000u);
+    for (const auto& row : table)
+        EXPECT_GE(row[0], 0.1L);
+    EXPECT_NEAR(ColumnMean(table, 0), 0.3, 0.015);
+}
+
+TEST_F(SphereWindowTest, WeibullNeedsNoOrderOfItsLimits)
+{
+    Choose(0, kWeibull);
+    Parameters("0.3", "0.1", "1.5");
+    Count("20");
+    ClickOK();
+    EXPECT_TRUE(dialogs_->Calls().empty());
+    for (const auto& row : Table(w()))
+        EXPECT_GE(row[0], 0.3L);
+}
+
+TEST_F(SphereWindowTest, CountOfDoubleZeroEmptiesTheList)
+{
+    Choose(0, kUniform);
+    Parameters("0.1", "0.5");
+    TypeList("kept\n");
+    Count("00");
+    ClickOK();
+    EXPECT_TRUE(dialogs_->Calls().empty());
+    EXPECT_TRUE(Lines(w()).isEmpty());
+}
+
+TEST_F(SphereWindowTest, CountBeyondTheIntegerRangeShowsTheConversionError)
+{
+    Choose(0, kUniform);
+    Parameters("0.1", "0.5");
+    TypeList("kept\n");
+    Count("99999999999");
+    ClickOK();
+    EXPECT_EQ(dialogs_->Texts(Kind::Error), QStringList{"''99999999999'' is not a valid integer value"});
+    EXPECT_EQ(window().Memo1->toPlainText(), "kept\n");
+}
+
+// Normal and Log normal centre on the middle of the limits and never list a
+// value below the lower limit, in either mode.
+TEST_F(SphereWindowTest, NormalDrawsCentreBetweenTheLimitsAndStayAboveTheLowerOne)
+{
+    for (int distribution : {kNormal, kLogNormal}) {
+        for (const auto& [mode, a, b] : {std::tuple<int, QString, QString>{0, "1", "2"}, {1, "0.01", "0.1"}}) {
+            Choose(mode, distribution);
+            Parameters(a, b);
+            Count("2000");
+            ClickOK();
+            ASSERT_TRUE(dialogs_->Calls().empty()) << dialogs_->Last().text.toStdString();
+            const TNizNiz table = Table(w());
+            ASSERT_EQ(table.size(), 2000u);
+            const double low = a.toDouble();
+            const double high = b.toDouble();
+            for (const auto& row : table) {
+                ASSERT_GE(row[0], low);
+                ASSERT_GT(row[2], 0);
+            }
+            EXPECT_NEAR(ColumnMean(table, 0), (low + high) / 2, (high - low) * 0.03);
+        }
+    }
+}
+
+TEST_F(SphereWindowTest, ParameterLabelsFollowDistributionAndMode)
+{
+    Choose(1, kExponential);
+    EXPECT_EQ(LabelOf("txtPar1"), "Lower limit settling velocity (m/s)");
+    EXPECT_EQ(LabelOf("txtPar2"), "Mean settling velocity (m/s)");
+    EXPECT_FALSE(Find<QLineEdit>(w(), "txtPar3")->isVisible());
+    Choose(0, kWeibull);
+    EXPECT_EQ(LabelOf("txtPar1"), "Lower limit particles diameter (mm)");
+    EXPECT_EQ(LabelOf("txtPar2"), "Scale parameter of diameter (mm)");
+    EXPECT_EQ(LabelOf("txtPar3"), "Shape parameter");
+    EXPECT_TRUE(Find<QLineEdit>(w(), "txtPar3")->isVisible());
+    ChooseDistribution(kEmpirical);
+    EXPECT_FALSE(Find<QGroupBox>(w(), "GroupBox2")->isVisible());
+    EXPECT_TRUE(Find<QLabel>(w(), "oznEmpirikText")->isVisible());
+    EXPECT_FALSE(Find<QGroupBox>(w(), "rgIzbor")->isEnabled());
+}
+
+TEST_F(SphereWindowTest, HeaderWidthsOfParticleAndEmpiricalNames)
+{
+    Choose(0, kUniform);
+    EXPECT_EQ(window().VarNames(), (TStringDynArray{"Diam. (mm)", "SetVel (m/s)", "Mass (mg)"}));
+    EXPECT_EQ(Find<QGroupBox>(w(), "GroupBox3")->width(), 288);
+    Choose(1, kUniform);
+    EXPECT_EQ(window().VarNames(), (TStringDynArray{"SetVel (m/s)", "Diam. (mm)", "Mass (mg)"}));
+    ChooseDistribution(kEmpirical);
+    EXPECT_EQ(window().VarNames(), (TStringDynArray{"   F(x)   ", "Diam. (mm)", ""}));
+    EXPECT_EQ(Find<QGroupBox>(w(), "GroupBox3")->width(), 250);
+}
+
+TEST_F(SphereWindowTest, EmpiricalRunsAlternateWithRepeat)
+{
+    ChooseDistribution(kEmpirical);
+    TypeList("0.1 0.063\n0.5 0.125\n1 0.25\n");
+    Count("100");
+    ClickOK();
+    EXPECT_TRUE(dialogs_->Calls().empty());
+    const TNizNiz table = Table(w());
+    ASSERT_EQ(table.size(), 100u);
+    for (const auto& row : table) {
+        EXPECT_GE(row[0], 0.063L);
+        EXPECT_LE(row[0], 0.25L);
+    }
+    auto* ok = Find<QPushButton>(w(), "btnOK");
+    auto* repeat = Find<QPushButton>(w(), "btnRepeat");
+    EXPECT_FALSE(ok->isEnabled());
+    EXPECT_TRUE(repeat->isVisible());
+    EXPECT_EQ(window().VarNames()[0], "Diam. (mm)");
+
+    repeat->click();
+    EXPECT_EQ(Lines(w()), (QStringList{"         0.1              0.063", "         0.5              0.125",
+                                       "           1               0.25"}));
+    EXPECT_TRUE(ok->isEnabled());
+    EXPECT_FALSE(repeat->isVisible());
+    EXPECT_EQ(window().VarNames()[0], "   F(x)   ");
+    ClickOK();
+    EXPECT_EQ(Lines(w()).size(), 100);
+}
+
+TEST_F(SphereWindowTest, BadEmpiricalTableIsReportedAndKept)
+{
+    ChooseDistribution(kEmpirical);
+    Count("10");
+    for (const QString& list : {QString("0.5 0.1\n"), QString("0.1\n0.5\n1\n"), QString("0.5 0.2\n0.1 0.3\n")}) {
+        dialogs_->ClearCalls();
+        TypeList(list);
+        ClickOK();
+        ASSERT_EQ(dialogs_->Texts(Kind::Error).size(), 1) << list.toStdString();
+        EXPECT_TRUE(dialogs_->Last().text.contains("empirical table")) << dialogs_->Last().text.toStdString();
+        EXPECT_EQ(window().Memo1->toPlainText(), list);
+        EXPECT_TRUE(Find<QPushButton>(w(), "btnOK")->isEnabled());
+    }
+}
+
+TEST_F(SphereWindowTest, WordInTheEmpiricalTableShowsTheConversionError)
+{
+    ChooseDistribution(kEmpirical);
+    Count("10");
+    TypeList("F D\n0.1 0.063\n1 0.25\n");
+    ClickOK();
+    EXPECT_EQ(dialogs_->Texts(Kind::Error), QStringList{"'F' is not a valid floating point value"});
+    EXPECT_EQ(window().Memo1->toPlainText(), "F D\n0.1 0.063\n1 0.25\n");
+}
+
+// The window computes with the main window's particle density and water
+// at the time it is shown, not those of start-up.
+TEST_F(SphereWindowTest, UsesTheMainWindowsValuesOfEachShowing)
+{
+    window().hide();
+    Type(frmBrzTon, "txtTemp", "5");
+    Type(frmBrzTon, "txtPartikDens", "2650");
+    window().show();
+    Choose(0, kUniform);
+    Parameters("0.3", "0.30000001");
+    Count("1");
+    ClickOK();
+    const populations::ParticleProperties now = populations::PropertiesFromMainWindow();
+    EXPECT_NEAR(static_cast<double>(now.ParticleDensity), 2.65, 1e-12);
+    EXPECT_EQ(Lines(w()), QStringList{QString::fromStdString(
+                              populations::SphereLine(populations::SphereMode::VelocitiesFromDiameters, 0.3, now))});
+}
+
+TEST_F(SphereWindowTest, DistributionShowsAFreshFormulaWindowOnlyWhereThereIsOne)
+{
+    TfrmDistribution* const startUpInstance = frmDistribution;
+    QStringList shown;
+    const auto previous = populations::SetModalRunner([&](QDialog& dialog) {
+        dialog.show();
+        EXPECT_NE(&dialog, startUpInstance);
+        EXPECT_EQ(frmDistribution, &dialog);
+        shown << QString("%1 %2x%3").arg(dialog.windowTitle()).arg(dialog.width()).arg(dialog.height());
+        return int(QDialog::Accepted);
+    });
+    auto* distribution = window().Distribution1;
+    for (int row : std::vector<int>{-1, kUniform, kNormal, kLogNormal, kExponential, kWeibull, kEmpirical}) {
+        Find<QListWidget>(w(), "SelectDistribution")->setCurrentRow(row);
+        distribution->trigger();
+    }
+    populations::SetModalRunner(previous);
+    EXPECT_EQ(shown, (QStringList{"Uniform Distribution 256x135", "Normal Distribution 217x265",
+                                  "Exponential Distribution 291x145", "Weibull Distribution 354x170"}));
+    EXPECT_EQ(frmDistribution, startUpInstance);
+}
+
+}  // namespace
+}  // namespace populations_test
