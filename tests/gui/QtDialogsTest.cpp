@@ -1,0 +1,147 @@
+#include "gui/QtDialogs.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include <QApplication>
+#include <QColorDialog>
+#include <QDir>
+#include <QFileDialog>
+#include <QTemporaryDir>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+
+namespace {
+
+// Runs `act` on the modal dialog once the call under test has opened it.
+void WhenModalOpens(std::function<void(QWidget*)> act)
+{
+    QTimer::singleShot(0, [act] {
+        QWidget* modal = QApplication::activeModalWidget();
+        ASSERT_NE(modal, nullptr);
+        act(modal);
+    });
+}
+
+struct BoxSeen {
+    QString title, text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QMessageBox::StandardButtons buttons;
+};
+
+// Records the message box and presses `press` on it.
+void PressOnBox(BoxSeen& seen, QMessageBox::StandardButton press)
+{
+    WhenModalOpens([&seen, press](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        ASSERT_NE(box, nullptr);
+        seen = {box->windowTitle(), box->text(), box->icon(), box->standardButtons()};
+        box->button(press)->click();
+    });
+}
+
+TEST(QtDialogsTest, MessageBoxesHaveTheirTitlesIconsAndOneOkButton)
+{
+    gui::QtDialogs dialogs;
+    const struct {
+        void (gui::QtDialogs::*show)(const QString&);
+        const char* title;
+        QMessageBox::Icon icon;
+    } cases[] = {
+        {&gui::QtDialogs::Error, "Error", QMessageBox::Critical},
+        {&gui::QtDialogs::Warning, "Warning", QMessageBox::Warning},
+        {&gui::QtDialogs::Information, "Information", QMessageBox::Information},
+    };
+    for (const auto& c : cases) {
+        BoxSeen seen;
+        PressOnBox(seen, QMessageBox::Ok);
+        (dialogs.*c.show)("Particle diameter is out of range!!!");
+        EXPECT_EQ(seen.title, c.title);
+        EXPECT_EQ(seen.text, "Particle diameter is out of range!!!");
+        EXPECT_EQ(seen.icon, c.icon) << c.title;
+        EXPECT_EQ(seen.buttons, QMessageBox::StandardButtons(QMessageBox::Ok)) << c.title;
+    }
+}
+
+TEST(QtDialogsTest, ConfirmAsksWithNoAndOk)
+{
+    gui::QtDialogs dialogs;
+    BoxSeen seen;
+    PressOnBox(seen, QMessageBox::Ok);
+    EXPECT_TRUE(dialogs.Confirm("Delete?"));
+    EXPECT_EQ(seen.title, "Confirm");
+    EXPECT_EQ(seen.icon, QMessageBox::Question);
+    EXPECT_EQ(seen.buttons, QMessageBox::No | QMessageBox::Ok);
+
+    PressOnBox(seen, QMessageBox::No);
+    EXPECT_FALSE(dialogs.Confirm("Delete?"));
+}
+
+TEST(QtDialogsTest, InputBoxGivesTheTypedTextOrTheDefaultOnCancel)
+{
+    gui::QtDialogs dialogs;
+    QString title, label;
+    WhenModalOpens([&](QWidget* modal) {
+        auto* input = qobject_cast<QInputDialog*>(modal);
+        ASSERT_NE(input, nullptr);
+        title = input->windowTitle();
+        label = input->labelText();
+        input->setTextValue("25");
+        input->accept();
+    });
+    EXPECT_EQ(dialogs.InputBox("Frequency", "Number of classes:", "10"), "25");
+    EXPECT_EQ(title, "Frequency");
+    EXPECT_EQ(label, "Number of classes:");
+
+    WhenModalOpens([](QWidget* modal) {
+        auto* input = qobject_cast<QInputDialog*>(modal);
+        ASSERT_NE(input, nullptr);
+        input->setTextValue("99");
+        input->reject();
+    });
+    EXPECT_EQ(dialogs.InputBox("Frequency", "Number of classes:", "10"), "10");
+}
+
+TEST(QtDialogsTest, ColorDialogGivesTheChosenColourOrNothing)
+{
+    gui::QtDialogs dialogs;
+    QColor initial;
+    WhenModalOpens([&](QWidget* modal) {
+        auto* dialog = qobject_cast<QColorDialog*>(modal);
+        ASSERT_NE(dialog, nullptr);
+        initial = dialog->currentColor();
+        dialog->setCurrentColor(Qt::red);
+        dialog->accept();
+    });
+    EXPECT_EQ(dialogs.ChooseColor(Qt::blue), QColor(Qt::red));
+    EXPECT_EQ(initial, QColor(Qt::blue));
+
+    WhenModalOpens([](QWidget* modal) { qobject_cast<QDialog*>(modal)->reject(); });
+    EXPECT_FALSE(dialogs.ChooseColor(Qt::blue).has_value());
+}
+
+TEST(QtDialogsTest, SaveDialogAddsTheDefaultSuffix)
+{
+    gui::QtDialogs dialogs;
+    QTemporaryDir dir;
+    QString title;
+    WhenModalOpens([&](QWidget* modal) {
+        auto* dialog = qobject_cast<QFileDialog*>(modal);
+        ASSERT_NE(dialog, nullptr);
+        title = dialog->windowTitle();
+        dialog->setDirectory(dir.path());
+        dialog->selectFile("particles");
+        QMetaObject::invokeMethod(dialog, "accept");
+    });
+    const QString name = dialogs.SaveFileName("Save particles", "Data files (*.dat)", "dat", "");
+    EXPECT_EQ(title, "Save particles");
+    EXPECT_EQ(QDir::cleanPath(name), QDir::cleanPath(dir.filePath("particles.dat")));
+
+    WhenModalOpens([](QWidget* modal) { qobject_cast<QDialog*>(modal)->reject(); });
+    EXPECT_EQ(dialogs.SaveFileName("Save particles", "Data files (*.dat)", "dat", ""), "");
+}
+
+}  // namespace
