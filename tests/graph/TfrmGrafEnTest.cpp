@@ -1,0 +1,216 @@
+#include "graph/TfrmGrafEn.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QFile>
+#include <QLabel>
+#include <QMenu>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QStatusBar>
+#include <QTemporaryDir>
+
+#include "ModalScope.h"
+#include "chart/BarSeries.h"
+#include "chart/ChartView.h"
+#include "gui/ScriptedDialogs.h"
+
+namespace {
+
+// Lays out both axes as a drawing of a 500 x 360 chart would: the bottom
+// axis over 400 pixels from x = 40, the left axis over 300 pixels from y = 30.
+void LayOut(chart::TChart& c, double bottomMin, double bottomMax, double leftMin, double leftMax)
+{
+    c.Width = 500;
+    c.Height = 360;
+    c.BottomAxis.SetMinMax(bottomMin, bottomMax);
+    c.LeftAxis.SetMinMax(leftMin, leftMax);
+    c.BottomAxis.SetDrawRange(bottomMin, bottomMax);
+    c.LeftAxis.SetDrawRange(leftMin, leftMax);
+    c.BottomAxis.IStartPos = 40;
+    c.BottomAxis.IEndPos = 440;
+    c.BottomAxis.IAxisSize = 400;
+    c.LeftAxis.IStartPos = 30;
+    c.LeftAxis.IEndPos = 330;
+    c.LeftAxis.IAxisSize = 300;
+}
+
+void MoveMouse(QWidget* widget, const QPoint& pos)
+{
+    QMouseEvent move(QEvent::MouseMove, pos, widget->mapToGlobal(pos), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(widget, &move);
+}
+
+void RightClick(QWidget* widget, const QPoint& pos)
+{
+    const QPointF global = widget->mapToGlobal(QPointF(pos));
+    QMouseEvent press(QEvent::MouseButtonPress, pos, global, Qt::RightButton, Qt::RightButton, Qt::NoModifier);
+    QMouseEvent release(QEvent::MouseButtonRelease, pos, global, Qt::RightButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QApplication::sendEvent(widget, &press);
+    QApplication::sendEvent(widget, &release);
+}
+
+class TfrmGrafEnTest : public ::testing::Test {
+protected:
+    gui::ScriptedDialogsScope dialogs;
+    TfrmGrafEn window;
+};
+
+TEST_F(TfrmGrafEnTest, WindowAndStatusBar)
+{
+    EXPECT_EQ(window.windowTitle(), "Graph");
+    EXPECT_EQ(window.size(), QSize(442, 350));
+    EXPECT_EQ(window.StatusBar1->height(), 19);
+    EXPECT_EQ(window.StatusPanel0->text(), "");
+    EXPECT_EQ(window.StatusPanel1->text(), "For dialog click right mouse button...");
+    EXPECT_EQ(window.StatusPanel0->width(), 200);
+    EXPECT_EQ(window.StatusPanel1->width(), 200);
+    EXPECT_EQ(window.findChild<chart::ChartView*>("Chart1"), window.Chart1);
+}
+
+TEST_F(TfrmGrafEnTest, PopupMenuEntriesInOrderWithPictures)
+{
+    QStringList entries;
+    for (const QAction* action : window.PopupMenu1->actions())
+        entries << (action->isSeparator() ? QStringLiteral("-") : action->objectName() + " " + action->text());
+    EXPECT_EQ(entries, (QStringList{"JednakaMjeraOsi Equal scale axes ", "-", "Uredi1 Edit graph", "-",
+                                    "CopyGraph1 Copy", "SaveGraph1 Save", "PrintGraph1 Print",
+                                    "CloseGraph1 Close"}));
+    for (const QAction* action : {window.CopyGraph1, window.SaveGraph1, window.PrintGraph1})
+        EXPECT_FALSE(action->icon().isNull()) << action->text().toStdString();
+}
+
+TEST_F(TfrmGrafEnTest, RightClickOnTheChartOpensThePopupMenu)
+{
+    window.show();
+    RightClick(window.Chart1, QPoint(100, 100));
+    EXPECT_TRUE(window.PopupMenu1->isVisible());
+    window.PopupMenu1->hide();
+}
+
+TEST_F(TfrmGrafEnTest, MouseMoveReadsOutTheAxisValuesUnderThePointer)
+{
+    LayOut(window.Chart(), 0, 10, 0, 10);
+    // 2.5 is 100 pixels right of the bottom axis start, 7 lies 210 pixels
+    // above the bottom end of the left axis.
+    MoveMouse(window.Chart1, QPoint(140, 120));
+    EXPECT_EQ(window.StatusPanel0->text(), " X: 2.5   Y: 7");
+    // Outside the plot the conversion goes on beyond the axes.
+    MoveMouse(window.Chart1, QPoint(0, 340));
+    EXPECT_EQ(window.StatusPanel0->text(), " X: -1   Y: -0.333");
+}
+
+TEST_F(TfrmGrafEnTest, EqualScaleAxesResizesTheWindow)
+{
+    struct Case {
+        double leftMax;
+        QSize client;
+    };
+    // The left axis shrinks to 400 * 5 / 10 = 200 pixels, or the bottom axis
+    // to Trunc(300 * 10 / 20) = 150 pixels.
+    for (const Case& c : {Case{5, QSize(500, 379 - 100)}, Case{20, QSize(500 - 250, 379)}}) {
+        LayOut(window.Chart(), 0, 10, 0, c.leftMax);
+        window.JednakaMjeraOsi->trigger();
+        EXPECT_EQ(window.size(), c.client);
+    }
+    EXPECT_TRUE(dialogs->Calls().empty());
+}
+
+TEST_F(TfrmGrafEnTest, EqualScaleOfTwoEmptyRangesReportsTheErrorAndKeepsTheSize)
+{
+    LayOut(window.Chart(), 3, 3, 1, 1);
+    window.JednakaMjeraOsi->trigger();
+    EXPECT_EQ(dialogs->Last().text, "Invalid floating point operation");
+    EXPECT_EQ(window.size(), QSize(442, 350));
+}
+
+TEST_F(TfrmGrafEnTest, PrintAndEditOpenTheirWindowsModallyOnTheLiveChart)
+{
+    struct Case {
+        QAction* action;
+        TfrmGrafEn::ChartWindowFactory* factory;
+    };
+    for (const Case& c : {Case{window.PrintGraph1, &TfrmGrafEn::PrintWindowFactory},
+                          Case{window.Uredi1, &TfrmGrafEn::EditWindowFactory}}) {
+        const ModalScope modal([](QDialog&) {});
+        c.action->trigger();  // no window yet: nothing happens
+        EXPECT_EQ(modal.Shown(), 0);
+
+        chart::TChart* given = nullptr;
+        QPointer<QDialog> opened;
+        *c.factory = [&](chart::TChart& chart) {
+            given = &chart;
+            auto dialog = std::make_unique<QDialog>();
+            opened = dialog.get();
+            return dialog;
+        };
+        c.action->trigger();
+        *c.factory = nullptr;
+        EXPECT_EQ(modal.Shown(), 1);
+        EXPECT_EQ(given, &window.Chart());
+        EXPECT_TRUE(opened.isNull());  // freed after its display
+    }
+    EXPECT_TRUE(dialogs->Calls().empty());
+}
+
+class TfrmGrafEnPictureTest : public TfrmGrafEnTest {
+protected:
+    void SetUp() override
+    {
+        series = new chart::TBarSeries;
+        series->AddXY(1, 3);
+        series->AddXY(2, 5);
+        window.Chart().AddSeries(series);
+        window.show();
+        window.Chart1->grab();  // lays the chart out
+    }
+    static bool IsEnhancedMetafile(const QByteArray& bytes)
+    {
+        return bytes.size() > 44 && bytes.at(0) == 1 && bytes.mid(40, 4) == " EMF";
+    }
+    chart::TBarSeries* series = nullptr;
+    QTemporaryDir dir;
+};
+
+TEST_F(TfrmGrafEnPictureTest, SaveWritesAnEnhancedMetafileUnderTheChosenName)
+{
+    const QString fileName = dir.filePath("graph");  // no extension: used as it is
+    dialogs->QueueFileName(fileName);
+    window.SaveGraph1->trigger();
+    EXPECT_EQ(dialogs->Last().kind, gui::ScriptedDialogs::Kind::SaveFileName);
+    QFile file(fileName);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(IsEnhancedMetafile(file.readAll()));
+}
+
+TEST_F(TfrmGrafEnPictureTest, SaveCancelledWritesNothing)
+{
+    window.SaveGraph1->trigger();
+    EXPECT_EQ(dialogs->Calls().size(), 1u);
+    EXPECT_TRUE(QDir(dir.path()).isEmpty());
+}
+
+TEST_F(TfrmGrafEnPictureTest, CopyPutsAnEnhancedMetafileOnTheClipboard)
+{
+    QApplication::clipboard()->clear();
+    window.CopyGraph1->trigger();
+    const QMimeData* data = QApplication::clipboard()->mimeData();
+    ASSERT_NE(data, nullptr);
+    EXPECT_TRUE(IsEnhancedMetafile(data->data("image/emf")));
+    EXPECT_TRUE(dialogs->Calls().empty());
+}
+
+TEST_F(TfrmGrafEnTest, CloseEndsTheModalDisplay)
+{
+    window.show();
+    window.CloseGraph1->trigger();
+    EXPECT_FALSE(window.isVisible());
+}
+
+}  // namespace
