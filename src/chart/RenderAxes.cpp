@@ -186,10 +186,13 @@ void PlaceAxis(AxisPlan& plan, const QRect& r)
 // Widens [min, max] so that the pixel offsets (and the marks) fit at the ends.
 Limits WithOffsets(const TChart& chart, const TChartAxis& a, Limits l)
 {
-    const int lo = a.MinimumOffset();
+    int lo = a.MinimumOffset();
     int hi = a.MaximumOffset();
+    // Marks stand beyond the highest value, and beyond the lowest of bars below zero.
     if (!a.Horizontal() && AutoMax(a))
-        hi += MarksSpace(chart, a);
+        hi += MarksSpace(chart, a, false);
+    if (!a.Horizontal() && AutoMin(a))
+        lo += MarksSpace(chart, a, true);
     const int free = a.IAxisSize - lo - hi;
     if ((lo == 0 && hi == 0) || free <= 0 || !(l.max > l.min))
         return l;

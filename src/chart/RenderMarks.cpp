@@ -56,11 +56,14 @@ void DrawMarkBox(QPainter& p, const TSeriesMarks& m, const QRect& box, const QSt
 
 }  // namespace
 
-int MarksSpace(const TChart& chart, const TChartAxis& axis)
+int MarksSpace(const TChart& chart, const TChartAxis& axis, bool belowZero)
 {
     int space = 0;
     for (const TChartSeries* s : chart.SeriesList()) {
         if (!s->Active() || !s->Marks.Visible() || s->GetVertAxis() != &axis || s->Count() == 0)
+            continue;
+        // Only bars hang their marks below negative values.
+        if (belowZero && (dynamic_cast<const TBarSeries*>(s) == nullptr || s->YValues.MinValue() >= 0))
             continue;
         const QFontMetrics fm(ToQFont(s->Marks.Font));
         const int shadow = s->Marks.Shadow.Visible() ? std::abs(s->Marks.Shadow.VertSize()) : 0;

@@ -56,7 +56,8 @@ void DrawAxes(RenderContext& ctx);
 // Series and their marks.
 void DrawSeries(RenderContext& ctx, TChartSeries& series);
 void DrawMarks(RenderContext& ctx, TChartSeries& series);
-// Pixels the marks need beyond the highest point of the series on a vertical axis.
-int MarksSpace(const TChart& chart, const TChartAxis& axis);
+// Pixels the marks need beyond the highest point of the series on a vertical
+// axis, or with belowZero beyond the lowest of bars below zero.
+int MarksSpace(const TChart& chart, const TChartAxis& axis, bool belowZero);
 
 }  // namespace chart
