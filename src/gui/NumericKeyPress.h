@@ -8,6 +8,10 @@
 // locales' separator, Enter and the Control characters such as Ctrl+C,
 // Ctrl+V and Ctrl+X. Keys that type nothing (arrows, Home, End, Delete) and
 // the context menu's Paste are not filtered.
+//
+// A window binds its fields to its own forwarder:
+//     void TfrmX::txtKeyPress(QObject* sender, QChar& key) { gui::NumericKeyPress(sender, key); }
+//     gui::OnKeyPress(txtTemp, [this](QObject* s, QChar& k) { txtKeyPress(s, k); });
 #include <QChar>
 
 class QLineEdit;

@@ -53,11 +53,16 @@ TEST(LabeledEditTest, LabelShowsHidesAndEnablesWithTheEdit)
     EXPECT_EQ(label->Caption(), "&Temperature:");
 }
 
-TEST(LabeledEditTest, LabelGoesWithTheEdit)
+TEST(LabeledEditTest, LabelMovesToTheEditsNewParentAndGoesWithTheEdit)
 {
     QWidget window;
-    auto* edit = new gui::LabeledEdit(&window);
+    auto* edit = new gui::LabeledEdit;
     QPointer<QLabel> label = edit->EditLabel();
+    EXPECT_EQ(label->parentWidget(), nullptr);
+
+    edit->setParent(&window);
+    EXPECT_EQ(label->parentWidget(), &window);
+
     delete edit;
     EXPECT_TRUE(label.isNull());
 }
