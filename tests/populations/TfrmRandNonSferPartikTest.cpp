@@ -336,5 +336,74 @@ TEST_F(GrainWindowTest, DistributionChoiceOnShowingIsCleared)
     EXPECT_FALSE(Shown("txtDLongMin"));
 }
 
+// Answers the variable picker: checks its list, selects row (or none) and
+// closes it with result.
+class PickerAnswer {
+public:
+    PickerAnswer(int row, int result)
+    {
+        previous_ = populations::SetModalRunner([this, row, result](QDialog& dialog) {
+            EXPECT_EQ(&dialog, frmVarList);
+            QListWidget* list = frmVarList->lbVarList;
+            EXPECT_TRUE(list->selectedItems().isEmpty());
+            for (int i = 0; i < list->count(); ++i)
+                listed << list->item(i)->text();
+            if (row >= 0)
+                list->item(row)->setSelected(true);
+            return result;
+        });
+    }
+    ~PickerAnswer() { populations::SetModalRunner(previous_); }
+
+    QStringList listed;
+
+private:
+    populations::ModalRunner previous_;
+};
+
+TEST_F(GrainWindowTest, PickerChoosesTheColumnOfTheFrequencyPrompt)
+{
+    Generate(kUniform, kSpheroidLimits, "20");
+    long double low = 1e9, high = -1e9;
+    for (const auto& row : Table(w())) {
+        low = std::min(low, row[1]);
+        high = std::max(high, row[1]);
+    }
+    PickerAnswer picker(1, QDialog::Accepted);
+    window().Frequency1->trigger();
+    EXPECT_EQ(picker.listed, (QStringList{"DShort (mm)", "DLong (mm)", "SetVel (m/s)", "Mass (mg)"}));
+    ASSERT_EQ(dialogs_->Calls().size(), 1u);
+    EXPECT_EQ(dialogs_->Last().kind, Kind::InputBox);
+    EXPECT_EQ(dialogs_->Last().text, "Min = " + QString::fromStdString(rt::FormatGeneral(low, 5, 2)) +
+                                         "   Max = " + QString::fromStdString(rt::FormatGeneral(high, 5, 2)));
+}
+
+TEST_F(GrainWindowTest, PickerCancelledOrWithoutSelectionDoesNothing)
+{
+    Generate(kUniform, kSpheroidLimits, "20");
+    {
+        PickerAnswer picker(2, QDialog::Rejected);
+        window().Frequency1->trigger();
+    }
+    {
+        PickerAnswer picker(-1, QDialog::Accepted);
+        window().Frequency1->trigger();
+    }
+    EXPECT_TRUE(dialogs_->Calls().empty());
+}
+
+// The shape class may change in the main window after the last choice of a
+// distribution; the names line then gets empty names for the columns it lacks.
+TEST_F(GrainWindowTest, SaveWithTooFewNamesWritesEmptyOnes)
+{
+    ChooseDistribution(kUniform);
+    ShowWithShapeClass(0);
+    dialogs_->QueueConfirm(true);
+    window().Save1->trigger();
+    const QStringList lines = Lines(w());
+    ASSERT_EQ(lines.size(), 1);
+    EXPECT_EQ(lines[0], " DShort (mm)         DLong (mm)       SetVel (m/s)          Mass (mg) " + QString(18, ' '));
+}
+
 }  // namespace
 }  // namespace populations_test

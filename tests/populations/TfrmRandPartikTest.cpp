@@ -16,7 +16,16 @@
 #include "populations/SpherePopulation.h"
 #include "populations/TfrmDistribution.h"
 #include "populations/TfrmRandPartik.h"
+#include "chart/Chart.h"
+#include "chart/ChartSeries.h"
+#include "graph/ModalRunner.h"
+#include "graph/TfrmGrafEn.h"
 #include "gui/LabeledEdit.h"
+#include "runtime/NumberText.h"
+
+#include <QFile>
+#include <QMenu>
+#include <QTemporaryDir>
 
 namespace populations_test {
 namespace {
@@ -361,6 +370,141 @@ TEST_F(SphereWindowTest, DistributionShowsAFreshFormulaWindowOnlyWhereThereIsOne
     EXPECT_EQ(shown, (QStringList{"Uniform Distribution 256x135", "Normal Distribution 217x265",
                                   "Exponential Distribution 291x145", "Weibull Distribution 354x170"}));
     EXPECT_EQ(frmDistribution, startUpInstance);
+}
+
+// What the graph window showed: axis titles and the number of values counted.
+struct ShownHistogram {
+    QString bottomTitle;
+    QString leftTitle;
+    double valuesCounted = 0;
+};
+
+class GraphWindowWatch {
+public:
+    GraphWindowWatch()
+    {
+        previous_ = graph::SetModalRunner([this](QDialog&) {
+            chart::TChart& chart = frmGrafEn->Chart();
+            ShownHistogram shown{chart.BottomAxis.Title.Caption(), chart.LeftAxis.Title.Caption(), 0};
+            for (int i = 0; i < chart.Series(0)->Count(); ++i)
+                shown.valuesCounted += chart.Series(0)->YValues.Value(i);
+            histograms.push_back(shown);
+            return int(QDialog::Accepted);
+        });
+    }
+    ~GraphWindowWatch() { graph::SetModalRunner(previous_); }
+
+    std::vector<ShownHistogram> histograms;
+
+private:
+    graph::ModalRunner previous_;
+};
+
+QString General(long double value)
+{
+    return QString::fromStdString(rt::FormatGeneral(value, 5, 2));
+}
+
+TEST_F(SphereWindowTest, FrequencySubmenuNamesTheCurrentColumns)
+{
+    emit window().Frequency1->aboutToShow();
+    EXPECT_EQ(window().FreqSub1->text(), "");
+    Choose(1, kUniform);
+    emit window().Frequency1->aboutToShow();
+    EXPECT_EQ(window().FreqSub1->text(), "SetVel (m/s)");
+    EXPECT_EQ(window().FreqSub2->text(), "Diam. (mm)");
+    EXPECT_EQ(window().FreqSub3->text(), "Mass (mg)");
+}
+
+TEST_F(SphereWindowTest, FrequencyAsksForClassesUnderTheColumnsRangeAndShowsItsHistogram)
+{
+    GraphWindowWatch graphs;
+    Choose(0, kUniform);
+    Parameters("0.1", "0.5");
+    Count("50");
+    ClickOK();
+    const TNizNiz table = Table(w());
+    long double low = table[0][1], high = table[0][1];
+    for (const auto& row : table) {
+        low = std::min(low, row[1]);
+        high = std::max(high, row[1]);
+    }
+    dialogs_->QueueInput("5");
+    window().FreqSub2->trigger();
+    ASSERT_EQ(dialogs_->Calls().size(), 1u);
+    EXPECT_EQ(dialogs_->Last().kind, Kind::InputBox);
+    EXPECT_EQ(dialogs_->Last().title, "The number of classes");
+    EXPECT_EQ(dialogs_->Last().text, "Min = " + General(low) + "   Max = " + General(high));
+    EXPECT_EQ(dialogs_->Last().defaultText, "");
+    ASSERT_EQ(graphs.histograms.size(), 1u);
+    EXPECT_EQ(graphs.histograms[0].bottomTitle, "SetVel (m/s)");
+    EXPECT_EQ(graphs.histograms[0].leftTitle, "Frequency");
+    EXPECT_EQ(graphs.histograms[0].valuesCounted, 50);
+
+    window().FreqSub1->trigger();  // answered with an empty text
+    EXPECT_EQ(graphs.histograms.size(), 1u);
+}
+
+TEST_F(SphereWindowTest, FrequencyWithoutTheColumnSaysSo)
+{
+    GraphWindowWatch graphs;
+    Choose(0, kUniform);
+    window().FreqSub1->trigger();
+    ChooseDistribution(kEmpirical);
+    TypeList("0.1 0.063\n1 0.25\n");
+    window().FreqSub3->trigger();
+    TypeList("  Diam. (mm)\n0.1 0.063\n");
+    window().FreqSub1->trigger();
+    EXPECT_EQ(dialogs_->Texts(Kind::Error),
+              (QStringList{"The list holds no particles!", "The list has no column 3!",
+                           "'Diam.' is not a valid floating point value"}));
+    EXPECT_TRUE(graphs.histograms.empty());
+}
+
+QByteArray FileBytes(const QString& name)
+{
+    QFile file(name);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << name.toStdString();
+    return file.readAll();
+}
+
+TEST_F(SphereWindowTest, EachConfirmedSavePutsOneMoreNamesLineOnTop)
+{
+    QTemporaryDir dir;
+    Choose(0, kUniform);
+    Parameters("0.1", "0.5");
+    Count("3");
+    ClickOK();
+    const QStringList particles = Lines(w());
+    const QString names = "  Diam. (mm)       SetVel (m/s)          Mass (mg)";
+
+    dialogs_->QueueConfirm(false);
+    dialogs_->QueueFileName(dir.filePath("none.dat"));
+    dialogs_->QueueConfirm(true);
+    dialogs_->QueueFileName(dir.filePath("one.dat"));
+    dialogs_->QueueConfirm(true);
+    dialogs_->QueueFileName(dir.filePath("two.dat"));
+    for (int i = 0; i < 3; ++i)
+        window().Save1->trigger();
+
+    EXPECT_EQ(dialogs_->Texts(Kind::Confirm), QStringList(3, "In the first line put the names of variables!"));
+    const auto& save = dialogs_->Calls()[1];
+    EXPECT_EQ(save.kind, Kind::SaveFileName);
+    EXPECT_EQ(save.title, "Save data...");
+    EXPECT_EQ(save.filter, "dat(*.dat)");
+    EXPECT_EQ(save.defaultSuffix, "dat");
+    EXPECT_EQ(FileBytes(dir.filePath("none.dat")), (particles.join("\r\n") + "\r\n").toLatin1());
+    EXPECT_EQ(FileBytes(dir.filePath("two.dat")),
+              (QStringList{names, names} + particles).join("\r\n").toLatin1() + "\r\n");
+    EXPECT_EQ(Lines(w()), QStringList({names, names}) + particles);
+}
+
+TEST_F(SphereWindowTest, CancelledSaveKeepsTheNamesLine)
+{
+    Choose(0, kUniform);
+    dialogs_->QueueConfirm(true);
+    window().Save1->trigger();
+    EXPECT_EQ(Lines(w()), QStringList{"  Diam. (mm)       SetVel (m/s)          Mass (mg)"});
 }
 
 }  // namespace
