@@ -46,7 +46,7 @@ void BM_RepaintBarsWithMarks(benchmark::State& state) { Repaint(state, true); }
 }  // namespace
 
 BENCHMARK(BM_RepaintBars)->Arg(1000)->Arg(65535)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_RepaintBarsWithMarks)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RepaintBarsWithMarks)->Arg(1000)->Arg(65535)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {

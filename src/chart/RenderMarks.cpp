@@ -6,6 +6,7 @@
 #include "RenderTools.h"
 
 #include <QFontMetrics>
+#include <QHash>
 
 #include <algorithm>
 #include <cmath>
@@ -40,9 +41,10 @@ QPointF Anchor(const TChartSeries& s, int i, double barWidth, bool* below)
     return QPointF(s.GetHorizAxis()->CalcPosValue(s.XValues[i]), v->CalcPosValue(s.YValues[i]));
 }
 
-void DrawMarkBox(QPainter& p, const TSeriesMarks& m, const QRect& box, const QString& text)
+void DrawMarkBox(QPainter& p, const TSeriesMarks& m, const QRect& box, const QString& text, bool withShadow = true)
 {
-    DrawShadow(p, m.Shadow, box);
+    if (withShadow)
+        DrawShadow(p, m.Shadow, box);
     if (!m.Transparent())
         p.fillRect(box, m.Color());
     if (PenDraws(m.Frame)) {
@@ -53,6 +55,37 @@ void DrawMarkBox(QPainter& p, const TSeriesMarks& m, const QRect& box, const QSt
     p.setPen(m.Font.Color());
     p.drawText(box, Qt::AlignCenter, text);
 }
+
+// Thousands of marks on a raster device: each distinct mark is drawn once
+// into an image and stamped. Vector devices (metafiles, printers) get text.
+constexpr int kStampAbove = 5000;
+
+bool IsRaster(const QPainter& p)
+{
+    const int type = p.device()->devType();
+    return type == QInternal::Image || type == QInternal::Pixmap || type == QInternal::Widget;
+}
+
+struct MarkStamps {
+    bool enabled = false;
+    QHash<QString, QImage> images;
+
+    void Draw(QPainter& p, const TSeriesMarks& m, const QRect& box, const QString& text)
+    {
+        DrawShadow(p, m.Shadow, box);
+        auto it = images.find(text);
+        if (it == images.end() || it->size() != box.size()) {
+            QImage img(box.size(), QImage::Format_ARGB32_Premultiplied);
+            img.fill(Qt::transparent);
+            QPainter ip(&img);
+            ip.setFont(p.font());
+            DrawMarkBox(ip, m, QRect(QPoint(0, 0), box.size()), text, false);
+            ip.end();
+            it = images.insert(text, img);
+        }
+        p.drawImage(box.topLeft(), *it);
+    }
+};
 
 }  // namespace
 
@@ -88,24 +121,36 @@ void DrawMarks(RenderContext& ctx, TChartSeries& s)
     const int arrowLength = std::max(0, m.ArrowLength());
     p.save();
     p.setFont(font);
+    MarkStamps stamps;
+    stamps.enabled = s.Count() > kStampAbove && IsRaster(p);
     QRect previous;
+    // Histograms repeat few distinct counts: measure each text once.
+    QHash<QString, int> widths;
     for (int i = 0; i < s.Count(); ++i) {
         const QString text = MarkText(s, i);
+        auto known = widths.find(text);
+        if (known == widths.end())
+            known = widths.insert(text, fm.horizontalAdvance(text));
         bool below = false;
         const QPointF at = Anchor(s, i, barWidth, &below);
-        const int w = fm.horizontalAdvance(text) + 2 * kPad + 2 * frame + 2;
+        const int w = known.value() + 2 * kPad + 2 * frame + 2;
         const int x = static_cast<int>(std::lround(at.x() - w / 2.0));
         int y = below ? static_cast<int>(std::lround(at.y())) + arrowLength
                       : static_cast<int>(std::lround(at.y())) - arrowLength - h;
         QRect box(x, y, w, h);
         if (avoidOverlap && !below && previous.intersects(box))
             box.moveBottom(previous.top() - 1);
+        previous = box;
+        if (!box.intersects(ctx.rect))
+            continue;
         if (PenDraws(m.Arrow) && arrowLength > 0) {
             p.setPen(ToQPen(m.Arrow));
             p.drawLine(at, QPointF(at.x(), below ? box.top() : box.bottom() + 1));
         }
-        DrawMarkBox(p, m, box, text);
-        previous = box;
+        if (stamps.enabled)
+            stamps.Draw(p, m, box, text);
+        else
+            DrawMarkBox(p, m, box, text);
     }
     p.restore();
 }
