@@ -3,10 +3,9 @@
 #include <QPainter>
 #include <QSvgRenderer>
 
-namespace {
-
 // The resources live in a static library: register them before first use.
-void EnsureResources()
+// Q_INIT_RESOURCE must be used outside any namespace.
+static void EnsureResources()
 {
     static const bool registered = [] {
         Q_INIT_RESOURCE(calculator);
@@ -14,6 +13,8 @@ void EnsureResources()
     }();
     (void)registered;
 }
+
+namespace {
 
 QPixmap Render(const QString& name, QSize size)
 {

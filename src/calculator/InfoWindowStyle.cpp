@@ -5,6 +5,7 @@
 #include <QScreen>
 
 #include "calculator/Artwork.h"
+#include "gui/WindowFont.h"
 
 namespace calculator {
 
@@ -14,6 +15,7 @@ void SetUpInfoWindow(QDialog& window, const QString& caption, QSize clientSize)
     window.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     window.setWindowIcon(ProgramIcon());
+    gui::UseWindowFont(&window);
     window.setFixedSize(clientSize);
     QPalette white = window.palette();
     white.setColor(QPalette::Window, Qt::white);

@@ -23,7 +23,10 @@
 #include "calculator/TfrmAbout.h"
 #include "calculator/TfrmAboutCalc.h"
 #include "gui/HandlerGuard.h"
+#include "gui/KeyPress.h"
 #include "gui/LabeledEdit.h"
+#include "gui/NumericKeyPress.h"
+#include "gui/WindowFont.h"
 
 TfrmBrzTon* frmBrzTon = nullptr;
 
@@ -107,6 +110,7 @@ TfrmBrzTon::TfrmBrzTon(QWidget* parent) : QMainWindow(parent)
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setWindowIcon(calculator::ProgramIcon());
+    gui::UseWindowFont(this);
 
     auto* client = new QWidget(this);
     client->setObjectName(QStringLiteral("client"));
@@ -255,6 +259,10 @@ void TfrmBrzTon::BindHandlers()
     calculator::OnEnter(txtFallDiameter, [this] { txtFallDiameterEnter(); });
     calculator::OnEnter(txtVelocity, [this] { txtVelocityEnter(); });
     gui::OnClick(cbPhi, [this] { cbPhiClick(); });
+    // Every number field but the particle density takes only what a number needs.
+    for (gui::LabeledEdit* field : {txtTemp, txtSal, txtFallDiameter, txtVelocity, txtSieveDiameter, txtLongDiam,
+                                    txtInterDiam, txtShortDiam})
+        gui::OnKeyPress(field, [this](QObject* sender, QChar& key) { txtKeyPress(sender, key); });
 
     connect(PartikShapeList, &QListWidget::itemSelectionChanged, this,
             gui::Guarded([this] { PartikShapeListClick(); }));
@@ -291,6 +299,8 @@ void ShowInformation(Window*& global)
 }
 
 }  // namespace
+
+void TfrmBrzTon::txtKeyPress(QObject* sender, QChar& key) { gui::NumericKeyPress(sender, key); }
 
 void TfrmBrzTon::Version1Click() { ShowInformation(frmAbout); }
 

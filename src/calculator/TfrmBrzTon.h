@@ -101,6 +101,7 @@ private:
     void txtFallDiameterEnter();
     void txtVelocityEnter();
     void cbPhiClick();
+    void txtKeyPress(QObject* sender, QChar& key);
     void ReadWorkingValues();
     void ClearSphereFields();
     void WriteSieveField(long double DsCm);
