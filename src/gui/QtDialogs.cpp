@@ -1,5 +1,7 @@
 #include "gui/QtDialogs.h"
 
+#include "gui/PicturePreview.h"
+
 #include <QApplication>
 #include <QColorDialog>
 #include <QFileDialog>
@@ -50,11 +52,13 @@ QString SaveDialog(const QString& title, const QString& filter, const QString& d
     return RunFileDialog(dialog);
 }
 
-QString OpenDialog(const QString& title, const QString& filter)
+QString OpenDialog(const QString& title, const QString& filter, bool withPicturePreview)
 {
     QFileDialog dialog(ActiveWindow(), title, QString(), filter);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
+    if (withPicturePreview)
+        AddPicturePreview(dialog);
     return RunFileDialog(dialog);
 }
 
@@ -99,12 +103,12 @@ QString QtDialogs::SaveFileName(const QString& title, const QString& filter, con
 
 QString QtDialogs::OpenFileName(const QString& title, const QString& filter)
 {
-    return OpenDialog(title, filter);
+    return OpenDialog(title, filter, false);
 }
 
 QString QtDialogs::OpenPictureFileName(const QString& title, const QString& filter)
 {
-    return OpenDialog(title, filter);
+    return OpenDialog(title, filter, true);
 }
 
 QString QtDialogs::SavePictureFileName(const QString& title, const QString& filter,

@@ -9,7 +9,9 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QTemporaryDir>
+#include <QImage>
 #include <QInputDialog>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
@@ -142,6 +144,33 @@ TEST(QtDialogsTest, SaveDialogAddsTheDefaultSuffix)
 
     WhenModalOpens([](QWidget* modal) { qobject_cast<QDialog*>(modal)->reject(); });
     EXPECT_EQ(dialogs.SaveFileName("Save particles", "Data files (*.dat)", "dat", ""), "");
+}
+
+TEST(QtDialogsTest, OpenPictureDialogPreviewsTheCurrentPicture)
+{
+    gui::QtDialogs dialogs;
+    QTemporaryDir dir;
+    const QString picture = dir.filePath("back.png");
+    QImage image(400, 200, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    ASSERT_TRUE(image.save(picture));
+    QSize previewSize;
+    WhenModalOpens([&](QWidget* modal) {
+        auto* dialog = qobject_cast<QFileDialog*>(modal);
+        ASSERT_NE(dialog, nullptr);
+        emit dialog->currentChanged(picture);
+        const auto* preview = dialog->findChild<QLabel*>("PicturePreview");
+        ASSERT_NE(preview, nullptr);
+        previewSize = preview->pixmap().size();
+        dialog->setDirectory(dir.path());
+        dialog->selectFile("back.png");
+        QMetaObject::invokeMethod(dialog, "accept");
+    });
+
+    const QString name = dialogs.OpenPictureFileName("Open picture", "Pictures (*.png *.bmp)");
+
+    EXPECT_EQ(QDir::cleanPath(name), QDir::cleanPath(picture));
+    EXPECT_EQ(previewSize, QSize(160, 80));
 }
 
 }  // namespace
