@@ -128,6 +128,16 @@ void SetAxis(TChartAxis& axis, int titleAngle)
     axis.PositionUnits = muPercent;
 }
 
+void SetGradient(TTeeGradient& g)
+{
+    g.Visible = false;
+    g.Direction = gdTopBottom;
+    g.StartColor = QColor(Qt::white);
+    g.MidColor = QColor();
+    g.EndColor = QColor(Qt::gray);
+    g.Angle = 0;
+}
+
 void SetLegend(TChartLegend& legend)
 {
     legend.Visible = true;
@@ -161,6 +171,7 @@ void SetLegend(TChartLegend& legend)
     SetFont(legend.Title.Font, 8, Qt::black, {fsBold});
     SetFont(legend.Font, 8, Qt::black);
     SetShadow(legend.Shadow, true, 3);
+    SetGradient(legend.Gradient);
 }
 
 void SetPointer(TSeriesPointer& pointer, bool visible, TSeriesPointerStyle style)
@@ -205,12 +216,7 @@ void Apply(TChart& chart)
     chart.MarginTop = 4;
     chart.MarginRight = 3;
     chart.MarginBottom = 4;
-    chart.Gradient.Visible = false;
-    chart.Gradient.Direction = gdTopBottom;
-    chart.Gradient.StartColor = QColor(Qt::white);
-    chart.Gradient.MidColor = QColor();
-    chart.Gradient.EndColor = QColor(Qt::gray);
-    chart.Gradient.Angle = 0;
+    SetGradient(chart.Gradient);
     SetShadow(chart.Shadow, false, 3);
     chart.BackImage.Left = 0;
     chart.BackImage.Top = 0;

@@ -4,6 +4,10 @@
 #include "chart/ChartEnums.h"
 
 #include <QColor>
+#include <QRect>
+
+class QBrush;
+class QPainter;
 
 namespace chart {
 
@@ -16,6 +20,12 @@ public:
     Prop<QColor> MidColor{notifier_};
     Prop<QColor> EndColor{notifier_};
     Prop<int> Angle{notifier_};
+
+    // The named direction runs from EndColor to StartColor: gdBottomTop has
+    // StartColor at the top edge and EndColor at the bottom edge.
+    QBrush Brush(const QRect& rect) const;
+    // Fills rect with the gradient (rounded corners of roundRectSize pixels).
+    void Draw(QPainter& painter, const QRect& rect, int roundRectSize = 0) const;
 };
 
 }  // namespace chart

@@ -3,6 +3,7 @@
 #include "chart/ChangeNotifier.h"
 #include "chart/ChartEnums.h"
 #include "chart/ChartFont.h"
+#include "chart/ChartGradient.h"
 #include "chart/ChartPen.h"
 #include "chart/ChartShadow.h"
 
@@ -59,6 +60,8 @@ public:
     TLegendTitle Title{notifier_};
     TChartFont Font{notifier_};
     TTeeShadow Shadow{notifier_};
+    // Fills the legend box when visible; also lends itself as a painter.
+    TTeeGradient Gradient{notifier_};
 };
 
 }  // namespace chart

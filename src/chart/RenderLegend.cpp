@@ -194,7 +194,9 @@ void DrawLegend(RenderContext& ctx, const QRect& box)
     QPainter& p = ctx.p;
     p.save();
     DrawShadow(p, l.Shadow, box);
-    if (!l.Transparent())
+    if (l.Gradient.Visible())
+        l.Gradient.Draw(p, box);
+    else if (!l.Transparent())
         p.fillRect(box, l.Color());
     if (PenDraws(l.Frame)) {
         p.setPen(ToQPen(l.Frame));

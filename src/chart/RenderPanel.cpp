@@ -3,45 +3,12 @@
 #include "RenderTools.h"
 
 #include <QFontMetrics>
-#include <QLinearGradient>
-#include <QRadialGradient>
 
 #include <algorithm>
 
 namespace chart {
 
 namespace {
-
-QBrush GradientBrush(const TTeeGradient& g, const QRect& r)
-{
-    QGradient* grad = nullptr;
-    QLinearGradient linear;
-    QRadialGradient radial;
-    switch (g.Direction()) {
-    case gdTopBottom: linear = QLinearGradient(r.topLeft(), r.bottomLeft()); break;
-    case gdBottomTop: linear = QLinearGradient(r.bottomLeft(), r.topLeft()); break;
-    case gdLeftRight: linear = QLinearGradient(r.topLeft(), r.topRight()); break;
-    case gdRightLeft: linear = QLinearGradient(r.topRight(), r.topLeft()); break;
-    case gdFromTopLeft: linear = QLinearGradient(r.topLeft(), r.bottomRight()); break;
-    case gdFromBottomLeft: linear = QLinearGradient(r.bottomLeft(), r.topRight()); break;
-    case gdDiagonalUp: linear = QLinearGradient(r.bottomLeft(), r.topRight()); break;
-    case gdDiagonalDown: linear = QLinearGradient(r.topLeft(), r.bottomRight()); break;
-    case gdFromCenter:
-    case gdRadial:
-        radial = QRadialGradient(r.center(), std::max(r.width(), r.height()) / 2.0);
-        grad = &radial;
-        break;
-    }
-    if (grad == nullptr)
-        grad = &linear;
-    // Radial gradients run from the centre outwards: the end colour sits in the middle.
-    const bool fromCenter = grad == &radial;
-    grad->setColorAt(0, fromCenter ? g.EndColor() : g.StartColor());
-    if (g.MidColor->isValid())
-        grad->setColorAt(0.5, g.MidColor());
-    grad->setColorAt(1, fromCenter ? g.StartColor() : g.EndColor());
-    return QBrush(*grad);
-}
 
 int MarginPixels(TTeeUnits units, int value, int extent)
 {
@@ -112,7 +79,7 @@ QRect DrawPanel(RenderContext& ctx)
     QPainter& p = ctx.p;
     const QRect r = ctx.rect;
     if (c.Gradient.Visible())
-        p.fillRect(r, GradientBrush(c.Gradient, r));
+        p.fillRect(r, c.Gradient.Brush(r));
     else
         p.fillRect(r, c.Color());
     if (!c.BackImageInside())

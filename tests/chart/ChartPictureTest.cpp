@@ -172,3 +172,31 @@ TEST_F(BarChartPicture, PrintPartialCanvasScalesTheScreenDrawingAndKeepsItsLayou
     const QPointF barCentre = bar->BarBounds(1).center() * 2;
     EXPECT_EQ(big.pixelColor(barCentre.toPoint()), kBarColour);
 }
+
+TEST(GradientPicture, BottomTopRunsFromTheStartColourAtTheTopToTheEndColourAtTheBottom)
+{
+    TChart c;
+    TTeeGradient& g = c.Legend.Gradient;
+    g.Direction = gdBottomTop;
+    g.StartColor = QColor(Qt::red);
+    g.EndColor = QColor(Qt::blue);
+    g.MidColor = QColor(Qt::green);
+    QImage img(20, 101, QImage::Format_RGB32);
+    img.fill(Qt::black);
+    {
+        QPainter p(&img);
+        g.Draw(p, img.rect());
+    }
+    EXPECT_GT(img.pixelColor(10, 0).red(), 240);
+    EXPECT_GT(img.pixelColor(10, 50).green(), 240);
+    EXPECT_GT(img.pixelColor(10, 100).blue(), 240);
+
+    g.MidColor = QColor();
+    g.EndColor = QColor(Qt::red);
+    {
+        QPainter p(&img);
+        g.Draw(p, img.rect());
+    }
+    for (int y : {0, 50, 100})
+        EXPECT_EQ(img.pixelColor(10, y), QColor(Qt::red)) << "equal colours fill evenly";
+}

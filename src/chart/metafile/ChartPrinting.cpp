@@ -48,7 +48,14 @@ void Print(QPrinter& printer, const PrintRequest& request)
     const QPoint pageOrigin = printer.fullPage() ? QPoint() : printer.pageRect(QPrinter::DevicePixel).topLeft().toPoint();
     const QRect target = ChartPrintRect(paper, request.PrintMargins, request.PrintProportional, request.chartSize)
                              .translated(-pageOrigin);
-    request.draw(painter, target);
+    try {
+        request.draw(painter, target);
+    } catch (...) {
+        // A drawing that fails prints nothing rather than half a page.
+        printer.abort();
+        painter.end();
+        throw;
+    }
     if (!painter.end())
         throw rt::Error(QString("Printing on \"%1\" failed").arg(printer.printerName()).toStdString());
 }
