@@ -132,9 +132,10 @@ bool UpDown::eventFilter(QObject* watched, QEvent* event)
     switch (event->type()) {
     case QEvent::KeyPress: {
         const int key = static_cast<QKeyEvent*>(event)->key();
-        if (watched == associateObject_ && (key == Qt::Key_Up || key == Qt::Key_Down)) {
-            if (isEnabled())
-                Click(key == Qt::Key_Up ? UpDownButton::Up : UpDownButton::Down);
+        // A hidden or disabled up-down leaves the keys to the edit.
+        if (watched == associateObject_ && (key == Qt::Key_Up || key == Qt::Key_Down) && isEnabled() &&
+            !isHidden()) {
+            Click(key == Qt::Key_Up ? UpDownButton::Up : UpDownButton::Down);
             return true;
         }
         break;

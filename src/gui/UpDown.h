@@ -2,10 +2,11 @@
 // Up and down arrow buttons attached to an edit (its Associate).
 //
 // Position steps by Increment within Min..Max on each arrow click (held
-// arrows repeat; the Up and Down keys in the edit step too). At an end it
-// stays there, or with Wrap jumps to the other end. Each step first takes
-// the edit's text as the position when that text is a whole number within
-// the range, writes the new position into the edit as decimal text when it
+// arrows repeat; the Up and Down keys in the edit step too while the
+// up-down is shown and enabled). At an end it stays there, or with Wrap
+// jumps to the other end. Each step first takes the edit's text as the
+// position when that text is a whole number within the range, writes the
+// new position into the edit as decimal text when it
 // changed (the edit's change handler runs nested), and then runs the
 // OnClick handler, also when the position stayed. Setting Position by code
 // clamps it to the range and writes the edit's text the same way.

@@ -142,6 +142,10 @@ TEST_F(UpDownTest, ArrowButtonsAndArrowKeysStep)
     QTest::keyClick(edit, Qt::Key_Down);
     QTest::keyClick(edit, Qt::Key_Down);
     EXPECT_EQ(edit->text(), "8");
+
+    upDown->hide();
+    QTest::keyClick(edit, Qt::Key_Up);
+    EXPECT_EQ(edit->text(), "8");
 }
 
 TEST_F(UpDownTest, ErrorInTheEditsChangeHandlerEndsTheClick)
