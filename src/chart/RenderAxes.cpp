@@ -71,6 +71,8 @@ Limits SeriesLimits(const TChart& chart, const TChartAxis& axis)
             l.max = l.min * std::max(2.0, axis.LogarithmicBase());
         return l;
     }
+    if (l.max < l.min && !AutoMin(axis) && !AutoMax(axis))
+        std::swap(l.min, l.max);
     if (l.max <= l.min) {
         if (AutoMin(axis) && AutoMax(axis)) {
             l.min -= 1;
@@ -265,10 +267,12 @@ void PlanAxes(RenderContext& ctx, const QRect& inner)
     r = std::min(r, inner.right() - halfH);
     t = std::max(t, inner.top() + halfV);
     b = std::min(b, inner.bottom() - halfV);
-    if (r <= l)
-        r = l + 1;
-    if (b <= t)
-        b = t + 1;
+    // Whatever the margins, titles and labels ask, the plot stays inside the chart.
+    const QRect& all = ctx.rect;
+    l = std::clamp(l, all.left(), std::max(all.left(), all.right() - 1));
+    t = std::clamp(t, all.top(), std::max(all.top(), all.bottom() - 1));
+    r = std::clamp(r, std::min(l + 1, all.right()), std::max(l + 1, all.right()));
+    b = std::clamp(b, std::min(t + 1, all.bottom()), std::max(t + 1, all.bottom()));
     chart.ChartRect = QRect(QPoint(l, t), QPoint(r, b));
 
     const std::vector<AxisPlan*> plans = ctx.Plans();

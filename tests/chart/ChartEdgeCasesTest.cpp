@@ -1,0 +1,107 @@
+// Awkward data and sizes: the chart still draws, lays itself out inside its
+// rectangle and keeps its conversions finite.
+#include "chart/BarSeries.h"
+#include "chart/Chart.h"
+#include "chart/LineSeries.h"
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QPainter>
+
+#include <cmath>
+#include <functional>
+#include <limits>
+
+using namespace chart;
+
+namespace {
+
+struct EdgeCase {
+    const char* name;
+    std::function<void(TChart&)> setUp;
+};
+
+void PrintTo(const EdgeCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+const double kNaN = std::numeric_limits<double>::quiet_NaN();
+const double kInf = std::numeric_limits<double>::infinity();
+
+TBarSeries* AddBars(TChart& c, std::initializer_list<std::pair<double, double>> points)
+{
+    auto* s = new TBarSeries;
+    s->Marks.Visible = true;
+    for (const auto& [x, y] : points)
+        s->AddXY(x, y);
+    c.AddSeries(s);
+    return s;
+}
+
+}  // namespace
+
+class ChartEdgeCasesTest : public ::testing::TestWithParam<EdgeCase> {};
+
+TEST_P(ChartEdgeCasesTest, DrawsWithinItsRectangle)
+{
+    for (const QSize size : {QSize(442, 331), QSize(40, 30), QSize(1, 1)}) {
+        TChart c;
+        GetParam().setUp(c);
+        QImage img(size, QImage::Format_RGB32);
+        QPainter p(&img);
+        c.Draw(p, img.rect());
+        p.end();
+        for (TChartAxis* a : {&c.LeftAxis, &c.BottomAxis}) {
+            EXPECT_TRUE(std::isfinite(a->IMinimum())) << GetParam().name;
+            EXPECT_TRUE(std::isfinite(a->IMaximum())) << GetParam().name;
+            EXPECT_TRUE(std::isfinite(a->CalcPosPoint(size.width() / 2))) << GetParam().name;
+            EXPECT_GE(a->IAxisSize, 0) << GetParam().name;
+        }
+        if (size.width() > 100) {
+            EXPECT_TRUE(img.rect().contains(c.ChartRect)) << GetParam().name;
+            EXPECT_LT(c.LeftAxis.IMinimum(), c.LeftAxis.IMaximum()) << GetParam().name;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Data, ChartEdgeCasesTest,
+    ::testing::Values(
+        EdgeCase{"no_series", [](TChart&) {}},
+        EdgeCase{"empty_series", [](TChart& c) { AddBars(c, {}); }},
+        EdgeCase{"single_bar", [](TChart& c) { AddBars(c, {{3, 1}}); }},
+        EdgeCase{"all_zero", [](TChart& c) { AddBars(c, {{1, 0}, {2, 0}}); }},
+        EdgeCase{"equal_x", [](TChart& c) { AddBars(c, {{2, 0}, {2, 0}, {2, 5}}); }},
+        EdgeCase{"not_a_number", [](TChart& c) { AddBars(c, {{1, kNaN}, {kNaN, 2}, {3, 4}}); }},
+        EdgeCase{"infinite", [](TChart& c) { AddBars(c, {{1, kInf}, {2, -kInf}, {3, 4}}); }},
+        EdgeCase{"huge_range", [](TChart& c) { AddBars(c, {{-1e300, 1e300}, {1e300, -1e300}}); }},
+        EdgeCase{"tiny_range", [](TChart& c) { AddBars(c, {{1, 1}, {1 + 1e-13, 1 + 1e-13}}); }},
+        EdgeCase{"log_axis_with_zero_and_negatives",
+                 [](TChart& c) {
+                     AddBars(c, {{1, 0}, {2, -3}, {3, 50}});
+                     c.LeftAxis.Logarithmic = true;
+                     c.BottomAxis.Logarithmic = true;
+                 }},
+        EdgeCase{"fixed_minimum_above_maximum",
+                 [](TChart& c) {
+                     AddBars(c, {{1, 1}, {2, 2}});
+                     c.LeftAxis.SetMinMax(5, 1);
+                 }},
+        EdgeCase{"margins_larger_than_the_chart",
+                 [](TChart& c) {
+                     AddBars(c, {{1, 1}});
+                     c.MarginUnits = muPixels;
+                     c.MarginLeft = 5000;
+                     c.MarginTop = 5000;
+                 }},
+        EdgeCase{"line_through_gaps",
+                 [](TChart& c) {
+                     auto* s = new TLineSeries;
+                     s->Pointer.Visible = true;
+                     for (double y : {1.0, kNaN, 3.0})
+                         s->AddXY(s->Count(), y);
+                     c.AddSeries(s);
+                 }}),
+    [](const auto& info) { return std::string(info.param.name); });
