@@ -330,6 +330,55 @@ TEST(EmfWriter, GradientIsBandsOfSolidColour)
     EXPECT_EQ(objectMisuse(file), "");
 }
 
+TEST(EmfWriter, EveryGradientKindRunsFromStartToEndColourInsideTheShape)
+{
+    const QColor start(255, 0, 0);
+    const QColor end(0, 0, 255);
+    const auto stops = [&](QGradient g) {
+        g.setColorAt(0, start);
+        g.setColorAt(1, end);
+        return g;
+    };
+    QLinearGradient relative(0, 0, 1, 0);
+    relative.setCoordinateMode(QGradient::ObjectBoundingMode);
+    struct GradientCase {
+        const char* name;
+        QGradient gradient;
+        QColor firstBand;  // radial fills start outside, with the end colour
+        QColor lastBand;
+    };
+    const std::vector<GradientCase> cases = {
+        {"linear", stops(QLinearGradient(100, 0, 200, 0)), start, end},
+        {"linear in the shape's box", stops(relative), start, end},
+        {"radial", stops(QRadialGradient(150, 40, 40)), end, start},
+        {"conical", stops(QConicalGradient(150, 40, 0)), start, end},
+    };
+    for (const GradientCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Bytes file = emfOf([&](QPainter& p) {
+            p.setPen(Qt::NoPen);
+            p.setBrush(c.gradient);
+            p.drawRect(100, 0, 100, 80);
+        });
+        const QVector<Record> records = emfRecords(file);
+        const QVector<Record> brushes = ofType(records, emr::CreateBrushIndirect);
+        ASSERT_GE(brushes.size(), 5);
+        const auto colourOf = [&](const Record& r) {
+            const std::uint32_t ref = file.u32(r.offset + 16);
+            return QColor(int(ref & 0xFF), int((ref >> 8) & 0xFF), int((ref >> 16) & 0xFF));
+        };
+        const auto close = [](const QColor& a, const QColor& b) {
+            return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue()) < 60;
+        };
+        EXPECT_TRUE(close(colourOf(brushes[1]), c.firstBand)) << colourOf(brushes[1]).name().toStdString();
+        EXPECT_TRUE(close(colourOf(brushes.last()), c.lastBand)) << colourOf(brushes.last()).name().toStdString();
+        for (const Record& r : ofType(records, emr::Polygon)) {
+            EXPECT_GE(file.i32(r.offset + 8), 100);  // bounds inside the rectangle
+            EXPECT_LE(file.i32(r.offset + 16), 200);
+        }
+    }
+}
+
 TEST(EmfWriter, ClipRectangleIsSavedIntersectedAndRestored)
 {
     const Bytes file = emfOf([](QPainter& p) {

@@ -121,6 +121,30 @@ TEST(WmfWriter, ShapesUseTheFormatsParameterOrder)
     EXPECT_EQ(file.i16(line + 12), 7);
 }
 
+TEST(WmfWriter, PictureIsADibStretchedIntoItsRectangle)
+{
+    QImage picture(5, 3, QImage::Format_RGB32);
+    picture.fill(QColor(1, 2, 3));
+    const Bytes file = wmfOf([&](QPainter& p) { p.drawImage(QRect(10, 20, 50, 30), picture); });
+    const QVector<Record> dibs = ofType(wmfRecords(file), meta::StretchDib);
+    ASSERT_EQ(dibs.size(), 1);
+    const int at = dibs[0].offset + 6;
+    EXPECT_EQ(file.u32(at), 0x00CC0020u);  // copy the source
+    EXPECT_EQ(file.i16(at + 6), 3);        // source height, width
+    EXPECT_EQ(file.i16(at + 8), 5);
+    EXPECT_EQ(file.i16(at + 14), 30);  // destination height, width, y, x
+    EXPECT_EQ(file.i16(at + 16), 50);
+    EXPECT_EQ(file.i16(at + 18), 20);
+    EXPECT_EQ(file.i16(at + 20), 10);
+    const int dib = at + 22;
+    EXPECT_EQ(file.u32(dib), 40u);
+    EXPECT_EQ(file.i32(dib + 4), 5);
+    EXPECT_EQ(file.i32(dib + 8), 3);
+    EXPECT_EQ(file.u16(dib + 14), 24);
+    EXPECT_EQ(file.raw(dib + 40, 3), QByteArray("\x03\x02\x01"));  // blue, green, red
+    EXPECT_EQ(dibs[0].size, 6 + 22 + 40 + 16 * 3);                 // rows padded to 4 bytes
+}
+
 TEST(WmfWriter, TextIsWesternCodePageWithRotatedFont)
 {
     const Bytes file = wmfOf([](QPainter& p) {
