@@ -127,6 +127,8 @@ void DrawMarks(RenderContext& ctx, TChartSeries& s)
     // Histograms repeat few distinct counts: measure each text once.
     QHash<QString, int> widths;
     for (int i = 0; i < s.Count(); ++i) {
+        if (!std::isfinite(s.XValues[i]) || !std::isfinite(s.YValues[i]))
+            continue;
         const QString text = MarkText(s, i);
         auto known = widths.find(text);
         if (known == widths.end())

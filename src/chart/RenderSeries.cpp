@@ -18,6 +18,12 @@ namespace chart {
 
 namespace {
 
+// Points without a finite position are left out (a line breaks there).
+bool Drawable(const TChartSeries& s, int i)
+{
+    return std::isfinite(s.XValues[i]) && std::isfinite(s.YValues[i]);
+}
+
 QPointF PointAt(const TChartSeries& s, int i)
 {
     return QPointF(s.GetHorizAxis()->CalcPosValue(s.XValues[i]), s.GetVertAxis()->CalcPosValue(s.YValues[i]));
@@ -138,6 +144,8 @@ void DrawRectangleBars(QPainter& p, const TBarSeries& s, double width)
         run.clear();
     };
     for (int i = 0; i < s.Count(); ++i) {
+        if (!Drawable(s, i))
+            continue;
         const QColor c = s.ValueColor(i);
         if (c != runColour)
             flush();
@@ -165,6 +173,8 @@ void DrawBars(RenderContext& ctx, const TBarSeries& s)
     const TChartAxis* v = s.GetVertAxis();
     const double origin = v->CalcPosValue(v->Logarithmic() ? v->IMinimum() : 0.0);
     for (int i = 0; i < s.Count(); ++i) {
+        if (!Drawable(s, i))
+            continue;
         const QRectF r = s.BarBounds(i, width);
         const double tip = v->CalcPosValue(s.YValues[i]);
         const QColor c = s.ValueColor(i);
@@ -178,6 +188,8 @@ void DrawPointers(QPainter& p, const TChartSeries& s, const TSeriesPointer& ptr)
     if (!ptr.Visible())
         return;
     for (int i = 0; i < s.Count(); ++i) {
+        if (!Drawable(s, i))
+            continue;
         p.setPen(ToQPen(ptr.Pen));
         p.setBrush(s.ValueColor(i));
         DrawPointerShape(p, ptr.Style(), PointAt(s, i), ptr.HorizSize(), ptr.VertSize());
@@ -190,15 +202,22 @@ void DrawLine(RenderContext& ctx, const TLineSeries& s)
     if (PenDraws(s.LinePen) && s.Count() > 1) {
         if (s.ColorEachPoint()) {
             for (int i = 1; i < s.Count(); ++i) {
+                if (!Drawable(s, i - 1) || !Drawable(s, i))
+                    continue;
                 p.setPen(ToQPen(s.LinePen, s.ValueColor(i)));
                 p.drawLine(PointAt(s, i - 1), PointAt(s, i));
             }
         } else {
-            QPolygonF line;
-            for (int i = 0; i < s.Count(); ++i)
-                line << PointAt(s, i);
             p.setPen(ToQPen(s.LinePen, s.ValueColor(0)));
-            p.drawPolyline(line);
+            QPolygonF line;
+            for (int i = 0; i <= s.Count(); ++i) {
+                if (i < s.Count() && Drawable(s, i)) {
+                    line << PointAt(s, i);
+                    continue;
+                }
+                p.drawPolyline(line);
+                line.clear();
+            }
         }
     }
     DrawPointers(p, s, s.Pointer);
@@ -210,6 +229,8 @@ void DrawBubbles(RenderContext& ctx, const TBubbleSeries& s)
     const TChartAxis* v = s.GetVertAxis();
     p.setPen(ToQPen(s.Pointer.Pen));
     for (int i = 0; i < s.Count(); ++i) {
+        if (!Drawable(s, i))
+            continue;
         const double y = s.YValues[i];
         const double r = std::fabs(v->CalcPosValue(y + s.RadiusValues[i]) - v->CalcPosValue(y));
         p.setBrush(s.ValueColor(i));
@@ -223,6 +244,8 @@ void DrawArrows(RenderContext& ctx, const TArrowSeries& s)
     const TChartAxis* h = s.GetHorizAxis();
     const TChartAxis* v = s.GetVertAxis();
     for (int i = 0; i < s.Count(); ++i) {
+        if (!Drawable(s, i))
+            continue;
         const QPointF from = PointAt(s, i);
         const QPointF to(h->CalcPosValue(s.EndXValues[i]), v->CalcPosValue(s.EndYValues[i]));
         const QColor c = s.ValueColor(i);
