@@ -65,9 +65,12 @@ QVector<ColorBand> linearBands(const QPainterPath& shape, const QLinearGradient&
     const double far = reach / length + 1;  // in units of the gradient vector
     const QPointF across = normal * reach;
     const int n = bandCount(length);
+    // Each strip reaches a pixel into the next, which covers it, so players
+    // that smooth edges leave no seams between bands.
+    const double overlap = 1.0 / length;
     for (int i = 0; i < n; ++i) {
         const double t0 = i == 0 ? -far : double(i) / n;
-        const double t1 = i == n - 1 ? 1 + far : double(i + 1) / n;
+        const double t1 = i == n - 1 ? 1 + far : double(i + 1) / n + overlap;
         const QPointF a = s + d * t0;
         const QPointF c = s + d * t1;
         const QPolygonF strip{a - across, c - across, c + across, a + across};
@@ -101,7 +104,7 @@ QVector<ColorBand> conicalBands(const QPainterPath& shape, const QConicalGradien
     for (int i = 0; i < n; ++i) {
         // Angles count counter-clockwise on the screen, where y points down.
         const double a0 = (g.angle() + 360.0 * i / n) * M_PI / 180.0;
-        const double a1 = (g.angle() + 360.0 * (i + 1) / n) * M_PI / 180.0;
+        const double a1 = (g.angle() + 360.0 * (i + 1) / n + (i < n - 1 ? 1.0 : 0.0)) * M_PI / 180.0;
         const QPolygonF wedge{c, c + QPointF(std::cos(a0), -std::sin(a0)) * reach * 2,
                               c + QPointF(std::cos(a1), -std::sin(a1)) * reach * 2};
         addBand(bands, cut(shape, wedge), gradientColorAt(g.stops(), (i + 0.5) / n));
