@@ -2,6 +2,9 @@
 
 #include "runtime/Format.h"
 
+#include <QDateTime>
+#include <QLocale>
+
 #include <cmath>
 
 namespace chart {
@@ -62,8 +65,26 @@ double TChartAxis::CalcPosPoint(int pixel) const
     return CalcPosPointF(pixel);
 }
 
+namespace {
+
+QString DateTimeText(double days)
+{
+    if (!std::isfinite(days) || std::fabs(days) > 3e6)
+        return QString();
+    const QDateTime base(QDate(1899, 12, 30), QTime(0, 0));
+    const QDateTime at = base.addMSecs(static_cast<qint64>(std::llround(days * 86400000.0)));
+    const QLocale locale;
+    if (at.time() == QTime(0, 0))
+        return locale.toString(at.date(), QLocale::ShortFormat);
+    return locale.toString(at, QLocale::ShortFormat);
+}
+
+}  // namespace
+
 QString TChartAxis::LabelValue(double value) const
 {
+    if (DateTimeLabels)
+        return DateTimeText(value);
     return QString::fromStdString(rt::FormatFloat(AxisValuesFormat().toStdString(), value));
 }
 

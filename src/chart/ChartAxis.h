@@ -96,6 +96,9 @@ public:
     int IAxisSize = 0;
     // Pixel position of the axis line across the plot (y of a horizontal axis).
     int PosAxis = 0;
+    // The axis shows date-times (a series on it has date-time values):
+    // days since 30 Dec 1899, labelled as dates.
+    bool DateTimeLabels = false;
 
     bool Horizontal() const { return horizontal_; }
     // True for the right and top axes.

@@ -223,6 +223,19 @@ void RoundLimits(const TChart& chart, AxisPlan& plan, Limits& l, int pixels)
         l.max = std::ceil(l.max / step) * step;
 }
 
+bool ShowsDateTimes(const TChart& chart, const TChartAxis& axis)
+{
+    for (const TChartSeries* s : chart.SeriesList()) {
+        if (!s->Active())
+            continue;
+        if (s->GetHorizAxis() == &axis && s->XValues.DateTime())
+            return true;
+        if (s->GetVertAxis() == &axis && s->YValues.DateTime())
+            return true;
+    }
+    return false;
+}
+
 bool UsedByDefault(const TChart& chart, const AxisPlan& plan)
 {
     // With nothing drawn along a direction, the left and bottom axes still show.
@@ -244,6 +257,7 @@ void PlanAxes(RenderContext& ctx, const QRect& inner)
     TChart& chart = ctx.chart;
     std::vector<Limits> limits;
     for (AxisPlan* plan : ctx.Plans()) {
+        plan->axis->DateTimeLabels = ShowsDateTimes(chart, *plan->axis);
         plan->used = AxisHasSeries(chart, *plan->axis) || UsedByDefault(chart, *plan);
         plan->shown = plan->used && plan->axis->Visible();
         Limits l = SeriesLimits(chart, *plan->axis);

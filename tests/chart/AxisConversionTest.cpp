@@ -6,7 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QDate>
 #include <QImage>
+#include <QLocale>
 #include <QPainter>
 
 #include <cmath>
@@ -126,4 +128,18 @@ TEST(AxisConversion, LabelValueUsesTheAxisFormat)
     EXPECT_EQ(c.BottomAxis.LabelValue(7), "7");
     c.BottomAxis.AxisValuesFormat = "0.00";
     EXPECT_EQ(c.BottomAxis.LabelValue(7), "7.00");
+}
+
+TEST(AxisConversion, DateTimeValuesAreLabelledAsDates)
+{
+    TChart c;
+    auto* s = new TPointSeries;
+    s->XValues.DateTime = true;
+    s->AddXY(45000, 1);  // 15 March 2023
+    s->AddXY(45010, 2);
+    c.AddSeries(s);
+    Layout(c, QSize(500, 300));
+    EXPECT_TRUE(c.BottomAxis.DateTimeLabels);
+    EXPECT_FALSE(c.LeftAxis.DateTimeLabels);
+    EXPECT_EQ(c.BottomAxis.LabelValue(45000), QLocale().toString(QDate(2023, 3, 15), QLocale::ShortFormat));
 }
