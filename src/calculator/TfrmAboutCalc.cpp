@@ -13,13 +13,13 @@ namespace {
 const char* const kWorks[] = {
     "Methods for calculating of particles settling velocity have been taken from works:",
     "",
-    "UNESCO (1981): Tenth report of the Joint Panel on Oceanographic Tables and Standards",
-    "   (the International Equation of State of Seawater, EOS-80). UNESCO Technical Papers in Marine Science 36.",
+    "UNESCO (1981): Tenth report of the Joint Panel on Oceanographic Tables and Standards (EOS-80).",
+    "UNESCO Technical Papers in Marine Science 36.",
     "",
     "Sharqawy, M.H., Lienhard, J.H., Zubair, S.M. (2010): Thermophysical properties of seawater:",
-    "   a review of existing correlations and data. Desalination and Water Treatment 16, 354-380.",
+    "a review of existing correlations and data. Desalination and Water Treatment 16, 354-380.",
     "",
-    "Dietrich, W.E. (1982): Settling velocity of natural particles. Water Resources Research 18(6), 1615-1626.",
+    "Dietrich, W.E. (1982): Settling velocity of natural particles. Water Resources Research 18, 1615-1626.",
     "",
 };
 

@@ -177,6 +177,23 @@ TEST_F(MainWindowSpheres, ExchangeThatLeavesTheRangeEndsOnOneMessage)
     EXPECT_EQ(Errors(), QStringList{kOutOfRange});
 }
 
+TEST_F(MainWindowSpheres, GrainNotHeavierThanTheWaterEndsOnAnArithmeticError)
+{
+    const struct {
+        const char* density;
+        const char* error;
+    } cases[] = {{"500", "Invalid floating point operation"}, {"998.206", "Floating point division by zero"}};
+    for (const auto& c : cases) {
+        Paste("txtFallDiameter", "");
+        Paste("txtPartikDens", c.density);
+        dialogs_->ClearCalls();
+        Paste("txtFallDiameter", "1");
+        EXPECT_EQ(Errors(), QStringList{c.error}) << c.density;
+        EXPECT_EQ(TextOf("txtFallDiameter"), "1");
+        EXPECT_EQ(TextOf("txtVelocity"), QString());
+    }
+}
+
 TEST_F(MainWindowSpheres, EmptyTemperatureComputesNothing)
 {
     Retype("txtTemp", "");
