@@ -109,6 +109,15 @@ TEST(EmfWriter, HeaderStatesSizeRecordsAndPictureFrame)
     EXPECT_NEAR(file.i32(80) / double(file.i32(72)), 25.4 / 96, 1e-3);
     EXPECT_EQ(file.u32(100), std::uint32_t(file.i32(80)) * 1000);
 
+    // At another resolution the frame and the reference device follow it.
+    EmfWriter fine(QSize(600, 300), 300);
+    QPainter painter(&fine);
+    painter.end();
+    const Bytes fineFile(fine.data());
+    EXPECT_NEAR(fineFile.i32(32) + 1, 600 * 2540 / 300.0, 1);
+    EXPECT_NEAR(fineFile.i32(80) / double(fineFile.i32(72)), 25.4 / 300, 1e-3);
+    EXPECT_EQ(fine.widthMM(), 51);
+
     const Record& eof = records.back();
     EXPECT_EQ(eof.type, emr::Eof);
     EXPECT_EQ(eof.size, 20);
