@@ -45,7 +45,7 @@ TfrmAbout::TfrmAbout(QWidget* parent) : QDialog(parent)
 
     lblMaker = NewText(QStringLiteral("2026, the Settling Velocity project"), QRect(24, 200, 480, 16), this);
     lblMaker->setObjectName(QStringLiteral("lblMaker"));
-    lblUse = NewText(QStringLiteral("This program may be used and copied freely, free of charge."),
+    lblUse = NewText(QStringLiteral("This program may be used and copied freely."),
                      QRect(24, 224, 480, 16), this);
     lblUse->setObjectName(QStringLiteral("lblUse"));
 }
