@@ -308,6 +308,11 @@ TEST(EmfWriter, TextStaysTextWithFontStyleSizeColourAndAngle)
     const int t = texts[0].offset;
     EXPECT_EQ(file.i32(t + 36), 40);   // reference point
     EXPECT_EQ(file.i32(t + 40), 120);
+    // The bounds of text running upwards from there: narrow and tall.
+    EXPECT_LT(file.i32(t + 8), 40);
+    EXPECT_LT(file.i32(t + 12), 120 - 40);
+    EXPECT_LE(file.i32(t + 16), 40 + 8);
+    EXPECT_GE(file.i32(t + 20), 120);
     const int chars = int(file.u32(t + 44));
     EXPECT_EQ(file.utf16(t + int(file.u32(t + 48)), chars), QString::fromUtf8("Grain µm°"));
     int advance = 0;

@@ -16,8 +16,10 @@ QRect PrintMarginsOf(int left, int top, int right, int bottom)
 
 QPrinter& CurrentPrinter()
 {
-    static QPrinter printer(QPrinter::HighResolution);
-    return printer;
+    // Lives to the end of the process: a printer must not be destroyed after
+    // the application object, which static destruction would do.
+    static QPrinter* const printer = new QPrinter(QPrinter::HighResolution);
+    return *printer;
 }
 
 QRect ChartPrintRect(const QRect& paper, const QRect& m, bool printProportional, const QSize& chartSize)

@@ -261,15 +261,13 @@ void EmfRecorder::ellipse(const GdiRect& r)
     endRecord(start);
 }
 
-void EmfRecorder::textOut(const QPoint& origin, const QString& text, const QVector<int>& advances)
+void EmfRecorder::textOut(const QPoint& origin, const QString& text, const QVector<int>& advances,
+                          const GdiRect& bounds)
 {
-    int width = 0;
-    for (int a : advances)
-        width += a;
     const int start = startRecord(emr::ExtTextOutW);
-    rect({origin.x(), origin.y(), origin.x() + width, origin.y()});  // bounds (approximate)
-    out_.u32(1);                                                     // GM_COMPATIBLE
-    const float scale = float(2540.0 / dpi_);                         // logical unit in 0.01 mm
+    rect(bounds);
+    out_.u32(1);  // GM_COMPATIBLE
+    const float scale = float(2540.0 / dpi_);  // logical unit in 0.01 mm
     out_.f32(scale);
     out_.f32(scale);
     out_.i32(origin.x());

@@ -43,8 +43,10 @@ public:
     virtual void polyPolygon(const QVector<QPolygon>& polygons) = 0;
     virtual void rectangle(const GdiRect& rect) = 0;
     virtual void ellipse(const GdiRect& rect) = 0;
-    // Text at `origin` (baseline, left) with the advance of each character.
-    virtual void textOut(const QPoint& origin, const QString& text, const QVector<int>& advances) = 0;
+    // Text at `origin` (baseline, left) with the advance of each character;
+    // `bounds` encloses the drawn text.
+    virtual void textOut(const QPoint& origin, const QString& text, const QVector<int>& advances,
+                         const GdiRect& bounds) = 0;
     // A picture stretched into `dest`.
     virtual void stretchDib(const GdiRect& dest, const QImage& image) = 0;
 };

@@ -9,6 +9,7 @@
 #include <QPainterPath>
 #include <QPixmap>
 
+#include <algorithm>
 #include <cmath>
 
 namespace metafile {
@@ -321,7 +322,9 @@ void MetafilePaintEngine::drawTextItem(const QPointF& p, const QTextItem& textIt
         advances.push_back(x - previous);
         previous = x;
     }
-    recorder_->textOut(t.map(p).toPoint(), text, advances);
+    const QRectF box(p.x(), p.y() - metrics.ascent(), metrics.horizontalAdvance(text),
+                     metrics.ascent() + metrics.descent());
+    recorder_->textOut(t.map(p).toPoint(), text, advances, outwardRect(t.mapRect(box)));
 }
 
 }  // namespace metafile

@@ -240,7 +240,8 @@ void WmfRecorder::ellipse(const GdiRect& r)
     reversedRect(meta::Ellipse, r);
 }
 
-void WmfRecorder::textOut(const QPoint& origin, const QString& text, const QVector<int>& advances)
+void WmfRecorder::textOut(const QPoint& origin, const QString& text, const QVector<int>& advances,
+                          const GdiRect&)
 {
     const QByteArray bytes = toWindows1252(text);
     const int start = startRecord(meta::ExtTextOut);

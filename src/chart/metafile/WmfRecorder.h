@@ -66,7 +66,8 @@ public:
     void polyPolygon(const QVector<QPolygon>& polygons) override;
     void rectangle(const GdiRect& rect) override;
     void ellipse(const GdiRect& rect) override;
-    void textOut(const QPoint& origin, const QString& text, const QVector<int>& advances) override;
+    void textOut(const QPoint& origin, const QString& text, const QVector<int>& advances,
+                 const GdiRect& bounds) override;
     void stretchDib(const GdiRect& dest, const QImage& image) override;
 
 private:
