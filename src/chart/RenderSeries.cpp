@@ -43,8 +43,10 @@ QBrush ShadedBrush(const QColor& c, const BarEnds& e, bool across)
         g.setColorAt(0.4, c.lighter(130));
         g.setColorAt(1, c.darker(160));
     } else {
+        // Towards the value end the colour pales, a third of the way to white.
+        const QColor pale((c.red() * 2 + 255) / 3, (c.green() * 2 + 255) / 3, (c.blue() * 2 + 255) / 3);
         g.setColorAt(0, c);
-        g.setColorAt(1, Qt::white);
+        g.setColorAt(1, pale);
     }
     return QBrush(g);
 }
@@ -100,15 +102,12 @@ void DrawBarShape(QPainter& p, TBarStyle style, const BarEnds& e, const QColor& 
         break;
     case bsBevel: {
         p.drawRect(rect);
+        // Light edges left and top, a dark edge right, all inside the bar.
         const double b = std::min({3.0, rect.width() / 4, rect.height() / 4});
         if (b >= 1) {
-            const QPen keep = p.pen();
-            p.setPen(QPen(color.lighter(150), b));
-            p.drawLine(QPointF(rect.left() + b / 2, rect.bottom()), QPointF(rect.left() + b / 2, rect.top() + b / 2));
-            p.drawLine(QPointF(rect.left(), rect.top() + b / 2), QPointF(rect.right(), rect.top() + b / 2));
-            p.setPen(QPen(color.darker(150), b));
-            p.drawLine(QPointF(rect.right() - b / 2, rect.top()), QPointF(rect.right() - b / 2, rect.bottom()));
-            p.setPen(keep);
+            p.fillRect(QRectF(rect.left(), rect.top(), b, rect.height()), color.lighter(150));
+            p.fillRect(QRectF(rect.left(), rect.top(), rect.width(), b), color.lighter(150));
+            p.fillRect(QRectF(rect.right() - b, rect.top() + b, b, rect.height() - b), color.darker(150));
         }
         break;
     }
