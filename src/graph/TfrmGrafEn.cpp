@@ -10,16 +10,18 @@
 
 #include "chart/ChartView.h"
 #include "chart/metafile/ChartPictures.h"
+#include "graph/DrawCanvas.h"
 #include "graph/EqualScale.h"
 #include "graph/GraphMenuIcons.h"
 #include "graph/ModalRunner.h"
+#include "graph/TfrmPrintGraf.h"
 #include "gui/Dialogs.h"
 #include "gui/HandlerGuard.h"
 #include "gui/WindowFont.h"
 
 TfrmGrafEn* frmGrafEn = nullptr;
 
-TfrmGrafEn::ChartWindowFactory TfrmGrafEn::PrintWindowFactory;
+TfrmGrafEn::ChartWindowFactory TfrmGrafEn::PrintWindowFactory = CreatePrintGraf;
 TfrmGrafEn::ChartWindowFactory TfrmGrafEn::EditWindowFactory;
 
 namespace {
@@ -138,13 +140,13 @@ void TfrmGrafEn::SetUpChart()
         axis->Grid.Visible = false;
     }
     c.Zoom.Pen.Color = QColor(Qt::black);
-    c.OnBeforeDrawSeries = [this](QPainter&) { Chart1BeforeDrawSeries(); };
-    c.OnAfterDraw = [this](QPainter&) { Chart1AfterDraw(); };
+    c.OnBeforeDrawSeries = [this](QPainter& canvas) { Chart1BeforeDrawSeries(canvas); };
+    c.OnAfterDraw = [this](QPainter& canvas) { Chart1AfterDraw(canvas); };
 }
 
 void TfrmGrafEn::FormCreate()
 {
-    DrawCanvas = std::make_unique<TDrawCanvasSwitches>();
+    DrawCanvas = std::make_unique<TDrawCanvas>();
     DrawCanvas->LegendVisible = true;
 }
 
@@ -228,17 +230,18 @@ void TfrmGrafEn::CloseGraph1Click()
     close();
 }
 
-void TfrmGrafEn::Chart1BeforeDrawSeries()
+void TfrmGrafEn::Chart1BeforeDrawSeries(QPainter& canvas)
 {
     if (!DrawCanvas || !DrawCanvas->Draw)
         return;
-    // The overlay canvas prepares its drawing here (BeforeDrawSeries) and,
-    // with its legend visible, reserves the chart's right margin.
+    if (DrawCanvas->BeforeDrawSeries)
+        DrawCanvas->BeforeDrawSeries();
+    if (DrawCanvas->LegendVisible)
+        DrawCanvas->ChartMargineRight(Chart(), canvas);
 }
 
-void TfrmGrafEn::Chart1AfterDraw()
+void TfrmGrafEn::Chart1AfterDraw(QPainter& canvas)
 {
-    if (!DrawCanvas || !DrawCanvas->Draw || !DrawCanvas->LegendVisible)
-        return;
-    // The overlay canvas draws its colour legend here.
+    if (DrawCanvas && DrawCanvas->Draw && DrawCanvas->LegendVisible)
+        DrawCanvas->DrawColorLegend(Chart(), canvas);
 }

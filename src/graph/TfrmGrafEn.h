@@ -12,20 +12,14 @@ class QAction;
 class QLabel;
 class QMenu;
 class QPoint;
+class QPainter;
 class QStatusBar;
+class TDrawCanvas;
 
 namespace chart {
 class ChartView;
 class TChart;
 }  // namespace chart
-
-// The colour-scale overlay's two switches. The overlay canvas class takes
-// this place when it is written; until then nothing switches it on, as in
-// the finished program, so its drawing paths never run.
-struct TDrawCanvasSwitches {
-    bool Draw = false;
-    bool LegendVisible = false;
-};
 
 class TfrmGrafEn : public QDialog {
     Q_OBJECT
@@ -37,8 +31,8 @@ public:
     // editor); the graph window shows it modally and frees it.
     using ChartWindowFactory = std::function<std::unique_ptr<QDialog>(chart::TChart& chart)>;
 
-    // Set by the print-layout window and the chart editor; while unset,
-    // "Print" and "Edit graph" do nothing.
+    // "Print" opens the print-layout window; the chart editor sets its own
+    // factory at start-up. While a factory is unset its entry does nothing.
     static ChartWindowFactory PrintWindowFactory;
     static ChartWindowFactory EditWindowFactory;
 
@@ -80,11 +74,12 @@ private:
     void FormCreate();
     void FormDestroy();
     void FormActivate();
-    void Chart1BeforeDrawSeries();
-    void Chart1AfterDraw();
+    void Chart1BeforeDrawSeries(QPainter& canvas);
+    void Chart1AfterDraw(QPainter& canvas);
     void ShowChartWindow(const ChartWindowFactory& factory);
 
-    std::unique_ptr<TDrawCanvasSwitches> DrawCanvas;
+    // The colour-scale overlay; nothing switches its drawing on here.
+    std::unique_ptr<TDrawCanvas> DrawCanvas;
     TVanjskaGrafProcedura VanjskaGrafProcedura;
     bool ShowAnimation = false;
 };

@@ -14,9 +14,12 @@
 #include <QStatusBar>
 #include <QTemporaryDir>
 
+#include <utility>
+
 #include "ModalScope.h"
 #include "chart/BarSeries.h"
 #include "chart/ChartView.h"
+#include "graph/TfrmPrintGraf.h"
 #include "gui/ScriptedDialogs.h"
 
 namespace {
@@ -130,7 +133,7 @@ TEST_F(TfrmGrafEnTest, EqualScaleOfTwoEmptyRangesReportsTheErrorAndKeepsTheSize)
     EXPECT_EQ(window.size(), QSize(442, 350));
 }
 
-TEST_F(TfrmGrafEnTest, PrintAndEditOpenTheirWindowsModallyOnTheLiveChart)
+TEST_F(TfrmGrafEnTest, PrintAndEditOpenTheirWindowsModallyOnTheLiveChartAndFreeThem)
 {
     struct Case {
         QAction* action;
@@ -139,23 +142,47 @@ TEST_F(TfrmGrafEnTest, PrintAndEditOpenTheirWindowsModallyOnTheLiveChart)
     for (const Case& c : {Case{window.PrintGraph1, &TfrmGrafEn::PrintWindowFactory},
                           Case{window.Uredi1, &TfrmGrafEn::EditWindowFactory}}) {
         const ModalScope modal([](QDialog&) {});
-        c.action->trigger();  // no window yet: nothing happens
-        EXPECT_EQ(modal.Shown(), 0);
-
         chart::TChart* given = nullptr;
         QPointer<QDialog> opened;
-        *c.factory = [&](chart::TChart& chart) {
-            given = &chart;
-            auto dialog = std::make_unique<QDialog>();
-            opened = dialog.get();
-            return dialog;
-        };
+        const TfrmGrafEn::ChartWindowFactory previous =
+            std::exchange(*c.factory, [&](chart::TChart& chart) {
+                given = &chart;
+                auto dialog = std::make_unique<QDialog>();
+                opened = dialog.get();
+                return dialog;
+            });
         c.action->trigger();
-        *c.factory = nullptr;
+        *c.factory = previous;
         EXPECT_EQ(modal.Shown(), 1);
         EXPECT_EQ(given, &window.Chart());
-        EXPECT_TRUE(opened.isNull());  // freed after its display
+        EXPECT_TRUE(opened.isNull());
     }
+    EXPECT_TRUE(dialogs->Calls().empty());
+}
+
+TEST_F(TfrmGrafEnTest, PrintOpensThePrintLayoutWindow)
+{
+    const chart::TChart* previewed = nullptr;
+    bool wasCurrent = false;
+    const ModalScope modal([&](QDialog& d) {
+        auto& print = dynamic_cast<TfrmPrintGraf&>(d);
+        previewed = print.Chart;
+        wasCurrent = frmPrintGraf == &print;
+    });
+    window.PrintGraph1->trigger();
+    EXPECT_EQ(modal.Shown(), 1);
+    EXPECT_EQ(previewed, &window.Chart());
+    EXPECT_TRUE(wasCurrent);
+    EXPECT_EQ(frmPrintGraf, nullptr);
+}
+
+TEST_F(TfrmGrafEnTest, EditGraphDoesNothingWithoutTheChartEditor)
+{
+    const TfrmGrafEn::ChartWindowFactory previous = std::exchange(TfrmGrafEn::EditWindowFactory, nullptr);
+    const ModalScope modal([](QDialog&) {});
+    window.Uredi1->trigger();
+    TfrmGrafEn::EditWindowFactory = previous;
+    EXPECT_EQ(modal.Shown(), 0);
     EXPECT_TRUE(dialogs->Calls().empty());
 }
 
