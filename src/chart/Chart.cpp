@@ -25,6 +25,7 @@ struct LayoutSnapshot {
         double iMin, iMax, minimum, maximum;
     };
     QRect chartRect;
+    QRect legendRect;
     int width, height;
     std::vector<Axis> axes;
 };
@@ -84,12 +85,13 @@ void TChart::Draw(QPainter& painter, const QRect& rect)
 
 void TChart::DrawKeepingLayout(QPainter& painter, const QRect& rect)
 {
-    LayoutSnapshot snap{ChartRect, Width, Height, {}};
+    LayoutSnapshot snap{ChartRect, Legend.RectLegend, Width, Height, {}};
     for (TChartAxis* a : Axes())
         snap.axes.push_back({a->IStartPos, a->IEndPos, a->IAxisSize, a->PosAxis, a->IMinimum(), a->IMaximum(),
                              a->Minimum(), a->Maximum()});
     Draw(painter, rect);
     ChartRect = snap.chartRect;
+    Legend.RectLegend = snap.legendRect;
     Width = snap.width;
     Height = snap.height;
     const std::vector<TChartAxis*> axes = Axes();

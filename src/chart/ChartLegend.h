@@ -8,6 +8,7 @@
 #include "chart/ChartShadow.h"
 
 #include <QColor>
+#include <QRect>
 #include <QStringList>
 
 namespace chart {
@@ -62,6 +63,9 @@ public:
     TTeeShadow Shadow{notifier_};
     // Fills the legend box when visible; also lends itself as a painter.
     TTeeGradient Gradient{notifier_};
+
+    // Where the last drawing put the legend (empty when none was drawn).
+    QRect RectLegend;
 };
 
 }  // namespace chart

@@ -51,6 +51,7 @@ ChartLayout RenderChart(TChart& chart, QPainter& painter, const QRect& rect)
     inner = DrawTitles(ctx, inner);
     QRect legendBox;
     inner = PlaceLegend(ctx, inner, &legendBox);
+    chart.Legend.RectLegend = legendBox;
     PlanAxes(ctx, inner);
 
     DrawBackWall(ctx);

@@ -122,8 +122,12 @@ void ComputeLabels(const TChart& chart, AxisPlan& plan, double min, double max, 
             break;
         pitch = widest;
     }
-    for (double v : plan.labels)
-        plan.texts.push_back(a.LabelValue(v));
+    for (double v : plan.labels) {
+        QString text = a.LabelValue(v);
+        if (a.LabelsMultiLine())
+            text.replace(' ', '\n');
+        plan.texts.push_back(text);
+    }
 }
 
 void MeasureSpace(AxisPlan& plan)

@@ -72,6 +72,9 @@ Metrics Measure(const TChartLegend& l, const std::vector<LegendItem>& items)
         m.symbolHeight = l.Symbol.Squared() ? m.symbolWidth : m.lineHeight * 2 / 3;
     }
     m.rowHeight = std::max(m.lineHeight, m.symbolHeight) + l.VertSpacing();
+    // Continuous symbols touch: one column of colour down the legend.
+    if (l.Symbol.Continuous() && !l.Symbol.Squared())
+        m.symbolHeight = m.rowHeight;
     if (l.Title.Visible() && !l.Title.Text->isEmpty()) {
         const QFontMetrics tfm(ToQFont(l.Title.Font));
         m.titleHeight = tfm.height() * l.Title.Text->size();

@@ -77,7 +77,14 @@ QRect DrawPanel(RenderContext& ctx)
 {
     TChart& c = ctx.chart;
     QPainter& p = ctx.p;
-    const QRect r = ctx.rect;
+    QRect r = ctx.rect;
+    if (c.Shadow.Visible() && (c.Shadow.HorizSize() != 0 || c.Shadow.VertSize() != 0)) {
+        // The panel gives up room for its own shadow.
+        const int h = c.Shadow.HorizSize();
+        const int v = c.Shadow.VertSize();
+        r.adjust(std::max(0, -h), std::max(0, -v), -std::max(0, h), -std::max(0, v));
+        DrawShadow(p, c.Shadow, r);
+    }
     if (c.Gradient.Visible())
         p.fillRect(r, c.Gradient.Brush(r));
     else

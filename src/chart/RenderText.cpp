@@ -3,14 +3,32 @@
 #include <QFontMetrics>
 #include <QPainter>
 
+#include <QStringList>
+
+#include <algorithm>
 #include <cmath>
 
 namespace chart {
 
+namespace {
+
+// Width of the widest line and height of all lines.
+QSizeF TextSize(const QFontMetrics& fm, const QString& text)
+{
+    const QStringList lines = text.split('\n');
+    double w = 0;
+    for (const QString& l : lines)
+        w = std::max<double>(w, fm.horizontalAdvance(l));
+    return QSizeF(w, static_cast<double>(fm.height()) * lines.size());
+}
+
+}  // namespace
+
 QSizeF RotatedTextSize(const QFontMetrics& fm, const QString& text, double angle)
 {
-    const double w = fm.horizontalAdvance(text);
-    const double h = fm.height();
+    const QSizeF size = TextSize(fm, text);
+    const double w = size.width();
+    const double h = size.height();
     const double a = angle * M_PI / 180.0;
     const double c = std::fabs(std::cos(a));
     const double s = std::fabs(std::sin(a));
@@ -19,9 +37,9 @@ QSizeF RotatedTextSize(const QFontMetrics& fm, const QString& text, double angle
 
 void DrawTextCentered(QPainter& p, const QPointF& center, const QString& text, double angle)
 {
-    const QFontMetrics fm(p.font());
-    const double w = fm.horizontalAdvance(text);
-    const double h = fm.height();
+    const QSizeF size = TextSize(QFontMetrics(p.font()), text);
+    const double w = size.width();
+    const double h = size.height();
     if (angle == 0) {
         p.drawText(QRectF(center.x() - w / 2 - 1, center.y() - h / 2, w + 2, h), Qt::AlignCenter, text);
         return;

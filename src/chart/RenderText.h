@@ -1,5 +1,5 @@
 #pragma once
-// Text helpers of the renderer: rotated text boxes.
+// Text helpers of the renderer: rotated text boxes of one or more lines.
 #include <QPointF>
 #include <QSizeF>
 #include <QString>

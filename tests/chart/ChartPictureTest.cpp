@@ -200,3 +200,46 @@ TEST(GradientPicture, BottomTopRunsFromTheStartColourAtTheTopToTheEndColourAtThe
     for (int y : {0, 50, 100})
         EXPECT_EQ(img.pixelColor(10, y), QColor(Qt::red)) << "equal colours fill evenly";
 }
+
+TEST(LegendPicture, TheLegendStandsBesideThePlotOnItsSideWithASymbolPerSeries)
+{
+    struct Case {
+        TLegendAlignment alignment;
+        std::function<bool(const QRect& legend, const QRect& plot)> beside;
+    };
+    const std::vector<Case> cases = {
+        {laRight, [](const QRect& l, const QRect& p) { return l.left() > p.right(); }},
+        {laLeft, [](const QRect& l, const QRect& p) { return l.right() < p.left(); }},
+        {laTop, [](const QRect& l, const QRect& p) { return l.bottom() < p.top(); }},
+        {laBottom, [](const QRect& l, const QRect& p) { return l.top() > p.bottom(); }},
+    };
+    const QColor colours[] = {QColor(220, 0, 0), QColor(0, 0, 220)};
+    for (const Case& k : cases) {
+        TChart c;
+        c.Legend.Alignment = k.alignment;
+        c.Legend.Shadow.Visible = false;
+        for (const QColor& colour : colours) {
+            auto* s = new TBarSeries;
+            s->SeriesColor = colour;
+            s->Title = "series";
+            s->AddXY(1, 1);
+            c.AddSeries(s);
+        }
+        QImage img(500, 400, QImage::Format_RGB32);
+        {
+            QPainter p(&img);
+            c.Draw(p, img.rect());
+        }
+        const QRect legend = c.Legend.RectLegend;
+        ASSERT_FALSE(legend.isEmpty()) << k.alignment;
+        EXPECT_TRUE(img.rect().contains(legend)) << k.alignment;
+        EXPECT_TRUE(k.beside(legend, c.ChartRect)) << k.alignment;
+        for (const QColor& colour : colours) {
+            int found = 0;
+            for (int y = legend.top(); y <= legend.bottom(); ++y)
+                for (int x = legend.left(); x <= legend.right(); ++x)
+                    found += img.pixelColor(x, y) == colour;
+            EXPECT_GT(found, 10) << "symbol of " << colour.name().toStdString() << " at " << k.alignment;
+        }
+    }
+}
