@@ -76,11 +76,11 @@ void TChart::RemoveSeries(TChartSeries* series)
     notifier_.Changed();
 }
 
-void TChart::Draw(QPainter& painter, const QRect& rect)
+ChartLayout TChart::Draw(QPainter& painter, const QRect& rect)
 {
     Width = rect.width();
     Height = rect.height();
-    RenderChart(*this, painter, rect);
+    return RenderChart(*this, painter, rect);
 }
 
 void TChart::DrawKeepingLayout(QPainter& painter, const QRect& rect)
