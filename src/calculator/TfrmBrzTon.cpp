@@ -254,8 +254,8 @@ void TfrmBrzTon::BindHandlers()
 {
     gui::OnChange(txtTemp, [this] { TempSalChange(txtTemp); });
     gui::OnChange(txtSal, [this] { TempSalChange(txtSal); });
-    gui::OnChange(txtFallDiameter, [this] { VelocityClick(); });
-    gui::OnChange(txtVelocity, [this] { FallDiameterClick(); });
+    gui::OnChange(txtFallDiameter, [this] { SphereFieldChange(txtFallDiameter); });
+    gui::OnChange(txtVelocity, [this] { SphereFieldChange(txtVelocity); });
     calculator::OnEnter(txtFallDiameter, [this] { txtFallDiameterEnter(); });
     calculator::OnEnter(txtVelocity, [this] { txtVelocityEnter(); });
     gui::OnClick(cbPhi, [this] { cbPhiClick(); });

@@ -96,6 +96,7 @@ private:
     // Fluid conditions and spherical grains (TfrmBrzTonSpheres.cpp)
     void FluidProperties();
     void TempSalChange(QLineEdit* sender);
+    void SphereFieldChange(QLineEdit* field);
     void VelocityClick();
     void FallDiameterClick();
     void txtFallDiameterEnter();
@@ -118,6 +119,9 @@ private:
     void Calculation1Click();
 
     int exchangeDepth_ = 0;
+    // The sphere field whose change started the running exchange; the
+    // exchange leaves its text as the user typed it.
+    QLineEdit* editedField_ = nullptr;
 };
 
 // The main window, created first at start-up.

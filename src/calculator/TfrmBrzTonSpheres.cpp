@@ -110,6 +110,31 @@ void TfrmBrzTon::WriteSieveField(long double DsCm)
     gui::SetText(txtSieveDiameter, Text(calculator::SieveFieldText(DsCm, cbPhi->isChecked())));
 }
 
+// A change of one of the two sphere fields. The change that starts an
+// exchange comes from the user (or from code outside the exchange); the
+// exchange then writes the other field but never rewrites this one: a typed
+// "8" whose 7-digit round trip gives "8.000001" would otherwise be rewritten
+// under the user's cursor, and the next key would make "8.0000010" of "80".
+void TfrmBrzTon::SphereFieldChange(QLineEdit* field)
+{
+    const bool startsExchange = exchangeDepth_ == 0;
+    if (startsExchange)
+        editedField_ = field;
+    struct EndOfExchange {
+        QLineEdit*& edited;
+        bool active;
+        ~EndOfExchange()
+        {
+            if (active)
+                edited = nullptr;
+        }
+    } end{editedField_, startsExchange};
+    if (field == txtFallDiameter)
+        VelocityClick();
+    else
+        FallDiameterClick();
+}
+
 // Velocity from the fall diameter.
 void TfrmBrzTon::VelocityClick()
 {
@@ -125,7 +150,8 @@ void TfrmBrzTon::VelocityClick()
         return;
     }
     const long double Ds = SieveDiameterFromVelocity(W, ParticleDensity, FluidDensity, FluidViscosity);
-    gui::SetText(txtVelocity, Text(rt::FormatGeneral(W / 100, 7, 2)));
+    if (editedField_ != txtVelocity)
+        gui::SetText(txtVelocity, Text(rt::FormatGeneral(W / 100, 7, 2)));
     // The exchange found the grain out of range and cleared the fields.
     if (txtVelocity->text().isEmpty())
         return;
@@ -147,7 +173,8 @@ void TfrmBrzTon::FallDiameterClick()
         return;
     }
     const long double Ds = SieveDiameterFromFallDiameter(D, ParticleDensity, FluidDensity, FluidViscosity);
-    gui::SetText(txtFallDiameter, Text(rt::FormatGeneral(10 * D, 7, 2)));
+    if (editedField_ != txtFallDiameter)
+        gui::SetText(txtFallDiameter, Text(rt::FormatGeneral(10 * D, 7, 2)));
     // The exchange found the grain out of range and cleared the fields.
     if (txtFallDiameter->text().isEmpty())
         return;

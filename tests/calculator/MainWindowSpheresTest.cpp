@@ -149,13 +149,26 @@ TEST_F(MainWindowSpheres, ParticleDensityTakesEffectAtTheNextChange)
     EXPECT_NE(TextOf("txtVelocity"), "0.1480443");
 }
 
-// Each keystroke runs the exchange: a prefix whose 7-digit round trip
-// differs is rewritten before the next key arrives.
-TEST_F(MainWindowSpheres, TypedPrefixThatDoesNotRoundTripIsRewritten)
+// Each keystroke runs the exchange, which writes the other field but leaves
+// the typed one alone: "8" comes back from its 7-digit velocity as 8.000001,
+// and rewriting it would turn the next key's "80" into "8.0000010".
+TEST_F(MainWindowSpheres, TypedTextIsKeptWhileTheOtherFieldFollows)
 {
     Type("txtFallDiameter", "8");
-    EXPECT_EQ(TextOf("txtFallDiameter"), "8.000001");
+    EXPECT_EQ(TextOf("txtFallDiameter"), "8");
     EXPECT_EQ(TextOf("txtVelocity"), "0.6287632");
+
+    Type("txtFallDiameter", "0");
+    ExpectSphereResultsCleared();
+    EXPECT_EQ(Errors(), QStringList{kOutOfRange});
+}
+
+TEST_F(MainWindowSpheres, TypedVelocityIsKeptWhileTheDiameterFollows)
+{
+    Type("txtVelocity", "0.6287632");
+    EXPECT_EQ(TextOf("txtVelocity"), "0.6287632");
+    EXPECT_EQ(TextOf("txtFallDiameter"), "8.000001");
+    EXPECT_TRUE(Errors().isEmpty());
 }
 
 TEST_F(MainWindowSpheres, LoneMinusSignShowsTheConversionErrorAndStays)
