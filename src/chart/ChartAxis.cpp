@@ -79,12 +79,33 @@ QString DateTimeText(double days)
     return locale.toString(at, QLocale::ShortFormat);
 }
 
+// "1.5×10³": the mantissa in the axis format and a raised power of ten.
+QString ExponentText(const std::string& format, double value)
+{
+    if (value == 0 || !std::isfinite(value))
+        return QString::fromStdString(rt::FormatFloat(format, value));
+    const int e = static_cast<int>(std::floor(std::log10(std::fabs(value))));
+    const QString mantissa = QString::fromStdString(rt::FormatFloat(format, value / std::pow(10.0, e)));
+    if (e == 0)
+        return mantissa;
+    static const QString kRaised[] = {QStringLiteral("\u2070"), QStringLiteral("\u00B9"), QStringLiteral("\u00B2"),
+                                      QStringLiteral("\u00B3"), QStringLiteral("\u2074"), QStringLiteral("\u2075"),
+                                      QStringLiteral("\u2076"), QStringLiteral("\u2077"), QStringLiteral("\u2078"),
+                                      QStringLiteral("\u2079")};
+    QString power = e < 0 ? QStringLiteral("\u207B") : QString();
+    for (QChar digit : QString::number(std::abs(e)))
+        power += kRaised[digit.digitValue()];
+    return mantissa + QStringLiteral("\u00D710") + power;
+}
+
 }  // namespace
 
 QString TChartAxis::LabelValue(double value) const
 {
     if (DateTimeLabels)
         return DateTimeText(value);
+    if (LabelsExponent())
+        return ExponentText(AxisValuesFormat().toStdString(), value);
     return QString::fromStdString(rt::FormatFloat(AxisValuesFormat().toStdString(), value));
 }
 

@@ -397,6 +397,9 @@ void DrawLabels(QPainter& p, const AxisPlan& plan)
         const double pos = a.CalcPosValue(plan.labels[i]);
         if (pos < lo || pos > hi)
             continue;
+        // Without labels on the axis ends, the first and last positions stay bare.
+        if (!a.LabelsOnAxis() && (pos < lo + 1 || pos > hi - 1))
+            continue;
         const QSizeF sz = RotatedTextSize(fm, plan.texts[i], a.LabelsAngle());
         double across = a.Horizontal() ? sz.height() : sz.width();
         double shift = across / 2;

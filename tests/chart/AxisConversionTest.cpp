@@ -143,3 +143,20 @@ TEST(AxisConversion, DateTimeValuesAreLabelledAsDates)
     EXPECT_FALSE(c.LeftAxis.DateTimeLabels);
     EXPECT_EQ(c.BottomAxis.LabelValue(45000), QLocale().toString(QDate(2023, 3, 15), QLocale::ShortFormat));
 }
+
+TEST(AxisConversion, ExponentLabelsRaiseAPowerOfTen)
+{
+    rt::SetDecimalSeparator('.');
+    TChart c;
+    c.LeftAxis.AxisValuesFormat = "0.#";
+    c.LeftAxis.LabelsExponent = true;
+    const std::vector<std::pair<double, QString>> cases = {
+        {1500, QString::fromUtf8("1.5×10³")},
+        {0.02, QString::fromUtf8("2×10⁻²")},
+        {7, "7"},
+        {0, "0"},
+        {-3e12, QString::fromUtf8("-3×10¹²")},
+    };
+    for (const auto& [value, text] : cases)
+        EXPECT_EQ(c.LeftAxis.LabelValue(value), text) << value;
+}
