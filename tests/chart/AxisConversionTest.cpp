@@ -160,3 +160,18 @@ TEST(AxisConversion, ExponentLabelsRaiseAPowerOfTen)
     for (const auto& [value, text] : cases)
         EXPECT_EQ(c.LeftAxis.LabelValue(value), text) << value;
 }
+
+TEST(AxisConversion, PixelOffsetsWidenTheRangeByThatManyPixels)
+{
+    TChart c;
+    auto* s = new TPointSeries;
+    s->AddXY(1, 1);
+    c.AddSeries(s);
+    c.BottomAxis.SetMinMax(0, 10);
+    c.BottomAxis.MinimumOffset = 20;
+    c.BottomAxis.MaximumOffset = 40;
+    Layout(c, QSize(500, 300));
+    EXPECT_EQ(c.BottomAxis.CalcXPosValue(0), c.BottomAxis.IStartPos + 20);
+    EXPECT_EQ(c.BottomAxis.CalcXPosValue(10), c.BottomAxis.IEndPos - 40);
+    EXPECT_EQ(c.BottomAxis.Minimum(), 0) << "a fixed limit keeps its value";
+}

@@ -1,0 +1,52 @@
+// Where an axis puts its labels.
+#include "chart/AxisScale.h"
+
+#include <gtest/gtest.h>
+
+using namespace chart;
+
+TEST(AxisScaleTest, LinearLabelsStepByOneTwoOrFiveTimesAPowerOfTen)
+{
+    struct Case {
+        double min, max, minStep, increment;
+        std::vector<double> expected;
+    };
+    const std::vector<Case> cases = {
+        {0, 10, 1.7, 0, {0, 2, 4, 6, 8, 10}},
+        {0.3, 2.9, 0.4, 0, {0.5, 1, 1.5, 2, 2.5}},
+        {-7, 7, 4, 0, {-5, 0, 5}},
+        {0, 10, 0.1, 2.5, {0, 2.5, 5, 7.5, 10}},  // the user's increment when it fits
+        {0, 10, 3, 2.5, {0, 5, 10}},              // doubled until labels fit
+        {1, 5, 1, 0, {1, 2, 3, 4, 5}},
+    };
+    for (const Case& k : cases) {
+        const std::vector<double> got = LinearLabels(k.min, k.max, k.minStep, k.increment, true);
+        ASSERT_EQ(got.size(), k.expected.size()) << k.min << ".." << k.max;
+        for (size_t i = 0; i < got.size(); ++i)
+            EXPECT_NEAR(got[i], k.expected[i], 1e-12) << k.min << ".." << k.max;
+    }
+}
+
+TEST(AxisScaleTest, WithoutRoundingTheFirstLabelIsTheMinimum)
+{
+    const std::vector<double> got = LinearLabels(0.3, 2.9, 0.4, 0, false);
+    ASSERT_FALSE(got.empty());
+    EXPECT_DOUBLE_EQ(got.front(), 0.3);
+    EXPECT_NEAR(got[1], 0.8, 1e-12);
+}
+
+TEST(AxisScaleTest, LogarithmicLabelsArePowersOfTheBaseThinnedWhenCrowded)
+{
+    EXPECT_EQ(LogLabels(0.5, 2000, 10, 10), (std::vector<double>{1, 10, 100, 1000}));
+    EXPECT_EQ(LogLabels(1, 1e8, 10, 3), (std::vector<double>{1, 1e3, 1e6}));
+    EXPECT_EQ(LogLabels(1, 40, 2, 10), (std::vector<double>{1, 2, 4, 8, 16, 32}));
+    EXPECT_TRUE(LogLabels(0, 100, 10, 10).empty()) << "no logarithm of zero";
+}
+
+TEST(AxisScaleTest, BarSpacingIsTheSmallestGapBetweenDistinctValues)
+{
+    EXPECT_DOUBLE_EQ(BarSpacing({1, 2, 4, 7}), 1);
+    EXPECT_DOUBLE_EQ(BarSpacing({1, 1, 1.5, 3}), 0.5);
+    EXPECT_DOUBLE_EQ(BarSpacing({5}), 1) << "a single bar gets a unit of room";
+    EXPECT_DOUBLE_EQ(BarSpacing({}), 1);
+}
