@@ -49,6 +49,8 @@ QRect PlaceLegend(RenderContext& ctx, QRect inner, QRect* box);
 void DrawLegend(RenderContext& ctx, const QRect& box);
 
 // Axes.
+constexpr int kAxisGap = 2;  // pixels between ticks, labels and title
+inline bool LabelsShown(const TChartAxis& a) { return a.Labels() && a.LabelStyle() != talNone; }
 void PlanAxes(RenderContext& ctx, const QRect& inner);
 void DrawGrids(RenderContext& ctx);
 void DrawAxes(RenderContext& ctx);
