@@ -16,7 +16,6 @@ ChartView::ChartView(QWidget* parent) : QWidget(parent)
 {
     setMouseTracking(true);
     setContextMenuPolicy(Qt::PreventContextMenu);
-    setAttribute(Qt::WA_OpaquePaintEvent);
     connect(&chart_, &TChart::Changed, this, qOverload<>(&QWidget::update));
 }
 
