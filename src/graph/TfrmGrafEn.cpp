@@ -21,8 +21,17 @@
 
 TfrmGrafEn* frmGrafEn = nullptr;
 
-TfrmGrafEn::ChartWindowFactory TfrmGrafEn::PrintWindowFactory = CreatePrintGraf;
-TfrmGrafEn::ChartWindowFactory TfrmGrafEn::EditWindowFactory;
+TfrmGrafEn::ChartWindowFactory& TfrmGrafEn::PrintWindowFactory()
+{
+    static ChartWindowFactory factory = CreatePrintGraf;
+    return factory;
+}
+
+TfrmGrafEn::ChartWindowFactory& TfrmGrafEn::EditWindowFactory()
+{
+    static ChartWindowFactory factory;
+    return factory;
+}
 
 namespace {
 
@@ -193,12 +202,12 @@ void TfrmGrafEn::JednakaMjeraOsiClick()
 
 void TfrmGrafEn::Uredi1Click()
 {
-    ShowChartWindow(EditWindowFactory);
+    ShowChartWindow(EditWindowFactory());
 }
 
 void TfrmGrafEn::PrintGraph1Click()
 {
-    ShowChartWindow(PrintWindowFactory);
+    ShowChartWindow(PrintWindowFactory());
 }
 
 void TfrmGrafEn::ShowChartWindow(const ChartWindowFactory& factory)

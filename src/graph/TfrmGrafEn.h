@@ -31,10 +31,10 @@ public:
     // editor); the graph window shows it modally and frees it.
     using ChartWindowFactory = std::function<std::unique_ptr<QDialog>(chart::TChart& chart)>;
 
-    // "Print" opens the print-layout window; the chart editor sets its own
+    // "Print" opens the print-layout window; the chart editor sets its
     // factory at start-up. While a factory is unset its entry does nothing.
-    static ChartWindowFactory PrintWindowFactory;
-    static ChartWindowFactory EditWindowFactory;
+    static ChartWindowFactory& PrintWindowFactory();
+    static ChartWindowFactory& EditWindowFactory();
 
     explicit TfrmGrafEn(QWidget* parent = nullptr);
     ~TfrmGrafEn() override;

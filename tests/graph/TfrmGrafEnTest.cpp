@@ -139,8 +139,8 @@ TEST_F(TfrmGrafEnTest, PrintAndEditOpenTheirWindowsModallyOnTheLiveChartAndFreeT
         QAction* action;
         TfrmGrafEn::ChartWindowFactory* factory;
     };
-    for (const Case& c : {Case{window.PrintGraph1, &TfrmGrafEn::PrintWindowFactory},
-                          Case{window.Uredi1, &TfrmGrafEn::EditWindowFactory}}) {
+    for (const Case& c : {Case{window.PrintGraph1, &TfrmGrafEn::PrintWindowFactory()},
+                          Case{window.Uredi1, &TfrmGrafEn::EditWindowFactory()}}) {
         const ModalScope modal([](QDialog&) {});
         chart::TChart* given = nullptr;
         QPointer<QDialog> opened;
@@ -178,10 +178,10 @@ TEST_F(TfrmGrafEnTest, PrintOpensThePrintLayoutWindow)
 
 TEST_F(TfrmGrafEnTest, EditGraphDoesNothingWithoutTheChartEditor)
 {
-    const TfrmGrafEn::ChartWindowFactory previous = std::exchange(TfrmGrafEn::EditWindowFactory, nullptr);
+    const TfrmGrafEn::ChartWindowFactory previous = std::exchange(TfrmGrafEn::EditWindowFactory(), nullptr);
     const ModalScope modal([](QDialog&) {});
     window.Uredi1->trigger();
-    TfrmGrafEn::EditWindowFactory = previous;
+    TfrmGrafEn::EditWindowFactory() = previous;
     EXPECT_EQ(modal.Shown(), 0);
     EXPECT_TRUE(dialogs->Calls().empty());
 }
