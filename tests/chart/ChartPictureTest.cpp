@@ -129,6 +129,42 @@ TEST_F(BarChartPicture, AxisTitlesStandOutsideThePlotCentredOnTheirAxes)
     EXPECT_NEAR(left.center().y(), (c.LeftAxis.IStartPos + c.LeftAxis.IEndPos) / 2.0, 2.0);
 }
 
+TEST_F(BarChartPicture, TitlesTakeTheirLinesAndAlignment)
+{
+    const QColor kTitle(0, 120, 255);
+    // Titles stand inside the margins: 3 % left, 15 % right of 442 pixels.
+    const int innerLeft = 442 * 3 / 100;
+    const int innerRight = 442 - 442 * 15 / 100;
+    c.Title.Visible = true;
+    c.Title.Font.Color = kTitle;
+    c.Foot.Font.Color = kTitle;
+    c.Title.SetText("Frequency\nof the diameters");
+    const QImage centred = Draw();
+    const QRect twoLines = Find(centred, kTitle, QRect(0, 0, 442, c.ChartRect.top()));
+    ASSERT_FALSE(twoLines.isEmpty());
+    EXPECT_NEAR(twoLines.center().x(), (innerLeft + innerRight) / 2.0, 3);
+
+    c.Title.SetText("Frequency");
+    const QRect oneLine = Find(Draw(), kTitle, QRect(0, 0, 442, c.ChartRect.top()));
+    EXPECT_GT(twoLines.height(), oneLine.height() * 3 / 2) << "the second line adds a line's height";
+
+    c.Title.Alignment = taLeftJustify;
+    const QRect left = Find(Draw(), kTitle, QRect(0, 0, 442, c.ChartRect.top()));
+    c.Title.Alignment = taRightJustify;
+    const QRect right = Find(Draw(), kTitle, QRect(0, 0, 442, c.ChartRect.top()));
+    EXPECT_LT(left.left(), innerLeft + 10);
+    EXPECT_GE(left.left(), innerLeft);
+    EXPECT_GT(right.right(), innerRight - 10);
+    EXPECT_LE(right.right(), innerRight);
+
+    c.Title.Visible = false;
+    c.Foot.SetText("Foot");
+    const QImage footed = Draw();
+    const QRect foot = Find(footed, kTitle, footed.rect());
+    ASSERT_FALSE(foot.isEmpty());
+    EXPECT_GT(foot.top(), c.ChartRect.bottom()) << "the foot stands under the plot";
+}
+
 TEST_F(BarChartPicture, HiddenMarksAndTitlesLeaveNoTrace)
 {
     bar->Marks.Visible = false;
