@@ -45,6 +45,7 @@ private:
 
 // A model property. Reads like the value it holds; assigning a different
 // value notifies. Assigning one Prop from another copies the value only.
+// Without a notifier (a free-standing pen or font) it is plain data.
 template <class T>
 class Prop {
 public:
@@ -55,7 +56,8 @@ public:
     {
         if (!(v_ == value)) {
             v_ = value;
-            n_->Changed();
+            if (n_ != nullptr)
+                n_->Changed();
         }
         return *this;
     }

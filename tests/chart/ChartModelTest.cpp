@@ -84,6 +84,19 @@ TEST(ChartModelTest, AssigningAPenCopiesItsSettings)
     EXPECT_GE(spy.count(), 1);
 }
 
+TEST(ChartModelTest, AFreeStandingPenHoldsSettingsToCopyIntoTheChart)
+{
+    TChartPen saved(nullptr);
+    saved.Width = 4;
+    saved.Style = psDot;
+    TChart c;
+    QSignalSpy spy(&c, &TChart::Changed);
+    c.Legend.Symbol.Pen = saved;
+    EXPECT_EQ(c.Legend.Symbol.Pen.Width(), 4);
+    EXPECT_EQ(c.Legend.Symbol.Pen.Style(), psDot);
+    EXPECT_GE(spy.count(), 1);
+}
+
 TEST(ChartModelTest, ASeriesNotifiesOnlyWhileInTheChartAndLeavesItWhenDeleted)
 {
     TChart c;
