@@ -7,7 +7,8 @@ namespace chart {
 void TChartValueList::SetValue(int index, double v)
 {
     values_[static_cast<size_t>(index)] = v;
-    notifier_->Changed();
+    if (notifier_ != nullptr)
+        notifier_->Changed();
 }
 
 double TChartValueList::MinValue() const
