@@ -41,11 +41,13 @@ private:
 
 bool Within(int v, int low, int high) { return low <= v && v <= high; }
 
-// The GDI-style box (left, top) up to, not including, (right, bottom), as
-// Qt's ellipse rectangle, whose outline reaches one pixel further.
+// The ellipse box from (left, top) up to, not including, (right, bottom),
+// as Qt's ellipse rectangle, whose outline covers one pixel more than its
+// width and height.
 QRect EllipseBox(int left, int top, int right, int bottom)
 {
-    return QRect(QPoint(left, top), QPoint(right - 1, bottom - 1)).normalized();
+    const QRect box = QRect(QPoint(left, top), QPoint(right, bottom)).normalized();
+    return QRect(box.left(), box.top(), box.width() - 2, box.height() - 2);
 }
 
 }  // namespace
