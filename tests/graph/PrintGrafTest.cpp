@@ -19,6 +19,7 @@
 #include <QTest>
 
 #include "chart/BarSeries.h"
+#include "chart/Chart.h"
 #include "chart/ChartView.h"
 #include "graph/PrintGrafImage.h"
 #include "graph/TfrmGrafEn.h"

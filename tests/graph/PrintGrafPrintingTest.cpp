@@ -1,0 +1,274 @@
+// The print-layout window's print commands on real print queues: a private
+// CUPS scheduler of the test's own with PDF queues, so the machine's
+// printers are never touched. Before the scheduler starts there is no
+// printer at all.
+#include "graph/TfrmPrintGraf.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QImage>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPrinter>
+#include <QProcess>
+#include <QPushButton>
+#include <QTest>
+#include <QThread>
+#include <QTransform>
+
+#include <unistd.h>
+
+#include "PrivateCups.h"
+#include "chart/BarSeries.h"
+#include "chart/Chart.h"
+#include "chart/metafile/ChartPrinting.h"
+#include "graph/TfrmGrafEn.h"
+#include "gui/ScriptedDialogs.h"
+
+using metafile::test::PrivateCups;
+
+namespace {
+
+using Kind = gui::ScriptedDialogs::Kind;
+
+PrivateCups& cups()
+{
+    static PrivateCups scheduler(SV_CUPS_DIR);
+    return scheduler;
+}
+
+// Before main(): the CUPS client reads CUPS_SERVER once.
+const bool clientsPointed = [] {
+    cups().pointClientsHere();
+    return true;
+}();
+
+constexpr const char* kNoPrinter = "No printer is installed.";
+
+// A histogram in the graph window's chart, laid out as on screen, and the
+// print window opened on it and loaded.
+class PrintGrafPrinting : public ::testing::Test {
+protected:
+    PrintGrafPrinting()
+    {
+        auto* bars = new chart::TBarSeries;
+        const double counts[] = {3, 7, 12, 9, 4, 1};
+        for (int i = 0; i < 6; ++i)
+            bars->AddXY(0.5 + i, counts[i]);
+        chart().AddSeries(bars);
+        QImage screen(442, 331, QImage::Format_RGB32);
+        QPainter painter(&screen);
+        chart().Draw(painter, screen.rect());
+        painter.end();
+        owner = CreatePrintGraf(chart());
+        w = frmPrintGraf;
+        w->show();
+        w->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(w));
+    }
+
+    chart::TChart& chart() { return graph.Chart(); }
+
+    void SetMargins(const char* top, const char* bottom, const char* left, const char* right)
+    {
+        w->PrinterMarginTop->setText(top);
+        w->PrinterMarginBottom->setText(bottom);
+        w->PrinterMarginLeft->setText(left);
+        w->PrinterMarginRight->setText(right);
+    }
+
+    gui::ScriptedDialogsScope dialogs;
+    TfrmGrafEn graph;
+    std::unique_ptr<QDialog> owner;
+    TfrmPrintGraf* w = nullptr;
+};
+
+TEST_F(PrintGrafPrinting, WithoutAPrinterBothCommandsSaySo)
+{
+    EXPECT_EQ(w->PrinterName->count(), 0);
+    EXPECT_EQ(w->PrinterName->currentText(), "");
+    SetMargins("1", "2", "3", "4");
+
+    w->PrinterPrint->click();
+    w->PrinterSetup->click();
+
+    EXPECT_EQ(dialogs->Texts(Kind::Error), QStringList({kNoPrinter, kNoPrinter}));
+    EXPECT_TRUE(dialogs->Texts(Kind::Print).isEmpty());
+    EXPECT_EQ(chart().PrintMargins(), QMargins(15, 15, 15, 15));
+}
+
+// A second queue besides the fixture's, to choose between.
+constexpr const char* kSecondQueue = "Second";
+
+bool AddQueue(const QString& name)
+{
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("CUPS_SERVER", cups().socketPath());
+    p.setProcessEnvironment(env);
+    p.start("lpadmin", {"-p", name, "-v", "cups-pdf:/", "-E", "-P", "/usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd"});
+    return p.waitForFinished(20000) && p.exitCode() == 0;
+}
+
+QString WaitForPdf(const QString& title, int timeoutMs)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (timer.elapsed() < timeoutMs) {
+        const QString pdf = PrivateCups::pdfFileOf(title);
+        if (!pdf.isEmpty() && QFile(pdf).size() > 0)
+            return pdf;
+        QThread::msleep(200);
+    }
+    return {};
+}
+
+// The printed page at 40 dpi, turned back upright when it was printed in
+// landscape (paper goes through upright, the page a quarter turned).
+QImage PrintedPage(const QString& pdf, const QString& pngBase, bool landscape)
+{
+    QProcess p;
+    p.start("pdftoppm", {"-r", "40", "-png", "-singlefile", pdf, pngBase});
+    if (!p.waitForFinished(30000) || p.exitCode() != 0)
+        return {};
+    const QImage printed(pngBase + ".png");
+    return landscape ? printed.transformed(QTransform().rotate(90)) : printed;
+}
+
+// Where the page is not (nearly) white.
+QRect Ink(const QImage& page)
+{
+    QRect ink;
+    for (int y = 0; y < page.height(); ++y)
+        for (int x = 0; x < page.width(); ++x)
+            if (qGray(page.pixel(x, y)) < 200)
+                ink |= QRect(x, y, 1, 1);
+    return ink;
+}
+
+class PrintGrafQueue : public PrintGrafPrinting {
+protected:
+    static void SetUpTestSuite()
+    {
+        started_ = cups().start() && AddQueue(kSecondQueue);
+    }
+    static void TearDownTestSuite() { cups().stop(); }
+    void SetUp() override { ASSERT_TRUE(started_) << cups().error().toStdString(); }
+
+    // Reloads the window now that the queues exist.
+    void Reload() { w->LoadPrintPage(); }
+
+    // A job title of this test, so its PDF can be found.
+    QString Title(const char* name) const { return QString("printgraf-%1-%2").arg(getpid()).arg(name); }
+
+    // Waits for the job and returns its page; the PDF is kept next to the
+    // scheduler's folder for a look.
+    QImage Printed(const QString& title, bool landscape)
+    {
+        EXPECT_TRUE(cups().waitForJobs(60000)) << "the job stayed in the queue";
+        const QString pdf = WaitForPdf(title, 10000);
+        EXPECT_FALSE(pdf.isEmpty()) << "no PDF of " << title.toStdString();
+        if (pdf.isEmpty())
+            return {};
+        const QString output = QString(SV_CUPS_DIR) + "/../printgraf-output";
+        QDir().mkpath(output);
+        QFile::remove(output + "/" + title + ".pdf");
+        QFile::copy(pdf, output + "/" + title + ".pdf");
+        const QImage page = PrintedPage(pdf, output + "/" + title, landscape);
+        QFile::remove(pdf);
+        return page;
+    }
+
+    static bool started_;
+};
+
+bool PrintGrafQueue::started_ = false;
+
+TEST_F(PrintGrafQueue, PrintPrintsInTheChosenOrientationInsideTheMargins)
+{
+    Reload();
+    ASSERT_GE(w->PrinterName->count(), 2);
+    struct {
+        const char* name;
+        int orientation;
+    } const cases[] = {{"portrait", kPortrait}, {"landscape", kLandscape}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString title = Title(c.name);
+        metafile::CurrentPrinter().setDocName(title);
+        w->PrinterOrientationItems->button(c.orientation)->click();
+        chart().PrintProportional = false;
+        SetMargins("10", "20", "15", "25");
+
+        w->PrinterPrint->click();
+
+        EXPECT_TRUE(dialogs->Texts(Kind::Error).isEmpty()) << dialogs->Texts(Kind::Error).join("; ").toStdString();
+        EXPECT_EQ(chart().PrintMargins(), QMargins(15, 10, 25, 20));
+        const QImage page = Printed(title, c.orientation == kLandscape);
+        ASSERT_FALSE(page.isNull());
+        EXPECT_EQ(page.width() > page.height(), c.orientation == kLandscape);
+        const QRect margins = metafile::ChartPrintRect(page.rect(), metafile::PrintMarginsOf(15, 10, 25, 20), false,
+                                                       QSize(442, 331));
+        const QRect ink = Ink(page);
+        const int tolerance = page.width() / 50;
+        EXPECT_TRUE(margins.adjusted(-tolerance, -tolerance, tolerance, tolerance).contains(ink));
+        // The chart is stretched over the margins: its axes span most of them.
+        EXPECT_GT(ink.width(), margins.width() * 6 / 10);
+        EXPECT_GT(ink.height(), margins.height() * 6 / 10);
+    }
+}
+
+TEST_F(PrintGrafQueue, ChoosingAPrinterMakesItThePrinterOfPrint)
+{
+    Reload();
+    const int second = w->PrinterName->findText(kSecondQueue);
+    ASSERT_GE(second, 0);
+    w->PrinterName->setCurrentIndex(second);
+    const QString title = Title("second");
+    metafile::CurrentPrinter().setDocName(title);
+
+    w->PrinterPrint->click();
+
+    EXPECT_EQ(metafile::CurrentPrinter().printerName(), kSecondQueue);
+    EXPECT_FALSE(Printed(title, true).isNull());
+}
+
+TEST_F(PrintGrafQueue, SetupPrintsOnlyWhenTheDialogIsConfirmed)
+{
+    Reload();
+    SetMargins("5", "5", "5", "5");
+    dialogs->QueuePrint(false);
+    w->PrinterSetup->click();
+    EXPECT_EQ(dialogs->Texts(Kind::Print).size(), 1);
+    EXPECT_EQ(chart().PrintMargins(), QMargins(15, 15, 15, 15));
+
+    const QString title = Title("setup");
+    metafile::CurrentPrinter().setDocName(title);
+    dialogs->QueuePrint(true);
+    w->PrinterSetup->click();
+    EXPECT_EQ(chart().PrintMargins(), QMargins(5, 5, 5, 5));
+    EXPECT_FALSE(Printed(title, metafile::CurrentPrinter().pageLayout().orientation() == QPageLayout::Landscape)
+                     .isNull());
+}
+
+TEST_F(PrintGrafQueue, UnreadableMarginPrintsNothing)
+{
+    Reload();
+    SetMargins("5", "5", "5", "");
+    w->PrinterPrint->click();
+    dialogs->QueuePrint(true);
+    w->PrinterSetup->click();
+    EXPECT_EQ(dialogs->Texts(Kind::Error),
+              QStringList({"'''' is not a valid integer value", "'''' is not a valid integer value"}));
+    EXPECT_EQ(chart().PrintMargins(), QMargins(15, 15, 15, 15));
+    EXPECT_TRUE(cups().waitForJobs(10000));
+}
+
+}  // namespace
