@@ -261,6 +261,8 @@ TEST_F(PrintGrafQueue, SetupPrintsOnlyWhenTheDialogIsConfirmed)
 TEST_F(PrintGrafQueue, UnreadableMarginPrintsNothing)
 {
     Reload();
+    const QString title = Title("nothing");
+    metafile::CurrentPrinter().setDocName(title);
     SetMargins("5", "5", "5", "");
     w->PrinterPrint->click();
     dialogs->QueuePrint(true);
@@ -269,6 +271,8 @@ TEST_F(PrintGrafQueue, UnreadableMarginPrintsNothing)
               QStringList({"'''' is not a valid integer value", "'''' is not a valid integer value"}));
     EXPECT_EQ(chart().PrintMargins(), QMargins(15, 15, 15, 15));
     EXPECT_TRUE(cups().waitForJobs(10000));
+    QThread::msleep(1000);
+    EXPECT_TRUE(PrivateCups::pdfFileOf(title).isEmpty());
 }
 
 }  // namespace
