@@ -56,6 +56,8 @@ QPushButton* MakeButton(QWidget* parent, const char* name, const QString& captio
     auto* button = new QPushButton(caption, parent);
     button->setObjectName(name);
     button->setGeometry(geometry);
+    // Enter in a field or in the printer list must not print.
+    button->setAutoDefault(false);
     return button;
 }
 

@@ -275,6 +275,15 @@ TEST_F(PrintGrafTest, MarginFieldsTakeNumericKeysOnly)
     EXPECT_EQ(w->PrinterMarginTop->text(), "12");
 }
 
+TEST_F(PrintGrafTest, EnterPressesNoButton)
+{
+    Open();
+    QTest::keyClick(w->PrinterName, Qt::Key_Return);
+    QTest::keyClick(w->PrinterMarginTop, Qt::Key_Return);
+    EXPECT_TRUE(dialogs->Calls().empty());
+    EXPECT_TRUE(w->isVisible());
+}
+
 TEST_F(PrintGrafTest, UpDownArrowsChangeTheFieldOnly)
 {
     Open();
