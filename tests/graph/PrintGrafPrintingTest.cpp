@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QProcess>
 #include <QPushButton>
 #include <QTest>
@@ -190,6 +191,21 @@ protected:
 };
 
 bool PrintGrafQueue::started_ = false;
+
+TEST_F(PrintGrafQueue, EachLoadingListsThePrintersOnceInTheirOrder)
+{
+    const QStringList printers = QPrinterInfo::availablePrinterNames();
+    ASSERT_TRUE(printers.contains(PrivateCups::QueueName));
+    ASSERT_TRUE(printers.contains(kSecondQueue));
+    for (int loading = 0; loading < 2; ++loading) {
+        Reload();
+        QStringList listed;
+        for (int i = 0; i < w->PrinterName->count(); ++i)
+            listed << w->PrinterName->itemText(i);
+        EXPECT_EQ(listed, printers);
+        EXPECT_EQ(w->PrinterName->currentText(), printers.front());
+    }
+}
 
 TEST_F(PrintGrafQueue, PrintPrintsInTheChosenOrientationInsideTheMargins)
 {
