@@ -169,20 +169,20 @@ protected:
     // A job title of this test, so its PDF can be found.
     QString Title(const char* name) const { return QString("printgraf-%1-%2").arg(getpid()).arg(name); }
 
-    // Waits for the job and returns its page; the PDF is kept next to the
-    // scheduler's folder for a look.
-    QImage Printed(const QString& title, bool landscape)
+    // Waits for the job of Title(name) and returns its page; the PDF and its
+    // picture are kept next to the scheduler's folder for a look.
+    QImage Printed(const char* name, bool landscape)
     {
         EXPECT_TRUE(cups().waitForJobs(60000)) << "the job stayed in the queue";
-        const QString pdf = WaitForPdf(title, 10000);
-        EXPECT_FALSE(pdf.isEmpty()) << "no PDF of " << title.toStdString();
+        const QString pdf = WaitForPdf(Title(name), 10000);
+        EXPECT_FALSE(pdf.isEmpty()) << "no PDF of " << Title(name).toStdString();
         if (pdf.isEmpty())
             return {};
         const QString output = QString(SV_CUPS_DIR) + "/../printgraf-output";
         QDir().mkpath(output);
-        QFile::remove(output + "/" + title + ".pdf");
-        QFile::copy(pdf, output + "/" + title + ".pdf");
-        const QImage page = PrintedPage(pdf, output + "/" + title, landscape);
+        QFile::remove(output + "/" + name + ".pdf");
+        QFile::copy(pdf, output + "/" + name + ".pdf");
+        const QImage page = PrintedPage(pdf, output + "/" + name, landscape);
         QFile::remove(pdf);
         return page;
     }
@@ -210,34 +210,37 @@ TEST_F(PrintGrafQueue, EachLoadingListsThePrintersOnceInTheirOrder)
 TEST_F(PrintGrafQueue, PrintPrintsInTheChosenOrientationInsideTheMargins)
 {
     Reload();
-    ASSERT_GE(w->PrinterName->count(), 2);
     struct {
         const char* name;
         int orientation;
-    } const cases[] = {{"portrait", kPortrait}, {"landscape", kLandscape}};
+        bool proportional;
+    } const cases[] = {{"portrait", kPortrait, false},
+                       {"landscape", kLandscape, false},
+                       {"portrait-proportional", kPortrait, true}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const QString title = Title(c.name);
         metafile::CurrentPrinter().setDocName(title);
         w->PrinterOrientationItems->button(c.orientation)->click();
-        chart().PrintProportional = false;
+        chart().PrintProportional = c.proportional;
         SetMargins("10", "20", "15", "25");
 
         w->PrinterPrint->click();
 
         EXPECT_TRUE(dialogs->Texts(Kind::Error).isEmpty()) << dialogs->Texts(Kind::Error).join("; ").toStdString();
         EXPECT_EQ(chart().PrintMargins(), QMargins(15, 10, 25, 20));
-        const QImage page = Printed(title, c.orientation == kLandscape);
+        const QImage page = Printed(c.name, c.orientation == kLandscape);
         ASSERT_FALSE(page.isNull());
         EXPECT_EQ(page.width() > page.height(), c.orientation == kLandscape);
-        const QRect margins = metafile::ChartPrintRect(page.rect(), metafile::PrintMarginsOf(15, 10, 25, 20), false,
-                                                       QSize(442, 331));
+        // Stretched over the margins, or as large as fits with the chart's
+        // proportions: the axes span most of that rectangle and stay inside.
+        const QRect expected = metafile::ChartPrintRect(page.rect(), metafile::PrintMarginsOf(15, 10, 25, 20),
+                                                        c.proportional, QSize(442, 331));
         const QRect ink = Ink(page);
         const int tolerance = page.width() / 50;
-        EXPECT_TRUE(margins.adjusted(-tolerance, -tolerance, tolerance, tolerance).contains(ink));
-        // The chart is stretched over the margins: its axes span most of them.
-        EXPECT_GT(ink.width(), margins.width() * 6 / 10);
-        EXPECT_GT(ink.height(), margins.height() * 6 / 10);
+        EXPECT_TRUE(expected.adjusted(-tolerance, -tolerance, tolerance, tolerance).contains(ink));
+        EXPECT_GT(ink.width(), expected.width() * 6 / 10);
+        EXPECT_GT(ink.height(), expected.height() * 6 / 10);
     }
 }
 
@@ -253,7 +256,7 @@ TEST_F(PrintGrafQueue, ChoosingAPrinterMakesItThePrinterOfPrint)
     w->PrinterPrint->click();
 
     EXPECT_EQ(metafile::CurrentPrinter().printerName(), kSecondQueue);
-    EXPECT_FALSE(Printed(title, true).isNull());
+    EXPECT_FALSE(Printed("second", true).isNull());
 }
 
 TEST_F(PrintGrafQueue, SetupPrintsOnlyWhenTheDialogIsConfirmed)
@@ -270,7 +273,7 @@ TEST_F(PrintGrafQueue, SetupPrintsOnlyWhenTheDialogIsConfirmed)
     dialogs->QueuePrint(true);
     w->PrinterSetup->click();
     EXPECT_EQ(chart().PrintMargins(), QMargins(5, 5, 5, 5));
-    EXPECT_FALSE(Printed(title, metafile::CurrentPrinter().pageLayout().orientation() == QPageLayout::Landscape)
+    EXPECT_FALSE(Printed("setup", metafile::CurrentPrinter().pageLayout().orientation() == QPageLayout::Landscape)
                      .isNull());
 }
 
