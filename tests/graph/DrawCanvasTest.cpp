@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <optional>
 #include <ostream>
@@ -268,6 +269,36 @@ TEST_F(DrawCanvasTest, LabelsBesideTheirLinesAndTheUnitsBelow)
     // The longest label ends 6 pixels before the chart's right edge.
     EXPECT_FALSE(InkIn(QRect(500 - 5, 0, 5, 200)));
     EXPECT_TRUE(InkIn(QRect(g.X0, g.Y1 + 10, 20, 12)));
+}
+
+// Width of the ink beside division line i, where its label stands.
+int LabelInkWidth(const QImage& image, const TColorLegendGeometry& g, int i)
+{
+    int left = image.width(), right = -1;
+    for (int y = g.LineY(i) - g.HalfTextHeight; y <= g.LineY(i) + g.HalfTextHeight; ++y)
+        for (int x = g.LabelX; x < image.width(); ++x)
+            if (image.pixelColor(x, y) != QColor(Qt::white)) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+            }
+    return right - left + 1;
+}
+
+TEST_F(DrawCanvasTest, LastLabelAtTheTopAsTheScaleComes)
+{
+    // "0" is narrow, "1E03" wide: a rising scale shows 1E03 at the top, a
+    // falling one 0.
+    for (const bool rising : {true, false}) {
+        image.fill(Qt::white);
+        Scale(rising ? 0 : 1000, rising ? 1000 : 0, 2);
+        const TColorLegendGeometry g = Paint();
+        const int top = LabelInkWidth(image, g, 0);
+        const int bottom = LabelInkWidth(image, g, 2);
+        if (rising)
+            EXPECT_GT(top, 2 * bottom);
+        else
+            EXPECT_GT(bottom, 2 * top);
+    }
 }
 
 TEST_F(DrawCanvasTest, NothingToPaintWithoutTwoLabels)
