@@ -92,6 +92,7 @@ void PlaceListInGroupBox(QGroupBox* box, HeaderControl* header, QPlainTextEdit* 
     // Section widths follow the font's point size: keep the window's 8 points
     // whatever font the style gives headers.
     header->setFont(gui::WindowFont());
+    header->setFixedHeight(header->fontMetrics().height() + 8);
     auto* layout = new QVBoxLayout(box);
     layout->setContentsMargins(8, 4, 8, 8);
     layout->setSpacing(0);

@@ -40,9 +40,9 @@ const TStringDynArray kThreeAxesNames{"DShort (mm)", "DInter (mm)", "DLong  (mm)
 const TStringDynArray kTwoAxesNames{"DShort (mm)", "DLong (mm)", "SetVel (m/s)", "Mass (mg)"};
 
 // Grid geometry inside gbDistPar: three columns of edit and up-down, three rows.
-const int kColumnX[3] = {76, 146, 216};
+const int kColumnX[3] = {86, 152, 218};
 const int kRowY[3] = {36, 62, 88};
-const int kEditWidth = 50;
+const int kEditWidth = 46;
 
 bool Missing(const QLineEdit* edit)
 {
@@ -114,11 +114,11 @@ TfrmRandNonSferPartik::TfrmRandNonSferPartik(QWidget* parent) : QDialog(parent)
 void TfrmRandNonSferPartik::BuildControls(QWidget* client)
 {
     using namespace populations;
-    GroupBox1 = MakeGroupBox(client, "GroupBox1", "Select diameters distribution:", {8, 4, 285, 96}, true);
+    GroupBox1 = MakeGroupBox(client, "GroupBox1", "Select diameters distribution:", {8, 4, 285, 104}, true);
     SelectDistribution = MakeDistributionList(GroupBox1, {"Uniform", "Normal", "Log normal", "Exponential", "Weibull"},
-                                              {10, 18, 265, 70});
+                                              {10, 18, 265, 80});
 
-    gbDistPar = MakeGroupBox(client, "gbDistPar", "Distribution parameters", {8, 104, 285, 150}, true);
+    gbDistPar = MakeGroupBox(client, "gbDistPar", "Distribution parameters", {8, 112, 285, 146}, true);
     BuildGrid();
     gbDistPar->hide();
 
@@ -141,9 +141,9 @@ void TfrmRandNonSferPartik::BuildGrid()
     oznDLong = MakeLabel(gbDistPar, "oznDLong", "DLong", {kColumnX[0], 18, 60, 16});
     oznDShort = MakeLabel(gbDistPar, "oznDShort", "DShort", {kColumnX[1], 18, 60, 16});
     oznDInter = MakeLabel(gbDistPar, "oznDInter", "DInter", {kColumnX[2], 18, 60, 16});
-    oznPar1 = MakeLabel(gbDistPar, "oznPar1", "", {8, kRowY[0] + 3, 66, 16});
-    oznPar2 = MakeLabel(gbDistPar, "oznPar2", "", {8, kRowY[1] + 3, 66, 16});
-    oznPar3 = MakeLabel(gbDistPar, "oznPar3", "", {8, kRowY[2] + 3, 66, 16});
+    oznPar1 = MakeLabel(gbDistPar, "oznPar1", "", {8, kRowY[0] + 3, 76, 16});
+    oznPar2 = MakeLabel(gbDistPar, "oznPar2", "", {8, kRowY[1] + 3, 76, 16});
+    oznPar3 = MakeLabel(gbDistPar, "oznPar3", "", {8, kRowY[2] + 3, 76, 16});
 
     txtDLongMin = MakeGridEdit(gbDistPar, "txtDLongMin", 0, 0);
     txtDShortMin = MakeGridEdit(gbDistPar, "txtDShortMin", 1, 0);

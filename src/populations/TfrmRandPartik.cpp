@@ -98,9 +98,9 @@ void TfrmRandPartik::BuildControls(QWidget* client)
                                               {10, 18, 269, 86});
 
     GroupBox2 = MakeGroupBox(client, "GroupBox2", "Distribution parameters", {8, 182, 289, 96}, true);
-    txtPar1 = MakeLabeledEdit(GroupBox2, "txtPar1", {212, 18, 68, 21}, "");
-    txtPar2 = MakeLabeledEdit(GroupBox2, "txtPar2", {212, 44, 68, 21}, "");
-    txtPar3 = MakeLabeledEdit(GroupBox2, "txtPar3", {212, 70, 68, 21}, "");
+    txtPar1 = MakeLabeledEdit(GroupBox2, "txtPar1", {226, 18, 56, 21}, "");
+    txtPar2 = MakeLabeledEdit(GroupBox2, "txtPar2", {226, 44, 56, 21}, "");
+    txtPar3 = MakeLabeledEdit(GroupBox2, "txtPar3", {226, 70, 56, 21}, "");
 
     oznEmpirikText = new QLabel(client);
     oznEmpirikText->setObjectName("oznEmpirikText");
