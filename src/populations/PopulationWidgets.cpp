@@ -64,12 +64,12 @@ gui::LabeledEdit* MakeLabeledEdit(QWidget* parent, const char* name, const QRect
     return edit;
 }
 
-gui::LabeledEdit* MakeCountEdit(QWidget* parent, const char* name, const QRect& geometry)
+gui::LabeledEdit* MakeCountEdit(QWidget* parent, const char* name, const QRect& geometry, bool boldCaption)
 {
     gui::LabeledEdit* edit = MakeLabeledEdit(parent, name, geometry, "Particles count:");
-    QFont bold = edit->EditLabel()->font();
-    bold.setBold(true);
-    edit->EditLabel()->setFont(bold);
+    QFont font = edit->EditLabel()->font();
+    font.setBold(boldCaption);
+    edit->EditLabel()->setFont(font);
     edit->EditLabel()->SetCaption("Particles count:");
     gui::SetNumbersOnly(edit);
     return edit;

@@ -29,8 +29,8 @@ QPushButton* MakeButton(QWidget* parent, const char* name, const QString& captio
 QListWidget* MakeDistributionList(QWidget* parent, const QStringList& items, const QRect& geometry);
 // An edit with its caption on its left.
 gui::LabeledEdit* MakeLabeledEdit(QWidget* parent, const char* name, const QRect& geometry, const QString& caption);
-// The particle-count edit: digits only, captioned "Particles count:" in bold.
-gui::LabeledEdit* MakeCountEdit(QWidget* parent, const char* name, const QRect& geometry);
+// The particle-count edit: digits only, captioned "Particles count:".
+gui::LabeledEdit* MakeCountEdit(QWidget* parent, const char* name, const QRect& geometry, bool boldCaption);
 
 // The particle list: fixed-width font so its columns line up, vertical
 // scroll bar, no wrapping.

@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QPixmap>
 
+#include "gui/WindowFont.h"
 #include "populations/DistributionPictures.h"
 
 TfrmDistribution* frmDistribution = nullptr;
@@ -24,6 +25,7 @@ QLabel* HiddenImage(QWidget* parent, const char* name, const QImage& picture)
 
 TfrmDistribution::TfrmDistribution(QWidget* parent) : QDialog(parent)
 {
+    gui::UseWindowFont(this);
     setObjectName("frmDistribution");
     setWindowTitle("Distribution");
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);

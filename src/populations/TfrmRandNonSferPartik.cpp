@@ -114,22 +114,22 @@ TfrmRandNonSferPartik::TfrmRandNonSferPartik(QWidget* parent) : QDialog(parent)
 void TfrmRandNonSferPartik::BuildControls(QWidget* client)
 {
     using namespace populations;
-    GroupBox1 = MakeGroupBox(client, "GroupBox1", "Select diameters distribution:", {8, 4, 285, 104}, true);
+    GroupBox1 = MakeGroupBox(client, "GroupBox1", "Select diameters distribution:", {8, 4, 285, 104}, false);
     SelectDistribution = MakeDistributionList(GroupBox1, {"Uniform", "Normal", "Log normal", "Exponential", "Weibull"},
                                               {10, 18, 265, 80});
 
-    gbDistPar = MakeGroupBox(client, "gbDistPar", "Distribution parameters", {8, 112, 285, 146}, true);
+    gbDistPar = MakeGroupBox(client, "gbDistPar", "Distribution parameters", {8, 112, 285, 146}, false);
     BuildGrid();
     gbDistPar->hide();
 
-    txtPartCount = MakeCountEdit(client, "txtPartCount", {104, 266, 80, 21});
+    txtPartCount = MakeCountEdit(client, "txtPartCount", {104, 266, 80, 21}, false);
 
     BitBtn1 = MakeButton(client, "BitBtn1", "&Close", {8, 318, 75, 25});
     btnRepeat = MakeButton(client, "btnRepeat", "&Repeat", {112, 318, 75, 25});
     btnRepeat->hide();
     btnOK = MakeButton(client, "btnOK", "&OK", {216, 318, 75, 25});
 
-    GroupBox3 = MakeGroupBox(client, "GroupBox3", "Random paricles:", {301, 4, 472, 344}, true);
+    GroupBox3 = MakeGroupBox(client, "GroupBox3", "Random paricles:", {301, 4, 472, 344}, false);
     HeaderControl1 = new HeaderControl(GroupBox3);
     HeaderControl1->setObjectName("HeaderControl1");
     Memo1 = MakeParticleMemo(GroupBox3);

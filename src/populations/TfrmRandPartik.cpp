@@ -112,7 +112,7 @@ void TfrmRandPartik::BuildControls(QWidget* client)
     oznEmpirikText->setStyleSheet("color: #800000;");
     oznEmpirikText->setGeometry(16, 190, 273, 80);
 
-    txtPartCount = MakeCountEdit(client, "txtPartCount", {112, 290, 80, 21});
+    txtPartCount = MakeCountEdit(client, "txtPartCount", {112, 290, 80, 21}, true);
 
     BitBtn1 = MakeButton(client, "BitBtn1", "&Close", {8, 358, 75, 25});
     btnRepeat = MakeButton(client, "btnRepeat", "&Repeat", {114, 358, 75, 25});
@@ -148,7 +148,11 @@ void TfrmRandPartik::BuildMenu()
 void TfrmRandPartik::BindHandlers()
 {
     populations::OnDistributionChoice(SelectDistribution, [this] { IzborRazdiobe(); });
-    connect(rgIzborButtons, &QButtonGroup::idClicked, this, gui::Guarded([this] { IzborRazdiobe(); }));
+    // A click on the mode already chosen changes nothing and runs nothing.
+    connect(rgIzborButtons, &QButtonGroup::idToggled, this, [this](int, bool checked) {
+        if (checked)
+            gui::RunGuarded([this] { IzborRazdiobe(); });
+    });
     for (QLineEdit* edit : {static_cast<QLineEdit*>(txtPar1), static_cast<QLineEdit*>(txtPar2),
                             static_cast<QLineEdit*>(txtPar3)})
         gui::OnKeyPress(edit, [this](QObject* sender, QChar& key) { txtKeyPress(sender, key); });

@@ -5,10 +5,13 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "gui/WindowFont.h"
+
 TfrmVarList* frmVarList = nullptr;
 
 TfrmVarList::TfrmVarList(QWidget* parent) : QDialog(parent)
 {
+    gui::UseWindowFont(this);
     setObjectName("frmVarList");
     setWindowTitle("");
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
