@@ -1,7 +1,6 @@
 #include "graph/PrintGrafLayout.h"
 
 #include <algorithm>
-#include <climits>
 #include <cmath>
 
 namespace {
@@ -12,17 +11,21 @@ constexpr int kPageShortSide = 160;
 // 226: the long side of the page, computed in extended precision.
 int PageLongSide() { return static_cast<int>(kPageShortSide * std::sqrt(2.0L)); }
 
-// Typed margins are not limited; a far-off edge stays a valid int.
-int ToInt(long double value)
-{
-    return static_cast<int>(std::clamp(value, static_cast<long double>(INT_MIN), static_cast<long double>(INT_MAX)));
-}
+// Typed margins are not limited. An edge far off the page stays far off,
+// with room left for the sums and differences of edges that placing the
+// lines and drawing the chart form.
+constexpr long double kFarOff = 1 << 28;
+
+int ToInt(long double value) { return static_cast<int>(std::clamp(value, -kFarOff, kFarOff)); }
 
 // Trunc(margin x size / 100): a whole number divided by 100.
-int NearEdge(int margin, int size) { return ToInt(static_cast<long double>(static_cast<long long>(margin) * size / 100)); }
+int NearEdge(int margin, int size)
+{
+    return ToInt(static_cast<long double>(static_cast<long long>(margin) * size / 100));
+}
 
 // Trunc((1 - margin / 100) x size), the factor formed first in extended
-// precision; so 10 % of 160 lands on 144, not 143.
+// precision and then multiplied.
 int FarEdge(int margin, int size)
 {
     const long double factor = 1.0L - static_cast<long double>(margin) / 100.0L;
@@ -55,9 +58,15 @@ TPreviewRect MarginsToRect(int top, int bottom, int left, int right, int width, 
 
 // Integer division truncates toward zero like Trunc, and equals it here:
 // the exact quotient lies at least 1 / size away from the next integer.
-int MarginFromNearSide(int position, int size) { return position * 100 / size; }
+int MarginFromNearSide(int position, int size)
+{
+    return static_cast<int>(static_cast<long long>(position) * 100 / size);
+}
 
-int MarginFromFarSide(int position, int size) { return (size - position) * 100 / size; }
+int MarginFromFarSide(int position, int size)
+{
+    return static_cast<int>((static_cast<long long>(size) - position) * 100 / size);
+}
 
 std::optional<TMarginPreset> ProportionalPreset(int orientation)
 {

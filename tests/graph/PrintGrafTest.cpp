@@ -412,6 +412,26 @@ TEST_F(PrintGrafDragTest, NothingLimitsADraggedLine)
     EXPECT_EQ(w->PrinterMarginRight->text(), "106");
 }
 
+TEST_F(PrintGrafDragTest, FarOffMarginsStayUsable)
+{
+    chart().PrintProportional = false;
+    Open();
+    // Edges far beyond the page on every side: the whole page lies inside.
+    SetMargins("-2000000000", "-2000000000", "-2000000000", "-2000000000");
+    ClickOrientation(kPortrait);
+    const TPreviewRect r = PrintGrafState.PreviewRect;
+    EXPECT_LT(r.Left, -1000000);
+    EXPECT_LT(r.Top, -1000000);
+    EXPECT_GT(r.Right, 1000000);
+    EXPECT_GT(r.Bottom, 1000000);
+    EXPECT_EQ(LinesRect(), r);
+
+    Drag({80, 100}, {90, 95});
+    EXPECT_EQ(PrintGrafState.PreviewRect, (TPreviewRect{r.Left + 10, r.Top - 5, r.Right + 10, r.Bottom - 5}));
+    EXPECT_EQ(w->PrinterMarginLeft->text().toLongLong(), (r.Left + 10) * 100LL / 160);
+    EXPECT_TRUE(dialogs->Calls().empty());
+}
+
 TEST_F(PrintGrafDragTest, OtherButtonsDoNothing)
 {
     OpenPortrait15();
