@@ -28,8 +28,6 @@
 #include "runtime/NumberText.h"
 #include "runtime/Random.h"
 
-#include <QListWidget>
-
 TfrmRandNonSferPartik* frmRandNonSferPartik = nullptr;
 
 namespace {
