@@ -507,5 +507,27 @@ TEST_F(SphereWindowTest, CancelledSaveKeepsTheNamesLine)
     EXPECT_EQ(Lines(w()), QStringList{"  Diam. (mm)       SetVel (m/s)          Mass (mg)"});
 }
 
+TEST_F(SphereWindowTest, DecimalCommaRunsThroughListAndFile)
+{
+    const char previous = rt::DecimalSeparator();
+    rt::SetDecimalSeparator(',');
+    QTemporaryDir dir;
+    Choose(0, kUniform);
+    Parameters("0,1", "0,5");
+    Count("5");
+    ClickOK();
+    dialogs_->QueueConfirm(false);
+    dialogs_->QueueFileName(dir.filePath("comma.dat"));
+    window().Save1->trigger();
+    const TNizNiz table = Table(w());
+    rt::SetDecimalSeparator(previous);
+
+    ASSERT_EQ(table.size(), 5u);
+    const QByteArray bytes = FileBytes(dir.filePath("comma.dat"));
+    EXPECT_EQ(bytes.count("\r\n"), 5);
+    EXPECT_GE(bytes.count(','), 10);
+    EXPECT_EQ(bytes.count('.'), 0);
+}
+
 }  // namespace
 }  // namespace populations_test
