@@ -249,10 +249,10 @@ TEST_F(GrainWindowTest, SpheroidLinesHaveFourColumnsWithinTheLimits)
     ASSERT_EQ(table.size(), 300u);
     for (const auto& row : table) {
         ASSERT_EQ(row.size(), 4u);
-        EXPECT_GE(row[0], 0.5L);
-        EXPECT_LE(row[0], 1.0L);
-        EXPECT_GE(row[1], 1.0L);
-        EXPECT_LE(row[1], 2.0L);
+        EXPECT_GE(double(row[0]), 0.5);
+        EXPECT_LE(double(row[0]), 1.0);
+        EXPECT_GE(double(row[1]), 1.0);
+        EXPECT_LE(double(row[1]), 2.0);
         EXPECT_NEAR(row[3], SpheroidVolume(row[1], row[0]) * 2.5L, row[3] * 3e-4L);
     }
 }
@@ -268,12 +268,12 @@ TEST_F(GrainWindowTest, EllipsoidAndNaturalGrainLinesHaveFiveColumns)
         ASSERT_EQ(table.size(), 200u);
         for (const auto& row : table) {
             ASSERT_EQ(row.size(), 5u);
-            EXPECT_GE(row[0], 0.08L);  // short
-            EXPECT_LE(row[0], 0.1L);
-            EXPECT_GE(row[1], 0.1L);  // intermediate
-            EXPECT_LE(row[1], 0.12L);
-            EXPECT_GE(row[2], 0.12L);  // long
-            EXPECT_LE(row[2], 0.15L);
+            EXPECT_GE(double(row[0]), 0.08);  // short
+            EXPECT_LE(double(row[0]), 0.1);
+            EXPECT_GE(double(row[1]), 0.1);  // intermediate
+            EXPECT_LE(double(row[1]), 0.12);
+            EXPECT_GE(double(row[2]), 0.12);  // long
+            EXPECT_LE(double(row[2]), 0.15);
             EXPECT_GT(row[3], 0);
             EXPECT_NEAR(row[4], EllipsoidVolume(row[2], row[1], row[0]) * 2.5L, row[4] * 3e-4L);
         }
@@ -295,8 +295,8 @@ TEST_F(GrainWindowTest, NormalAndLogNormalRedrawBelowEachAxisMinimum)
         Generate(distribution, kSpheroidLimits, "2000");
         ASSERT_TRUE(dialogs_->Calls().empty()) << dialogs_->Last().text.toStdString();
         for (const auto& row : Table(w())) {
-            ASSERT_GE(row[0], 0.5L);
-            ASSERT_GE(row[1], 1.0L);
+            ASSERT_GE(double(row[0]), 0.5);
+            ASSERT_GE(double(row[1]), 1.0);
         }
     }
 }
@@ -310,8 +310,8 @@ TEST_F(GrainWindowTest, ExponentialAndWeibullStartAtEachAxisMinimum)
         Generate(distribution, kSpheroidLimits, "500");
         ASSERT_TRUE(dialogs_->Calls().empty()) << dialogs_->Last().text.toStdString();
         for (const auto& row : Table(w())) {
-            ASSERT_GE(row[0], 0.5L);
-            ASSERT_GE(row[1], 1.0L);
+            ASSERT_GE(double(row[0]), 0.5);
+            ASSERT_GE(double(row[1]), 1.0);
         }
     }
 }

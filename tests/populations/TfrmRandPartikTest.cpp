@@ -110,8 +110,8 @@ TEST_F(SphereWindowTest, UniformDiametersLieWithinTheLimitsAndWeighVolumeTimesDe
     for (std::size_t i = 0; i < sorted.size(); ++i) {
         const auto& row = sorted[i];
         ASSERT_EQ(row.size(), 3u);
-        EXPECT_GE(row[0], 0.1L);
-        EXPECT_LE(row[0], 0.5L);
+        EXPECT_GE(double(row[0]), 0.1);
+        EXPECT_LE(double(row[0]), 0.5);
         EXPECT_NEAR(row[2], SphereVolume(row[0]) * 2.5L, row[2] * 3e-4L);
         if (i > 0) {
             EXPECT_GE(row[1], sorted[i - 1][1]);
@@ -188,7 +188,7 @@ TEST_F(SphereWindowTest, ExponentialDrawsFromItsLowerLimitWithTheGivenMean)
     const TNizNiz table = Table(w());
     ASSERT_EQ(table.size(), 4000u);
     for (const auto& row : table)
-        EXPECT_GE(row[0], 0.1L);
+        EXPECT_GE(double(row[0]), 0.1);
     EXPECT_NEAR(ColumnMean(table, 0), 0.3, 0.015);
 }
 
@@ -200,7 +200,7 @@ TEST_F(SphereWindowTest, WeibullNeedsNoOrderOfItsLimits)
     ClickOK();
     EXPECT_TRUE(dialogs_->Calls().empty());
     for (const auto& row : Table(w()))
-        EXPECT_GE(row[0], 0.3L);
+        EXPECT_GE(double(row[0]), 0.3);
 }
 
 TEST_F(SphereWindowTest, CountOfDoubleZeroEmptiesTheList)
@@ -241,7 +241,7 @@ TEST_F(SphereWindowTest, NormalDrawsCentreBetweenTheLimitsAndStayAboveTheLowerOn
             const double low = a.toDouble();
             const double high = b.toDouble();
             for (const auto& row : table) {
-                ASSERT_GE(row[0], low);
+                ASSERT_GE(double(row[0]), low);
                 ASSERT_GT(row[2], 0);
             }
             EXPECT_NEAR(ColumnMean(table, 0), (low + high) / 2, (high - low) * 0.03);
@@ -288,8 +288,8 @@ TEST_F(SphereWindowTest, EmpiricalRunsAlternateWithRepeat)
     const TNizNiz table = Table(w());
     ASSERT_EQ(table.size(), 100u);
     for (const auto& row : table) {
-        EXPECT_GE(row[0], 0.063L);
-        EXPECT_LE(row[0], 0.25L);
+        EXPECT_GE(double(row[0]), 0.063);
+        EXPECT_LE(double(row[0]), 0.25);
     }
     auto* ok = Find<QPushButton>(w(), "btnOK");
     auto* repeat = Find<QPushButton>(w(), "btnRepeat");
