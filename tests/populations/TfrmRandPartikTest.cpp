@@ -24,6 +24,7 @@
 #include "runtime/NumberText.h"
 
 #include <QFile>
+#include <QTest>
 #include <QMenu>
 #include <QTemporaryDir>
 
@@ -527,6 +528,23 @@ TEST_F(SphereWindowTest, DecimalCommaRunsThroughListAndFile)
     EXPECT_EQ(bytes.count("\r\n"), 5);
     EXPECT_GE(bytes.count(','), 10);
     EXPECT_EQ(bytes.count('.'), 0);
+}
+
+// A click on an entry chooses it, and a click on the entry already chosen
+// runs the choice again: it clears the list.
+TEST_F(SphereWindowTest, MouseClickInTheDistributionListRunsTheChoice)
+{
+    ChooseMode(0);
+    auto* list = Find<QListWidget>(w(), "SelectDistribution");
+    const auto clickRow = [&](int row) {
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row)).center());
+    };
+    clickRow(kWeibull);
+    EXPECT_EQ(list->currentRow(), int(kWeibull));
+    EXPECT_EQ(LabelOf("txtPar3"), "Shape parameter");
+    TypeList("typed\n");
+    clickRow(kWeibull);
+    EXPECT_TRUE(Lines(w()).isEmpty());
 }
 
 }  // namespace
