@@ -10,6 +10,9 @@
 
 namespace {
 
+// The scale labels keep plain notation down to 0.00001.
+constexpr int kSmallestPlainLabelExponent = -5;
+
 // The label with the most characters; of equally long ones the first.
 size_t LongestLabel(const TStringDynArray& labels)
 {
@@ -95,7 +98,8 @@ int TDrawCanvas::ChartMargineRight(chart::TChart& AChart, QPainter& Canvas)
     Text.assign(static_cast<size_t>(PodijeliNa) + 1, std::string());
     const double step = (DoBroja - OdBroja) / PodijeliNa;
     for (int i = 0; i <= PodijeliNa; ++i)
-        Text[i] = rt::FormatGeneral(static_cast<long double>(OdBroja) + i * static_cast<long double>(step), 3, 2);
+        Text[i] = rt::FormatGeneral(static_cast<long double>(OdBroja) + i * static_cast<long double>(step), 3, 2,
+                                    kSmallestPlainLabelExponent);
     const int margin = TextWidth(Canvas.fontMetrics(), Text[LongestLabel(Text)]) + 40 + ColorBarWidth + ColorBarGap;
     AChart.MarginUnits = chart::muPixels;
     AChart.MarginRight = margin;

@@ -51,7 +51,7 @@ void InitDecimalSeparatorFromLocale()
     std::setlocale(LC_NUMERIC, "C");
 }
 
-std::string FormatGeneral(long double value, int precision, int exponentDigits)
+std::string FormatGeneral(long double value, int precision, int exponentDigits, int smallestPlainExponent)
 {
     if (!std::isfinite(value))
         return nonFiniteText(value);
@@ -60,7 +60,7 @@ std::string FormatGeneral(long double value, int precision, int exponentDigits)
     if (rounded.isZero())
         return "0";
     std::string text = rounded.negative ? "-" : "";
-    if (rounded.exponent >= -4 && rounded.exponent < precision)
+    if (rounded.exponent >= smallestPlainExponent && rounded.exponent < precision)
         return text + plainText(rounded);
     text += rounded.digits[0];
     if (rounded.digits.size() > 1)

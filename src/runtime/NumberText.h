@@ -27,7 +27,9 @@ void SetDecimalSeparator(char separator);
 // depend on the C library's locale.
 void InitDecimalSeparatorFromLocale();
 
-std::string FormatGeneral(long double value, int precision, int exponentDigits);
+// smallestPlainExponent: the smallest power of ten written in plain notation
+// (0.0001 by default; the colour-scale labels write down to 0.00001).
+std::string FormatGeneral(long double value, int precision, int exponentDigits, int smallestPlainExponent = -4);
 std::string FormatFixed(long double value, int precision, int decimals);
 // The plain number-to-text conversion: general format with precision 15.
 std::string FloatToStr(long double value);

@@ -116,7 +116,9 @@ INSTANTIATE_TEST_SUITE_P(
                       LabelCase{"falling", '.', 10, 0, 2, {"10", "5", "0"}},
                       LabelCase{"three_digits", '.', 0, 1, 3, {"0", "0.333", "0.667", "1"}},
                       LabelCase{"four_digits_go_scientific", '.', 0, 1000, 2, {"0", "500", "1E03"}},
-                      LabelCase{"one_division", '.', -2.5, 2.5, 1, {"-2.5", "2.5"}}),
+                      LabelCase{"one_division", '.', -2.5, 2.5, 1, {"-2.5", "2.5"}},
+                      LabelCase{"plain_down_to_1E_5", '.', 0.00001, 0.00003, 2, {"0.00001", "0.00002", "0.00003"}},
+                      LabelCase{"below_1E_5_scientific", '.', 0, 0.00001, 2, {"0", "5E-06", "0.00001"}}),
     [](const ::testing::TestParamInfo<LabelCase>& info) { return std::string(info.param.name); });
 
 TEST_F(DrawCanvasTest, MarginReservesTheLongestLabelPlus70Pixels)
