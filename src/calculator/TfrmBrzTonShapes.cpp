@@ -5,6 +5,7 @@
 
 #include "calculator/BrzTonValues.h"
 #include "calculator/FieldText.h"
+#include "calculator/GrainCaptions.h"
 #include "calculator/ShapeClasses.h"
 #include "calculator/TfrmBrzTon.h"
 #include "gui/Dialogs.h"
@@ -99,10 +100,8 @@ void TfrmBrzTon::ShapePartikMasVol()
         return;
     }
     const long double M = V * ParticleDensity;
-    oznShapeVol->setText(QStringLiteral("Particle volume: ") + Text(rt::FormatGeneral(V, 5, 2)) +
-                         QStringLiteral(" mm3"));
-    oznShapeMas->setText(QStringLiteral("Particle mass: ") + Text(rt::FormatGeneral(M, 5, 2)) +
-                         QStringLiteral(" mg"));
+    oznShapeVol->setText(calculator::VolumeCaption(V));
+    oznShapeMas->setText(calculator::MassCaption(M));
 
     const long double De = EquivalentSphereDiameter(V);
     const long double We = SphereFallVelocity(De, ParticleDensity, FluidDensity, FluidViscosity);
@@ -123,12 +122,12 @@ void TfrmBrzTon::btnRandPartikClick()
 
 void TfrmBrzTon::btnRandNonSferPartClick()
 {
-    const QList<QListWidgetItem*> selected = PartikShapeList->selectedItems();
-    if (selected.isEmpty()) {
+    const int c = SelectedClass(PartikShapeList);
+    if (c < 0) {
         gui::dialogs().Error(QStringLiteral("Not selected types of particles!"));
         return;
     }
     frmRandNonSferPartik->setWindowTitle(QStringLiteral("Random non-spherical particles: ") +
-                                         selected.first()->text());
+                                         PartikShapeList->item(c)->text());
     populations::RunModal(*frmRandNonSferPartik);
 }

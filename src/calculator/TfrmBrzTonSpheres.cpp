@@ -4,6 +4,7 @@
 
 #include "calculator/BrzTonValues.h"
 #include "calculator/FieldText.h"
+#include "calculator/GrainCaptions.h"
 #include "calculator/SieveDiameterText.h"
 #include "calculator/TfrmBrzTon.h"
 #include "gui/Dialogs.h"
@@ -25,8 +26,10 @@ long double FluidViscosity = 0;
 
 }  // namespace calculator::brzton
 
+using calculator::MassCaption;
 using calculator::NumberIn;
 using calculator::Text;
+using calculator::VolumeCaption;
 using namespace calculator::brzton;
 
 namespace {
@@ -60,16 +63,6 @@ long double DimensionlessDiameter(long double D)
                          FluidViscosity * FluidViscosity);
         return D * rt::Power(scale, physics::OneThird);
     });
-}
-
-QString VolumeCaption(long double volume)
-{
-    return QStringLiteral("Particle volume: ") + Text(rt::FormatGeneral(volume, 5, 2)) + QStringLiteral(" mm3");
-}
-
-QString MassCaption(long double mass)
-{
-    return QStringLiteral("Particle mass: ") + Text(rt::FormatGeneral(mass, 5, 2)) + QStringLiteral(" mg");
 }
 
 }  // namespace
