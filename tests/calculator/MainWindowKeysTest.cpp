@@ -29,6 +29,18 @@ TEST_F(MainWindowKeys, NumberFieldsTakeOneSeparatorOfTheLocale)
     }
 }
 
+// The sieve field is read-only: what passes the filter still changes nothing.
+TEST_F(MainWindowKeys, KeysInTheSieveFieldChangeNothing)
+{
+    Type("txtFallDiameter", "1");
+    Type("txtSieveDiameter", "5-.x");
+    QTest::keyClick(Find("txtSieveDiameter"), Qt::Key_Backspace);
+    EXPECT_EQ(TextOf("txtSieveDiameter"), "1.4258");
+    EXPECT_EQ(TextOf("txtFallDiameter"), "1");
+    EXPECT_EQ(TextOf("txtVelocity"), "0.1480443");
+    EXPECT_TRUE(Errors().isEmpty());
+}
+
 TEST_F(MainWindowKeys, ParticleDensityTakesAnyKey)
 {
     Retype("txtPartikDens", "2.6e3 x");

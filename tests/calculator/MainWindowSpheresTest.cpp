@@ -3,6 +3,7 @@
 #include <QTest>
 
 #include "CalculatorFixture.h"
+#include "runtime/NumberText.h"
 
 namespace {
 
@@ -87,13 +88,24 @@ TEST_F(MainWindowSpheres, WarmerWaterPushesALargeGrainOutOfRange)
 
 TEST_F(MainWindowSpheres, GrainWithoutSieveValueLeavesTheSieveFieldEmpty)
 {
+    Paste("txtFallDiameter", "10");
+    const QString velocity = TextOf("txtVelocity");
+    ASSERT_FALSE(velocity.isEmpty());
+    const struct {
+        const char* typedIn;
+        const char* other;
+        QString text;
+    } cases[] = {{"txtFallDiameter", "txtVelocity", "10"}, {"txtVelocity", "txtFallDiameter", velocity}};
     for (bool asPhi : {false, true}) {
-        Find<QCheckBox>("cbPhi")->setChecked(asPhi);
-        Type("txtVelocity", "");
-        Paste("txtFallDiameter", "10");
-        EXPECT_FALSE(TextOf("txtVelocity").isEmpty());
-        EXPECT_EQ(TextOf("txtSieveDiameter"), QString()) << asPhi;
+        if (Find<QCheckBox>("cbPhi")->isChecked() != asPhi)
+            Find<QCheckBox>("cbPhi")->click();
+        for (const auto& c : cases) {
+            Paste(c.typedIn, c.text);
+            EXPECT_FALSE(TextOf(c.other).isEmpty()) << c.typedIn;
+            EXPECT_EQ(TextOf("txtSieveDiameter"), QString()) << c.typedIn << " as Phi " << asPhi;
+        }
     }
+    EXPECT_TRUE(Errors().isEmpty());
 }
 
 TEST_F(MainWindowSpheres, ZeroDiameterHasNoVelocityAndNoMessage)
@@ -168,6 +180,31 @@ TEST_F(MainWindowSpheres, TypedVelocityIsKeptWhileTheDiameterFollows)
     Type("txtVelocity", "0.6287632");
     EXPECT_EQ(TextOf("txtVelocity"), "0.6287632");
     EXPECT_EQ(TextOf("txtFallDiameter"), "8.000001");
+    EXPECT_TRUE(Errors().isEmpty());
+}
+
+// The fluid values are read back from the labels as shown, so every text
+// the window writes and reads must use the locale's separator.
+TEST_F(MainWindowSpheres, DecimalCommaInEveryTextWrittenAndReadBack)
+{
+    rt::SetDecimalSeparator(',');
+    Retype("txtTemp", "20");
+    EXPECT_EQ(CaptionOf("oznDens"), "998,206");
+    EXPECT_EQ(CaptionOf("oznVisk"), "0,0010018");
+
+    Type("txtFallDiameter", "1");
+    EXPECT_EQ(TextOf("txtVelocity"), "0,1480443");
+    EXPECT_EQ(TextOf("txtSieveDiameter"), "1,4258");
+    EXPECT_EQ(CaptionOf("oznPartikVol"), "Particle volume: 0,5236 mm3");
+    EXPECT_EQ(CaptionOf("oznPartikMas"), "Particle mass: 1,309 mg");
+    auto* phi = Find<QCheckBox>("cbPhi");
+    phi->click();
+    EXPECT_EQ(TextOf("txtSieveDiameter"), "-0,512");
+    phi->click();
+    EXPECT_EQ(TextOf("txtSieveDiameter"), "1,426026");
+
+    Type("txtVelocity", "0,1");
+    EXPECT_EQ(TextOf("txtFallDiameter"), "0,6886112");
     EXPECT_TRUE(Errors().isEmpty());
 }
 
