@@ -266,12 +266,9 @@ void TfrmBrzTon::BindHandlers()
 
     connect(PartikShapeList, &QListWidget::itemSelectionChanged, this,
             gui::Guarded([this] { PartikShapeListClick(); }));
-    connect(TrackBar1, &QSlider::valueChanged, this,
-            gui::Guarded([this] { TrackBarChange(TrackBar1, txtLongDiam); }));
-    connect(TrackBar2, &QSlider::valueChanged, this,
-            gui::Guarded([this] { TrackBarChange(TrackBar2, txtInterDiam); }));
-    connect(TrackBar3, &QSlider::valueChanged, this,
-            gui::Guarded([this] { TrackBarChange(TrackBar3, txtShortDiam); }));
+    connect(TrackBar1, &QSlider::valueChanged, this, gui::Guarded([this] { TrackBar1Change(); }));
+    connect(TrackBar2, &QSlider::valueChanged, this, gui::Guarded([this] { TrackBar2Change(); }));
+    connect(TrackBar3, &QSlider::valueChanged, this, gui::Guarded([this] { TrackBar3Change(); }));
     for (gui::LabeledEdit* axis : {txtLongDiam, txtInterDiam, txtShortDiam})
         gui::OnChange(axis, [this] { ShapePartikMasVol(); });
     gui::OnClick(btnRandPartik, [this] { btnRandPartikClick(); });

@@ -109,6 +109,9 @@ private:
 
     // Non-spherical grains and the population buttons (TfrmBrzTonShapes.cpp)
     void PartikShapeListClick();
+    void TrackBar1Change();
+    void TrackBar2Change();
+    void TrackBar3Change();
     void TrackBarChange(QSlider* trackBar, QLineEdit* axis);
     void ShapePartikMasVol();
     void btnRandPartikClick();

@@ -78,6 +78,13 @@ void TfrmBrzTon::PartikShapeListClick()
     }
 }
 
+void TfrmBrzTon::TrackBar1Change() { TrackBarChange(TrackBar1, txtLongDiam); }
+
+void TfrmBrzTon::TrackBar2Change() { TrackBarChange(TrackBar2, txtInterDiam); }
+
+void TfrmBrzTon::TrackBar3Change() { TrackBarChange(TrackBar3, txtShortDiam); }
+
+// The slider's position squared, in thousandths of a millimetre.
 void TfrmBrzTon::TrackBarChange(QSlider* trackBar, QLineEdit* axis)
 {
     const long double position = trackBar->value();
