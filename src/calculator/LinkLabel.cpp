@@ -2,13 +2,9 @@
 
 #include <QMouseEvent>
 
-#include "calculator/UrlOpener.h"
-#include "gui/HandlerGuard.h"
-
 namespace calculator {
 
-LinkLabel::LinkLabel(const QString& caption, const QUrl& address, QWidget* parent)
-    : QLabel(caption, parent), address_(address)
+LinkLabel::LinkLabel(const QString& caption, QWidget* parent) : QLabel(caption, parent)
 {
     QFont linkFont = font();
     linkFont.setUnderline(true);
@@ -16,7 +12,6 @@ LinkLabel::LinkLabel(const QString& caption, const QUrl& address, QWidget* paren
     QPalette linkPalette = palette();
     linkPalette.setColor(QPalette::WindowText, Qt::blue);
     setPalette(linkPalette);
-    connect(this, &LinkLabel::clicked, this, gui::Guarded([this] { OpenUrl(address_); }));
 }
 
 void LinkLabel::mouseReleaseEvent(QMouseEvent* event)
@@ -29,13 +24,13 @@ void LinkLabel::mouseReleaseEvent(QMouseEvent* event)
 void LinkLabel::enterEvent(QEnterEvent* event)
 {
     QLabel::enterEvent(event);
-    window()->setCursor(Qt::PointingHandCursor);
+    emit mouseEntered();
 }
 
 void LinkLabel::leaveEvent(QEvent* event)
 {
     QLabel::leaveEvent(event);
-    window()->setCursor(Qt::ArrowCursor);
+    emit mouseLeft();
 }
 
 }  // namespace calculator

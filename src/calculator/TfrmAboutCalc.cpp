@@ -1,9 +1,12 @@
 #include "calculator/TfrmAboutCalc.h"
 
 #include <QPlainTextEdit>
+#include <QUrl>
 
 #include "calculator/InfoWindowStyle.h"
 #include "calculator/LinkLabel.h"
+#include "calculator/UrlOpener.h"
+#include "gui/HandlerGuard.h"
 
 TfrmAboutCalc* frmAboutCalc = nullptr;
 
@@ -40,10 +43,9 @@ QPlainTextEdit* NewWorksMemo(QWidget* parent)
     return memo;
 }
 
-calculator::LinkLabel* NewLink(const QString& name, const QString& caption, const char* address, int top,
-                               QWidget* parent)
+calculator::LinkLabel* NewLink(const QString& name, const QString& caption, int top, QWidget* parent)
 {
-    auto* link = new calculator::LinkLabel(caption, QUrl(QString::fromLatin1(address)), parent);
+    auto* link = new calculator::LinkLabel(caption, parent);
     link->setObjectName(name);
     link->move(16, top);
     link->adjustSize();
@@ -57,6 +59,21 @@ TfrmAboutCalc::TfrmAboutCalc(QWidget* parent) : QDialog(parent)
     setObjectName(QStringLiteral("frmAboutCalc"));
     calculator::SetUpInfoWindow(*this, QStringLiteral("Method of calculation"), QSize(506, 237));
     Memo1 = NewWorksMemo(this);
-    Label1 = NewLink(QStringLiteral("Label1"), QStringLiteral("See 2"), kSecondWork, 164, this);
-    Label2 = NewLink(QStringLiteral("Label2"), QStringLiteral("See 3"), kThirdWork, 190, this);
+    Label1 = NewLink(QStringLiteral("Label1"), QStringLiteral("See 2"), 164, this);
+    Label2 = NewLink(QStringLiteral("Label2"), QStringLiteral("See 3"), 190, this);
+
+    connect(Label1, &calculator::LinkLabel::clicked, this, gui::Guarded([this] { Label1Click(); }));
+    connect(Label2, &calculator::LinkLabel::clicked, this, gui::Guarded([this] { Label2Click(); }));
+    for (calculator::LinkLabel* link : {Label1, Label2}) {
+        connect(link, &calculator::LinkLabel::mouseEntered, this, gui::Guarded([this] { LabelMouseEnter(); }));
+        connect(link, &calculator::LinkLabel::mouseLeft, this, gui::Guarded([this] { LabelMouseLeave(); }));
+    }
 }
+
+void TfrmAboutCalc::Label1Click() { calculator::OpenUrl(QUrl(QString::fromLatin1(kSecondWork))); }
+
+void TfrmAboutCalc::Label2Click() { calculator::OpenUrl(QUrl(QString::fromLatin1(kThirdWork))); }
+
+void TfrmAboutCalc::LabelMouseEnter() { setCursor(Qt::PointingHandCursor); }
+
+void TfrmAboutCalc::LabelMouseLeave() { setCursor(Qt::ArrowCursor); }

@@ -18,6 +18,14 @@ public:
     QPlainTextEdit* Memo1;
     calculator::LinkLabel* Label1;  // "See 2"
     calculator::LinkLabel* Label2;  // "See 3"
+
+private:
+    void Label1Click();
+    void Label2Click();
+    // The hand shows while the pointer is over either link; the cursor is
+    // the window's, the labels have none of their own.
+    void LabelMouseEnter();
+    void LabelMouseLeave();
 };
 
 // The window while it is shown; null otherwise.
