@@ -7,12 +7,26 @@
 
 namespace chart {
 
+// A pen width in pixels. A negative width is refused: the pen keeps the
+// width it had, so a mistyped "-1" never leaves a line that cannot be drawn.
+class PenWidth : public Prop<int> {
+public:
+    using Prop<int>::Prop;
+    PenWidth& operator=(int value)
+    {
+        if (value >= 0)
+            Prop<int>::operator=(value);
+        return *this;
+    }
+    PenWidth& operator=(const PenWidth& other) { return *this = other(); }
+};
+
 class TChartPen : public ChartElement {
 public:
     explicit TChartPen(const ChangeNotifier* n) : ChartElement(n) {}
     Prop<bool> Visible{notifier_};
     Prop<QColor> Color{notifier_};
-    Prop<int> Width{notifier_};
+    PenWidth Width{notifier_};
     Prop<TPenStyle> Style{notifier_};
 };
 

@@ -11,6 +11,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 using namespace chart;
 
@@ -82,6 +83,22 @@ TEST(ChartModelTest, AssigningAPenCopiesItsSettings)
     EXPECT_EQ(c.BottomAxis.Axis.Width(), 5);
     EXPECT_EQ(c.BottomAxis.Axis.Style(), psDash);
     EXPECT_GE(spy.count(), 1);
+}
+
+TEST(ChartModelTest, ANegativePenWidthLeavesThePenAsItWas)
+{
+    TChart c;
+    TBarSeries* bar = new TBarSeries;
+    c.AddSeries(bar);
+    for (TChartPen* pen : std::vector<TChartPen*>{&c.Zoom.Pen, &c.LeftAxis.Grid, &bar->BarPen, &bar->Marks.Arrow}) {
+        pen->Width = 3;
+        QSignalSpy spy(&c, &TChart::Changed);
+        pen->Width = -1;
+        EXPECT_EQ(pen->Width(), 3);
+        EXPECT_EQ(spy.count(), 0);
+        pen->Width = 0;
+        EXPECT_EQ(pen->Width(), 0) << "a width of 0 is the thinnest line";
+    }
 }
 
 TEST(ChartModelTest, AFreeStandingPenHoldsSettingsToCopyIntoTheChart)
