@@ -30,10 +30,20 @@ protected:
 TEST_F(MainWindowShapes, StartsWithEllipsoidAllAxesAndNoResults)
 {
     auto* list = Find<QListWidget>("PartikShapeList");
-    ASSERT_EQ(list->count(), 9);
+    QStringList items;
+    for (int row = 0; row < list->count(); ++row)
+        items << list->item(row)->text();
+    // The blanks line the ranges up; the population window's caption repeats them.
+    EXPECT_EQ(items, QStringList({"Elipsoid                     Re=0.0726-1.363",
+                                  "Spheroid                  Re=0.099-117,992",
+                                  "Prolate spheroid    Re=0.14-57,200  ",
+                                  "Oblate spheroid     Re=13-508",
+                                  "Oblate spheroid     Re=808-4,150",
+                                  "Disc                           Re=6-249.2",
+                                  "Cylinder/rod           Re=0.0794-1.438",
+                                  "Cylinder/rod           Re=1.438-308",
+                                  "Natural grains        Re=1E-6-5,810.6"}));
     EXPECT_EQ(list->currentRow(), 0);
-    EXPECT_EQ(list->item(0)->text(), "Elipsoid                     Re=0.0726-1.363");
-    EXPECT_EQ(list->item(2)->text(), "Prolate spheroid    Re=0.14-57,200  ");
     for (const char* axis : {"txtLongDiam", "txtInterDiam", "txtShortDiam"}) {
         EXPECT_EQ(TextOf(axis), "0");
         EXPECT_TRUE(Find(axis)->isVisible()) << axis;
