@@ -1,7 +1,9 @@
 #include "graph/TfrmPrintGraf.h"
 
 #include <cstdlib>
+#include <utility>
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
@@ -87,6 +89,15 @@ QFrame* MakeMarginLine(QWidget* parent, const char* name)
     line->setPalette(palette);
     line->setAttribute(Qt::WA_TransparentForMouseEvents);
     return line;
+}
+
+// Whether window is a box or dialog opened over owner.
+bool OpenedOver(const QWidget* window, const QWidget* owner)
+{
+    for (const QWidget* w = window != nullptr ? window->parentWidget() : nullptr; w != nullptr; w = w->parentWidget())
+        if (w == owner)
+            return true;
+    return false;
 }
 
 void PaintBackground(QWidget* widget, const QColor& color)
@@ -219,7 +230,12 @@ void TfrmPrintGraf::BindHandlers()
 
 bool TfrmPrintGraf::event(QEvent* event)
 {
-    if (event->type() == QEvent::WindowActivate)
+    // A message box or the print dialog closing hands the activation back;
+    // that is no new activation, and loading then would throw away the
+    // orientation and the margins the user has chosen.
+    if (event->type() == QEvent::WindowDeactivate)
+        ownWindowOnTop_ = OpenedOver(QApplication::activeWindow(), this);
+    if (event->type() == QEvent::WindowActivate && !std::exchange(ownWindowOnTop_, false))
         gui::RunGuarded([this] { FormActivate(); });
     return QDialog::event(event);
 }

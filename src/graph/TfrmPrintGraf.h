@@ -115,6 +115,9 @@ private:
     void WriteMarginsFrom(const TPreviewRect& R, bool left, bool right, bool top, bool bottom);
     bool PrinterInstalled();
     void UseChosenPrinter();
+
+    // Set while a box or dialog opened over this window holds the activation.
+    bool ownWindowOnTop_ = false;
 };
 
 // The print-layout window while the graph window shows it, else null.

@@ -17,6 +17,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QApplication>
+#include <cstdio>
 
 #include "chart/BarSeries.h"
 #include "chart/Chart.h"
@@ -161,6 +163,40 @@ TEST_F(PrintGrafTest, ActivationLoadsTheChartsSettings)
     EXPECT_EQ(PrintGrafState.PreviewRect, (TPreviewRect{11, 11, 201, 139}));
     EXPECT_EQ(LinesRect(), PrintGrafState.PreviewRect);
     EXPECT_EQ(w->PrinterName->count(), QPrinterInfo::availablePrinterNames().size());
+}
+
+// A message box or the print dialog closing over the window hands the
+// activation back to it; that is no new activation, and what the user chose
+// stays. Coming back from another window loads again.
+TEST_F(PrintGrafTest, ReturningFromABoxItOpenedKeepsWhatWasChosen)
+{
+    chart().PrintProportional = false;
+    Open();
+    ClickOrientation(kPortrait);
+    w->PrinterMarginTop->setText("40");
+    const TPreviewRect chosen = PrintGrafState.PreviewRect;
+
+    // Activation reaches the widgets through the event queue.
+    const auto activate = [](QWidget* window) {
+        window->activateWindow();
+        return QTest::qWaitFor([window] { return QApplication::activeWindow() == window; });
+    };
+    const auto activateAfter = [&](QWidget& other) {
+        other.show();
+        ASSERT_TRUE(activate(&other));
+        other.close();
+        ASSERT_TRUE(activate(w));
+    };
+    QDialog box(w);
+    activateAfter(box);
+    EXPECT_EQ(w->OrientationIndex(), kPortrait);
+    EXPECT_EQ(w->PrinterMarginTop->text(), "40");
+    EXPECT_EQ(PrintGrafState.PreviewRect, chosen);
+
+    QWidget otherWindow;
+    activateAfter(otherWindow);
+    EXPECT_EQ(w->OrientationIndex(), kLandscape);
+    EXPECT_EQ(w->PrinterMarginTop->text(), "15");
 }
 
 TEST_F(PrintGrafTest, PreviewIsTheChartInsideTheMarginsOnAWhitePage)
