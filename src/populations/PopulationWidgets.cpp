@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFontDatabase>
+#include <QFontMetricsF>
 #include <QGroupBox>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -75,13 +76,25 @@ gui::LabeledEdit* MakeCountEdit(QWidget* parent, const char* name, const QRect& 
     return edit;
 }
 
+// The header gives a column 8 pixels per character of its name, at least
+// 50, while the list's fields are 12 and then 19 characters wide. A pitch of
+// 4.7 pixels puts every value of up to 11 characters under the section of
+// its name, for each window's names, and the longest line fits the box.
+QFont ListFont()
+{
+    const qreal pitch = 4.7;
+    QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    font.setPixelSize(8);
+    font.setHintingPreference(QFont::PreferNoHinting);
+    font.setLetterSpacing(QFont::AbsoluteSpacing, pitch - QFontMetricsF(font).horizontalAdvance(QLatin1Char('0')));
+    return font;
+}
+
 QPlainTextEdit* MakeParticleMemo(QWidget* parent)
 {
     auto* memo = new QPlainTextEdit(parent);
     memo->setObjectName("Memo1");
-    QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-    font.setPointSize(8);
-    memo->setFont(font);
+    memo->setFont(ListFont());
     memo->setLineWrapMode(QPlainTextEdit::NoWrap);
     memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     return memo;
