@@ -56,6 +56,23 @@ void Tick(QPainter& p, const TChartAxis& a, double pos, int from, int to)
         p.drawLine(QPointF(a.PosAxis + from, pos), QPointF(a.PosAxis + to, pos));
 }
 
+// Whether a label at pixel pos along the axis is drawn: it lies on the axis,
+// and without labels on the axis ends the first and last positions stay bare.
+bool LabelStands(const TChartAxis& a, double pos)
+{
+    const double lo = std::min(a.IStartPos, a.IEndPos) - 0.5;
+    const double hi = std::max(a.IStartPos, a.IEndPos) + 0.5;
+    if (pos < lo || pos > hi)
+        return false;
+    return a.LabelsOnAxis() || (pos >= lo + 1 && pos <= hi - 1);
+}
+
+// Ticks stand at the label positions; at labels only, not where a label is left out.
+bool TickStands(const TChartAxis& a, double pos)
+{
+    return !a.TickOnLabelsOnly() || LabelStands(a, pos);
+}
+
 void DrawTicks(QPainter& p, const AxisPlan& plan)
 {
     const TChartAxis& a = *plan.axis;
@@ -64,12 +81,14 @@ void DrawTicks(QPainter& p, const AxisPlan& plan)
     if (PenDraws(a.Ticks)) {
         p.setPen(ToQPen(a.Ticks));
         for (double v : plan.labels)
-            Tick(p, a, a.CalcPosValue(v), base, base + out * a.TickLength());
+            if (TickStands(a, a.CalcPosValue(v)))
+                Tick(p, a, a.CalcPosValue(v), base, base + out * a.TickLength());
     }
     if (PenDraws(a.TicksInner)) {
         p.setPen(ToQPen(a.TicksInner));
         for (double v : plan.labels)
-            Tick(p, a, a.CalcPosValue(v), 0, -out * a.TickInnerLength());
+            if (TickStands(a, a.CalcPosValue(v)))
+                Tick(p, a, a.CalcPosValue(v), 0, -out * a.TickInnerLength());
     }
     if (PenDraws(a.MinorTicks) && a.MinorTickCount() > 0 && plan.labels.size() >= 2 && !a.Logarithmic()) {
         p.setPen(ToQPen(a.MinorTicks));
@@ -93,14 +112,9 @@ void DrawLabels(QPainter& p, const AxisPlan& plan)
     p.setPen(a.LabelsFont.Color());
     const int out = Outward(a);
     const int edge = a.PosAxis + out * (plan.tickSpace + kAxisGap);
-    const double lo = std::min(a.IStartPos, a.IEndPos) - 0.5;
-    const double hi = std::max(a.IStartPos, a.IEndPos) + 0.5;
     for (size_t i = 0; i < plan.labels.size(); ++i) {
         const double pos = a.CalcPosValue(plan.labels[i]);
-        if (pos < lo || pos > hi)
-            continue;
-        // Without labels on the axis ends, the first and last positions stay bare.
-        if (!a.LabelsOnAxis() && (pos < lo + 1 || pos > hi - 1))
+        if (!LabelStands(a, pos))
             continue;
         const QSizeF sz = RotatedTextSize(fm, plan.texts[i], a.LabelsAngle());
         double across = a.Horizontal() ? sz.height() : sz.width();

@@ -1,0 +1,59 @@
+// The axis drawn into an image: where its ticks stand.
+#include "chart/BarSeries.h"
+#include "chart/Chart.h"
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QPainter>
+
+using namespace chart;
+
+namespace {
+
+const QColor kTick(255, 0, 0);
+
+// Whether a tick of the left axis is drawn at the height of value.
+bool LeftTickAt(const QImage& img, const TChart& c, double value)
+{
+    const int y = c.LeftAxis.CalcYPosValue(value);
+    for (int x = c.LeftAxis.PosAxis - 12; x < c.LeftAxis.PosAxis; ++x)
+        for (int dy = -1; dy <= 1; ++dy)
+            if (img.pixelColor(x, y + dy) == kTick)
+                return true;
+    return false;
+}
+
+}  // namespace
+
+TEST(AxisPicture, TicksAtLabelsOnlyLeaveTheBareAxisEndsWithoutTicks)
+{
+    struct Case {
+        bool labelsOnAxis;
+        bool tickOnLabelsOnly;
+        bool tickAtEnd;
+    };
+    for (const Case& k : {Case{true, true, true}, Case{false, true, false}, Case{false, false, true}}) {
+        TChart c;
+        c.Legend.Visible = false;
+        c.LeftAxis.Grid.Visible = false;
+        c.LeftAxis.MinorTicks.Visible = false;
+        c.LeftAxis.Ticks.Color = kTick;
+        c.LeftAxis.TickLength = 8;
+        c.LeftAxis.LabelsOnAxis = k.labelsOnAxis;
+        c.LeftAxis.TickOnLabelsOnly = k.tickOnLabelsOnly;
+        c.LeftAxis.SetMinMax(0, 10);
+        auto* bar = new TBarSeries;
+        bar->AddXY(1, 4);
+        c.AddSeries(bar);
+        QImage img(400, 300, QImage::Format_RGB32);
+        img.fill(Qt::white);
+        {
+            QPainter p(&img);
+            c.Draw(p, img.rect());
+        }
+        const std::string name = std::to_string(k.labelsOnAxis) + std::to_string(k.tickOnLabelsOnly);
+        EXPECT_TRUE(LeftTickAt(img, c, 6)) << name;
+        EXPECT_EQ(LeftTickAt(img, c, 10), k.tickAtEnd) << name;
+    }
+}
