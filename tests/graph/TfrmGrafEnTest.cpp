@@ -216,6 +216,17 @@ TEST_F(TfrmGrafEnPictureTest, SaveWritesAnEnhancedMetafileUnderTheChosenName)
     EXPECT_TRUE(IsEnhancedMetafile(file.readAll()));
 }
 
+TEST_F(TfrmGrafEnPictureTest, SaveThatCannotWriteReportsTheErrorAndTheWindowStaysOpen)
+{
+    const QString fileName = dir.filePath("missing/graph.emf");
+    dialogs->QueueFileName(fileName);
+    window.SaveGraph1->trigger();
+    EXPECT_EQ(dialogs->Last().kind, gui::ScriptedDialogs::Kind::Error);
+    EXPECT_TRUE(dialogs->Last().text.startsWith("Cannot create file \"" + fileName + "\"."))
+        << dialogs->Last().text.toStdString();
+    EXPECT_TRUE(window.isVisible());
+}
+
 TEST_F(TfrmGrafEnPictureTest, SaveCancelledWritesNothing)
 {
     window.SaveGraph1->trigger();
