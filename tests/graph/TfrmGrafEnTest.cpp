@@ -77,6 +77,29 @@ TEST_F(TfrmGrafEnTest, WindowAndStatusBar)
     EXPECT_EQ(window.findChild<chart::ChartView*>("Chart1"), window.Chart1);
 }
 
+TEST_F(TfrmGrafEnTest, ChartSettings)
+{
+    const chart::TChart& c = window.Chart();
+    EXPECT_EQ(c.Color(), QColor(Qt::white));
+    EXPECT_EQ(c.BevelInner(), chart::bvNone);
+    EXPECT_EQ(c.BevelOuter(), chart::bvNone);
+    EXPECT_FALSE(c.View3D());
+    EXPECT_FALSE(c.Legend.Visible());
+    EXPECT_FALSE(c.Title.Visible());
+    EXPECT_EQ(c.Title.Text(), QStringList{"TChart"});
+    EXPECT_EQ(c.MarginUnits(), chart::muPercent);
+    EXPECT_EQ(c.MarginTop(), 10);
+    EXPECT_EQ(c.MarginRight(), 15);
+    EXPECT_EQ(c.MarginBottom(), 3);
+    EXPECT_EQ(c.BackWall.Color(), QColor(Qt::white));
+    EXPECT_EQ(c.BackWall.Brush.Style(), chart::bsClear);
+    for (const chart::TChartAxis* axis : {&c.BottomAxis, &c.LeftAxis}) {
+        EXPECT_EQ(axis->AxisValuesFormat(), "###0.###");
+        EXPECT_FALSE(axis->Grid.Visible());
+    }
+    EXPECT_EQ(c.Zoom.Pen.Color(), QColor(Qt::black));
+}
+
 TEST_F(TfrmGrafEnTest, PopupMenuEntriesInOrderWithPictures)
 {
     QStringList entries;
