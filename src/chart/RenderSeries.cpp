@@ -224,6 +224,8 @@ void DrawLine(RenderContext& ctx, const TLineSeries& s)
 
 void DrawBubbles(RenderContext& ctx, const TBubbleSeries& s)
 {
+    if (!s.Pointer.Visible())
+        return;
     QPainter& p = ctx.p;
     const TChartAxis* v = s.GetVertAxis();
     p.setPen(ToQPen(s.Pointer.Pen));

@@ -1,13 +1,18 @@
 // Every bar style and pointer style draws in the series' colour, inside the
 // box the layout gives it.
 #include "chart/BarSeries.h"
+#include "chart/BubbleSeries.h"
 #include "chart/Chart.h"
+#include "chart/LineSeries.h"
 #include "chart/PointSeries.h"
 
 #include <gtest/gtest.h>
 
 #include <QImage>
 #include <QPainter>
+
+#include <functional>
+#include <vector>
 
 using namespace chart;
 
@@ -118,3 +123,42 @@ TEST_P(PointerStyleTest, DrawsInsideThePointerBox)
 
 INSTANTIATE_TEST_SUITE_P(AllStyles, PointerStyleTest, ::testing::Range(0, 13),
                          [](const auto& info) { return EnumNames<TSeriesPointerStyle>()[info.param].toStdString(); });
+
+TEST(PointerVisibility, AHiddenPointerDrawsNoSymbol)
+{
+    const std::vector<std::pair<const char*, std::function<TChartSeries*(bool)>>> kinds = {
+        {"point", [](bool visible) {
+             auto* s = new TPointSeries;
+             s->Pointer.Visible = visible;
+             s->AddXY(1, 1);
+             return s;
+         }},
+        {"line", [](bool visible) {
+             auto* s = new TLineSeries;
+             s->Pointer.Visible = visible;
+             s->AddXY(1, 1);
+             return s;
+         }},
+        {"bubble", [](bool visible) {
+             auto* s = new TBubbleSeries;
+             s->Pointer.Visible = visible;
+             s->AddBubble(1, 1, 0.2);
+             return s;
+         }},
+    };
+    for (const auto& [name, make] : kinds) {
+        for (bool visible : {true, false}) {
+            TChart c;
+            PlainChart(c);
+            TChartSeries* s = make(visible);
+            s->SeriesColor = kSeries;
+            c.AddSeries(s);
+            c.BottomAxis.SetMinMax(0, 2);
+            c.LeftAxis.SetMinMax(0, 2);
+            const QImage img = Render(c);
+            const QPoint at(c.BottomAxis.CalcXPosValue(1), c.LeftAxis.CalcYPosValue(1));
+            EXPECT_EQ(SeriesPixels(img, QRect(at, at).adjusted(-10, -10, 10, 10)).isEmpty(), !visible)
+                << name << (visible ? " shown" : " hidden");
+        }
+    }
+}
