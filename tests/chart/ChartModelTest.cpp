@@ -193,6 +193,31 @@ TEST(ChartModelTest, EnumerationNamesStandAtTheirOrdinals)
     EXPECT_EQ(EnumNames<TGradientDirection>()[gdDiagonalDown], "DiagonalDown");
     EXPECT_EQ(EnumNames<TPixelFormat>()[pf32bit], "32bit");
     EXPECT_EQ(EnumNames<TBevelCut>()[bvSpace], "Space");
+    // The lists of the other enumerations, with their sizes.
+    struct Case {
+        const QStringList& names;
+        int size;
+        int ordinal;
+        const char* name;
+    };
+    const Case cases[] = {
+        {EnumNames<TAxisLabelStyle>(), 5, talText, "Text"},
+        {EnumNames<TTeeUnits>(), 2, muPixels, "Pixels"},
+        {EnumNames<TAlignment>(), 3, taCenter, "Center"},
+        {EnumNames<TLegendStyle>(), 5, lsSeriesGroups, "SeriesGroups"},
+        {EnumNames<TLegendSymbolSize>(), 2, lcsPixels, "Pixels"},
+        {EnumNames<TLegendSymbolPosition>(), 2, spRight, "Right"},
+        {EnumNames<TLegendAlignment>(), 4, laBottom, "Bottom"},
+        {EnumNames<TChartListOrder>(), 3, loNone, "None"},
+        {EnumNames<TTeeZoomDirection>(), 3, tzdBoth, "Both"},
+        {EnumNames<TPanningMode>(), 4, pmBoth, "Both"},
+        {EnumNames<TMouseButton>(), 3, mbMiddle, "Middle"},
+        {EnumNames<TTeeBackImageMode>(), 4, pbmCustom, "Custom"},
+    };
+    for (const Case& k : cases) {
+        EXPECT_EQ(k.names.size(), k.size) << k.name;
+        EXPECT_EQ(k.names.value(k.ordinal), k.name);
+    }
 }
 
 TEST(ChartModelTest, TitleTextSplitsIntoLines)
