@@ -34,7 +34,10 @@ void WriteDatFile(const QString& fileName, const QStringList& lines)
     if (!file.open(QIODevice::WriteOnly))
         RaiseSaveError(fileName, file.errorString());
     const QByteArray bytes = DatFileBytes(lines);
-    if (file.write(bytes) != bytes.size()) {
+    // Flush before commit(): a write error that surfaces only while commit()
+    // flushes its buffer does not stop it from renaming the cut-off file
+    // over the old one.
+    if (file.write(bytes) != bytes.size() || !file.flush()) {
         const QString reason = file.errorString();
         file.cancelWriting();
         RaiseSaveError(fileName, reason);

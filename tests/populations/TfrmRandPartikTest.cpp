@@ -1,5 +1,8 @@
 // The spherical-population window, driven through its controls.
+#include <csignal>
 #include <cmath>
+
+#include <sys/resource.h>
 
 #include <QAbstractButton>
 #include <QButtonGroup>
@@ -23,6 +26,7 @@
 #include "gui/LabeledEdit.h"
 #include "runtime/NumberText.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTest>
 #include <QMenu>
@@ -506,6 +510,56 @@ TEST_F(SphereWindowTest, CancelledSaveKeepsTheNamesLine)
     dialogs_->QueueConfirm(true);
     window().Save1->trigger();
     EXPECT_EQ(Lines(w()), QStringList{"  Diam. (mm)       SetVel (m/s)          Mass (mg)"});
+}
+
+// Lets no file of this process grow beyond a few bytes, as a full disk would.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        getrlimit(RLIMIT_FSIZE, &previous_);
+        previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = previous_;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &previous_);
+        std::signal(SIGXFSZ, previousHandler_);
+    }
+
+private:
+    rlimit previous_{};
+    void (*previousHandler_)(int) = nullptr;
+};
+
+TEST_F(SphereWindowTest, FailedSaveKeepsTheExistingFileAndTheList)
+{
+    QTemporaryDir dir;
+    const QString name = dir.filePath("list.dat");
+    {
+        QFile old(name);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("old\r\n");
+    }
+    Choose(0, kUniform);
+    Parameters("0.1", "0.5");
+    Count("3");
+    ClickOK();
+    const QStringList particles = Lines(w());
+    dialogs_->QueueConfirm(true);
+    dialogs_->QueueFileName(name);
+    {
+        FileSizeLimit full(16);
+        window().Save1->trigger();
+    }
+    const QStringList errors = dialogs_->Texts(Kind::Error);
+    ASSERT_EQ(errors.size(), 1) << FileBytes(name).toStdString();
+    EXPECT_TRUE(errors[0].startsWith("Cannot create file \"" + name + "\". ")) << errors[0].toStdString();
+    EXPECT_EQ(FileBytes(name), "old\r\n");
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"list.dat"});
+    EXPECT_EQ(Lines(w()), QStringList{"  Diam. (mm)       SetVel (m/s)          Mass (mg)"} + particles);
 }
 
 TEST_F(SphereWindowTest, DecimalCommaRunsThroughListAndFile)
