@@ -21,6 +21,7 @@
 #include "chart/ChartView.h"
 #include "graph/TfrmPrintGraf.h"
 #include "gui/ScriptedDialogs.h"
+#include "runtime/NumberText.h"
 
 namespace {
 
@@ -130,6 +131,13 @@ TEST_F(TfrmGrafEnTest, MouseMoveReadsOutTheAxisValuesUnderThePointer)
     // Outside the plot the conversion goes on beyond the axes.
     MoveMouse(window.Chart1, QPoint(0, 340));
     EXPECT_EQ(window.StatusPanel0->text(), " X: -1   Y: -0.333");
+
+    // The values take the locale's decimal separator.
+    const char saved = rt::DecimalSeparator();
+    rt::SetDecimalSeparator(',');
+    MoveMouse(window.Chart1, QPoint(140, 120));
+    rt::SetDecimalSeparator(saved);
+    EXPECT_EQ(window.StatusPanel0->text(), " X: 2,5   Y: 7");
 }
 
 TEST_F(TfrmGrafEnTest, EqualScaleAxesResizesTheWindow)
