@@ -166,14 +166,15 @@ void DrawBackWall(RenderContext& ctx)
     TChart& c = ctx.chart;
     const TChartWall& wall = c.BackWall;
     const QRect r = c.ChartRect;
+    QPainter& p = ctx.p;
+    if (wall.Visible() && !wall.Transparent() && wall.Brush.Style() == bsSolid)
+        p.fillRect(r, wall.Color());
+    // A picture inside the plot lies on the wall, not under it.
     if (c.BackImageInside())
-        DrawBackImage(ctx.p, c, r);
+        DrawBackImage(p, c, r);
     if (!wall.Visible())
         return;
-    QPainter& p = ctx.p;
     p.save();
-    if (!wall.Transparent() && wall.Brush.Style() == bsSolid)
-        p.fillRect(r, wall.Color());
     if (PenDraws(wall.Pen)) {
         p.setPen(ToQPen(wall.Pen));
         p.setBrush(Qt::NoBrush);

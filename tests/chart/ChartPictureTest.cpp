@@ -279,3 +279,33 @@ TEST(LegendPicture, TheLegendStandsBesideThePlotOnItsSideWithASymbolPerSeries)
         }
     }
 }
+
+TEST(BackImagePicture, AStretchedPictureFillsThePanelOrLiesOnThePlotsWall)
+{
+    QImage red(10, 10, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    for (bool inside : {false, true}) {
+        TChart c;
+        c.Legend.Visible = false;
+        c.BevelOuter = bvNone;
+        c.BackImage.Graphic = ImageValue{red};
+        c.BackImageMode = pbmStretch;
+        c.BackImageInside = inside;
+        QImage img(400, 300, QImage::Format_RGB32);
+        {
+            QPainter p(&img);
+            c.Draw(p, img.rect());
+        }
+        // Most of the plot shows the picture (grid lines cross it) or none of it.
+        const QRect plot = c.ChartRect.adjusted(3, 3, -3, -3);
+        int redInPlot = 0;
+        for (int y = plot.top(); y <= plot.bottom(); ++y)
+            for (int x = plot.left(); x <= plot.right(); ++x)
+                redInPlot += img.pixelColor(x, y) == QColor(Qt::red);
+        if (inside)
+            EXPECT_GT(redInPlot, plot.width() * plot.height() * 8 / 10);
+        else
+            EXPECT_EQ(redInPlot, 0);
+        EXPECT_EQ(img.pixelColor(2, 2) == QColor(Qt::red), !inside) << "inside " << inside;
+    }
+}
