@@ -6,6 +6,7 @@
 #include <QVector>
 
 #include <cstdint>
+#include <stdexcept>
 
 namespace metafile::test {
 
@@ -19,7 +20,13 @@ class Bytes {
 public:
     explicit Bytes(QByteArray data) : data_(std::move(data)) {}
     int size() const { return int(data_.size()); }
-    std::uint8_t u8(int at) const { return std::uint8_t(data_.at(at)); }
+    // Reading past the end is a test failure, not undefined behaviour.
+    std::uint8_t u8(int at) const
+    {
+        if (at < 0 || at >= size())
+            throw std::out_of_range("read past the end of the metafile");
+        return std::uint8_t(data_.at(at));
+    }
     std::uint16_t u16(int at) const { return std::uint16_t(u8(at) | (u8(at + 1) << 8)); }
     std::int16_t i16(int at) const { return std::int16_t(u16(at)); }
     std::uint32_t u32(int at) const { return std::uint32_t(u16(at)) | (std::uint32_t(u16(at + 2)) << 16); }

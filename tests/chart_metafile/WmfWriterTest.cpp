@@ -62,7 +62,9 @@ TEST(WmfWriter, MetafileHeaderCountsWordsObjectsAndLargestRecord)
     std::set<int> live;
     int slotCount = 0;
     for (const Record& r : records) {
-        const int index = file.u16(r.offset + 6);
+        // Only the select and delete records carry an object index; the end
+        // record is just six bytes long.
+        const auto index = [&] { return file.u16(r.offset + 6); };
         if (r.type == meta::CreatePenIndirect || r.type == meta::CreateBrushIndirect ||
             r.type == meta::CreateFontIndirect) {
             int lowest = 0;
@@ -71,9 +73,9 @@ TEST(WmfWriter, MetafileHeaderCountsWordsObjectsAndLargestRecord)
             live.insert(lowest);
             slotCount = std::max(slotCount, lowest + 1);
         } else if (r.type == meta::SelectObject) {
-            EXPECT_TRUE(live.count(index)) << "select of dead object " << index;
+            EXPECT_TRUE(live.count(index())) << "select of dead object " << index();
         } else if (r.type == meta::DeleteObject) {
-            EXPECT_EQ(live.erase(index), 1u) << "delete of dead object " << index;
+            EXPECT_EQ(live.erase(index()), 1u) << "delete of dead object " << index();
         }
     }
     EXPECT_TRUE(live.empty());
