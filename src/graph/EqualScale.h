@@ -18,7 +18,8 @@ struct AxisSpan {
 // range is shortened to Trunc(other size * its range / other range); the
 // pixel gaps right of the bottom axis and below the left axis stay as they
 // are, and the status bar keeps its height. Both ranges 0 raise "Invalid
-// floating point operation".
+// floating point operation", a range of 0 beside a reversed one (maximum
+// below minimum) "Floating point division by zero".
 QSize EqualScaleClientSize(const AxisSpan& bottomAxis, const AxisSpan& leftAxis, QSize chartSize,
                            int statusBarHeight);
 

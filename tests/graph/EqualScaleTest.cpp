@@ -44,13 +44,27 @@ TEST(EqualScale, ShortensTheAxisWithTheSmallerRange)
         EXPECT_EQ(EqualScaleClientSize(c.bottom, c.left, kChart, kStatusBar), c.client);
 }
 
-TEST(EqualScale, BothRangesZeroIsAnInvalidOperation)
+TEST(EqualScale, RangesThatCannotBeComparedRaiseTheRuntimesError)
 {
-    try {
-        EqualScaleClientSize(Bottom(3, 3), Left(1, 1), kChart, kStatusBar);
-        FAIL() << "no error";
-    } catch (const rt::MathError& e) {
-        EXPECT_STREQ(e.what(), "Invalid floating point operation");
+    struct Case {
+        AxisSpan bottom, left;
+        const char* text;
+    };
+    const Case cases[] = {
+        {Bottom(3, 3), Left(1, 1), "Invalid floating point operation"},
+        // A reversed range beside an empty one divides by zero.
+        {Bottom(5, 5), Left(2, 1), "Floating point division by zero"},
+        {Bottom(5, 4), Left(1, 1), "Floating point division by zero"},
+        // Far more pixels than an integer holds.
+        {Bottom(0, -1), Left(0, 1e-300), "Invalid floating point operation"},
+    };
+    for (const Case& c : cases) {
+        try {
+            EqualScaleClientSize(c.bottom, c.left, kChart, kStatusBar);
+            ADD_FAILURE() << "no error for " << c.text;
+        } catch (const rt::MathError& e) {
+            EXPECT_STREQ(e.what(), c.text);
+        }
     }
 }
 
