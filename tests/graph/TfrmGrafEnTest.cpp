@@ -70,6 +70,7 @@ TEST_F(TfrmGrafEnTest, WindowAndStatusBar)
 {
     EXPECT_EQ(window.windowTitle(), "Graph");
     EXPECT_EQ(window.size(), QSize(442, 350));
+    EXPECT_EQ(window.pos(), QPoint(306, 159));
     EXPECT_EQ(window.StatusBar1->height(), 19);
     EXPECT_EQ(window.StatusPanel0->text(), "");
     EXPECT_EQ(window.StatusPanel1->text(), "For dialog click right mouse button...");
