@@ -1,5 +1,8 @@
 // The particle list helpers: reading the list back, the header, the list's
 // lines and the .dat file.
+#include <cstring>
+#include <utility>
+
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -141,6 +144,35 @@ TEST(ListLines, ColumnsOf12And18Characters)
               "  1.2346E005 " + std::string(7, ' ') + "1.2346E-005");
     EXPECT_EQ(populations::NamesLine({"Diam. (mm)", "SetVel (m/s)", "Mass (mg)"}, 3),
               "  Diam. (mm) " + std::string(6, ' ') + "SetVel (m/s) " + std::string(9, ' ') + "Mass (mg)");
+}
+
+// Five significant digits; scientific notation from 100000 up and below
+// 0.0001, with an exponent of at least three digits.
+TEST(ListLines, ValuesInTheGeneralFormatOfFiveDigits)
+{
+    DecimalSeparatorScope point('.');
+    const std::pair<long double, const char*> cases[] = {
+        {1, "1"},
+        {0, "0"},
+        {-0.5L, "-0.5"},
+        {0.0001L, "0.0001"},
+        {99999.4L, "99999"},
+        {99999.6L, "1E005"},
+        {123456.7L, "1.2346E005"},
+        {0.0000123456L, "1.2346E-005"},
+        {0.00009999L, "9.999E-005"},
+    };
+    for (const auto& [value, text] : cases) {
+        const std::string field = populations::ValuesLine({value});
+        EXPECT_EQ(field, std::string(12 - std::strlen(text), ' ') + text) << text;
+    }
+}
+
+// A name longer than its field is written whole and pushes the later
+// columns to the right.
+TEST(ListLines, LongNamePushesLaterColumnsRight)
+{
+    EXPECT_EQ(populations::NamesLine({"A name of 15 ch", "b"}, 2), "A name of 15 ch " + std::string(17, ' ') + "b");
 }
 
 TEST(ListLines, MissingNamesAreEmpty)

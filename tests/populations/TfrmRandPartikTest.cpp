@@ -25,6 +25,7 @@
 #include "graph/TfrmGrafEn.h"
 #include "gui/LabeledEdit.h"
 #include "runtime/NumberText.h"
+#include "runtime/Random.h"
 
 #include <QDir>
 #include <QFile>
@@ -230,6 +231,39 @@ TEST_F(SphereWindowTest, CountBeyondTheIntegerRangeShowsTheConversionError)
     EXPECT_EQ(window().Memo1->toPlainText(), "kept\n");
 }
 
+// Beyond the settling law's range a sphere has no velocity: listed as 0.
+TEST_F(SphereWindowTest, DiameterBeyondTheLawsRangeIsListedWithVelocityZero)
+{
+    Choose(0, kUniform);
+    Parameters("100", "200");
+    Count("20");
+    ClickOK();
+    EXPECT_TRUE(dialogs_->Calls().empty());
+    const TNizNiz table = Table(w());
+    ASSERT_EQ(table.size(), 20u);
+    for (const auto& row : table) {
+        EXPECT_EQ(row[1], 0);
+        EXPECT_NEAR(row[2], SphereVolume(row[0]) * 2.5L, row[2] * 3e-4L);
+    }
+}
+
+// A negative velocity has no diameter: the run ends in the arithmetic error
+// and the particles listed before it stay.
+TEST_F(SphereWindowTest, NegativeVelocityEndsTheRunAndKeepsTheLinesBefore)
+{
+    rt::SetRandSeed(20261212);
+    Choose(1, kUniform);
+    Parameters("-0.001", "1");
+    Count("20000");
+    ClickOK();
+    EXPECT_EQ(dialogs_->Texts(Kind::Error), QStringList{"Invalid floating point operation"});
+    const TNizNiz table = Table(w());
+    EXPECT_GT(table.size(), 0u);
+    EXPECT_LT(table.size(), 20000u);
+    for (const auto& row : table)
+        ASSERT_GE(row[0], 0);
+}
+
 // Normal and Log normal centre on the middle of the limits and never list a
 // value below the lower limit, in either mode.
 TEST_F(SphereWindowTest, NormalDrawsCentreBetweenTheLimitsAndStayAboveTheLowerOne)
@@ -323,6 +357,7 @@ TEST_F(SphereWindowTest, BadEmpiricalTableIsReportedAndKept)
         ASSERT_EQ(dialogs_->Texts(Kind::Error).size(), 1) << list.toStdString();
         EXPECT_TRUE(dialogs_->Last().text.contains("empirical table")) << dialogs_->Last().text.toStdString();
         EXPECT_EQ(window().Memo1->toPlainText(), list);
+        EXPECT_EQ(window().VarNames()[0], "   F(x)   ");
         EXPECT_TRUE(Find<QPushButton>(w(), "btnOK")->isEnabled());
     }
 }
@@ -448,6 +483,15 @@ TEST_F(SphereWindowTest, FrequencyAsksForClassesUnderTheColumnsRangeAndShowsItsH
 
     window().FreqSub1->trigger();  // answered with an empty text
     EXPECT_EQ(graphs.histograms.size(), 1u);
+}
+
+TEST_F(SphereWindowTest, FrequencyPromptShowsTheColumnsRangeInFiveDigits)
+{
+    Choose(0, kUniform);
+    TypeList("0.5 1\n0.0012 2\n0.03 3\n");
+    dialogs_->QueueInputCancel();
+    window().FreqSub1->trigger();
+    EXPECT_EQ(dialogs_->Texts(Kind::InputBox), QStringList{"Min = 0.0012   Max = 0.5"});
 }
 
 TEST_F(SphereWindowTest, FrequencyWithoutTheColumnSaysSo)
