@@ -44,6 +44,7 @@ struct Seen {
     std::vector<Point> points;
     QString valueFormat;
     bool marksVisible = false;
+    QStringList markTexts;  // as the marks show each bar's count
 };
 
 Seen Inspect(QDialog& dialog)
@@ -66,6 +67,8 @@ Seen Inspect(QDialog& dialog)
         s.points = PointsOf(series);
         s.valueFormat = series.ValueFormat;
         s.marksVisible = series.Marks.Visible;
+        for (int i = 0; i < series.Count(); ++i)
+            s.markTexts << series.FormatMarkValue(series.YValues[i]);
     }
     return s;
 }
@@ -115,6 +118,24 @@ TEST_F(ShowHistogramTest, BarsOfSingleAndEqualValues)
         ShowHistogram(c.data, c.numClasses, "x", "Frequency", "", false);
         EXPECT_EQ(seen.points, c.points);
         EXPECT_FALSE(seen.marksVisible);
+    }
+}
+
+TEST_F(ShowHistogramTest, MarksShowTheCountsAsPlainWholeNumbers)
+{
+    struct Case {
+        std::vector<double> data;
+        int numClasses;
+        QStringList marks;
+    };
+    const Case cases[] = {
+        {{1, 2, 2, 3, 5}, 2, {"3", "2"}},
+        // No thousands separator.
+        {std::vector<double>(1234, 0.5), 1, {"1234"}},
+    };
+    for (Case c : cases) {
+        ShowHistogram(c.data, c.numClasses, "x", "Frequency", "", true);
+        EXPECT_EQ(seen.markTexts, c.marks);
     }
 }
 
