@@ -232,9 +232,9 @@ void TfrmRandNonSferPartik::FormShow()
         const QSignalBlocker blocker(SelectDistribution);
         SelectDistribution->setCurrentRow(-1);
     }
+    Properties_ = populations::PropertiesFromMainWindow();
     for (QWidget* control : GridControls())
         control->hide();
-    Properties_ = populations::PropertiesFromMainWindow();
 }
 
 void TfrmRandNonSferPartik::IzborRazdiobe()
@@ -319,31 +319,38 @@ bool TfrmRandNonSferPartik::ParamsMissing()
 
 bool TfrmRandNonSferPartik::ReadLimits()
 {
-    Axes_.Long.Min = static_cast<double>(Centimetres(txtDLongMin));
-    Axes_.Long.Second = static_cast<double>(Centimetres(txtDLongMax));
-    Axes_.Short.Min = static_cast<double>(Centimetres(txtDShortMin));
-    Axes_.Short.Second = static_cast<double>(Centimetres(txtDShortMax));
-    if (!(Axes_.Long.Second > Axes_.Long.Min)) {
+    // The checks work on the limits as read; the draws take them as 8-byte reals.
+    const long double longMin = Centimetres(txtDLongMin);
+    const long double longMax = Centimetres(txtDLongMax);
+    const long double shortMin = Centimetres(txtDShortMin);
+    const long double shortMax = Centimetres(txtDShortMax);
+    Axes_.Long.Min = static_cast<double>(longMin);
+    Axes_.Long.Second = static_cast<double>(longMax);
+    Axes_.Short.Min = static_cast<double>(shortMin);
+    Axes_.Short.Second = static_cast<double>(shortMax);
+    if (!(longMax > longMin)) {
         gui::dialogs().Error("Minimum long diameter > Maximum long diameter");
         return false;
     }
-    if (!(Axes_.Short.Second > Axes_.Short.Min)) {
+    if (!(shortMax > shortMin)) {
         gui::dialogs().Error("Minimum short diameter > Maximum short diameter");
         return false;
     }
     const bool threeAxes = populations::HasInterAxis(ShapeClass());
+    long double interMin = 0;
+    long double interMax = 0;
     if (threeAxes) {
-        Axes_.Inter.Min = static_cast<double>(Centimetres(txtDInterMin));
-        Axes_.Inter.Second = static_cast<double>(Centimetres(txtDInterMax));
-        if (!(Axes_.Inter.Second > Axes_.Inter.Min)) {
+        interMin = Centimetres(txtDInterMin);
+        interMax = Centimetres(txtDInterMax);
+        Axes_.Inter.Min = static_cast<double>(interMin);
+        Axes_.Inter.Second = static_cast<double>(interMax);
+        if (!(interMax > interMin)) {
             gui::dialogs().Error("Minimum inter diameter > Maximum inter diameter");
             return false;
         }
     }
-    const long double interMin = threeAxes ? Axes_.Inter.Min : 0;
-    const long double interMax = threeAxes ? Axes_.Inter.Second : 0;
-    if (!CheckReynolds("Minimum", Axes_.Short.Min, Axes_.Long.Min, interMin) ||
-        !CheckReynolds("Maximum", Axes_.Short.Second, Axes_.Long.Second, interMax))
+    if (!CheckReynolds("Minimum", shortMin, longMin, interMin) ||
+        !CheckReynolds("Maximum", shortMax, longMax, interMax))
         return false;
     if (Weibull()) {
         Axes_.Long.Shape = static_cast<double>(ReadReal(txtDLongShape));

@@ -129,6 +129,8 @@ INSTANTIATE_TEST_SUITE_P(
         LimitCase{"zeroWrittenOtherwiseGivesReZero", 3, {"0.00", "2", "0.00", "1", "0", "0"},
                   "Minimum Reynolds number is wrong (Re =  0)!!!", false},
         LimitCase{"smallestGrainBelowRange", 4, {"1", "2", "0.5", "1", "0", "0"}, "", false},
+        // Limits are compared as read, to the last digit an 8-byte real drops.
+        LimitCase{"longLimitsApartInTheLastDigits", 4, {"1", "1.00000000000000001", "0.5", "1", "0", "0"}, "", false},
         LimitCase{"largestGrainAboveRange", 0, {"0.12", "3", "0.08", "0.1", "0.1", "0.12"}, "", true}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -334,6 +336,20 @@ TEST_F(GrainWindowTest, DistributionChoiceOnShowingIsCleared)
     EXPECT_EQ(Find<QListWidget>(w(), "SelectDistribution")->currentRow(), -1);
     EXPECT_TRUE(Shown("gbDistPar"));
     EXPECT_FALSE(Shown("txtDLongMin"));
+}
+
+// An unreadable particle density ends the showing's handler before the grid
+// is hidden.
+TEST_F(GrainWindowTest, UnreadableParticleDensityIsReportedOnShowing)
+{
+    ChooseDistribution(kUniform);
+    window().hide();
+    Type(frmBrzTon, "txtPartikDens", "2,5x");
+    dialogs_->ClearCalls();
+    window().show();
+    EXPECT_EQ(dialogs_->Texts(Kind::Error), QStringList{"'2,5x' is not a valid floating point value"});
+    EXPECT_EQ(Find<QListWidget>(w(), "SelectDistribution")->currentRow(), -1);
+    EXPECT_TRUE(Shown("txtDLongMin"));
 }
 
 // Answers the variable picker: checks its list, selects row (or none) and
