@@ -9,6 +9,7 @@
 #include "calculator/TfrmBrzTon.h"
 #include "gui/UpDown.h"
 #include "physics/GrainVolumes.h"
+#include "physics/SphereSettling.h"
 #include "populations/GrainReynolds.h"
 #include "populations/MainWindowLink.h"
 #include "populations/ModalRunner.h"
@@ -241,6 +242,25 @@ TEST_F(GrainWindowTest, LiveLabelShowsTheSmallestGrainsReynoldsNumber)
     EXPECT_EQ(label->text(), expected);
     Type(w(), "txtDLongMax", "");
     EXPECT_EQ(label->text(), expected);
+}
+
+// Natural grains have no Reynolds range; their live number is that of the
+// sphere of their ellipsoid's volume: a 1 mm sphere for axes of 1 mm.
+TEST_F(GrainWindowTest, NaturalGrainsHaveNoReynoldsRange)
+{
+    ShowWithShapeClass(8);
+    ChooseDistribution(kUniform);
+    SetLimits({"1", "12", "1", "10", "1", "11"});
+    const populations::ParticleProperties p = populations::PropertiesFromMainWindow();
+    const long double Re = p.FluidDensity * 0.1L * SphereFallVelocity(0.1L, p.ParticleDensity, p.FluidDensity,
+                                                                       p.FluidViscosity) / p.FluidViscosity;
+    const QString text = Find<QLabel>(w(), "oznRe")->text();
+    ASSERT_TRUE(text.startsWith("Min Reynolds number = ")) << text.toStdString();
+    EXPECT_NEAR(text.mid(22).toDouble(), double(Re), double(Re) * 1e-4);
+    Type(w(), "txtPartCount", "20");
+    ClickOK();
+    EXPECT_TRUE(dialogs_->Calls().empty()) << dialogs_->Last().text.toStdString();
+    EXPECT_EQ(Lines(w()).size(), 20);
 }
 
 TEST_F(GrainWindowTest, SpheroidLinesHaveFourColumnsWithinTheLimits)
