@@ -17,6 +17,7 @@
 #include "graph/TfrmPrintGraf.h"
 #include "gui/Dialogs.h"
 #include "gui/HandlerGuard.h"
+#include "charteditor/TfrmUrediGraf.h"
 #include "gui/WindowFont.h"
 
 TfrmGrafEn* frmGrafEn = nullptr;
@@ -29,7 +30,7 @@ TfrmGrafEn::ChartWindowFactory& TfrmGrafEn::PrintWindowFactory()
 
 TfrmGrafEn::ChartWindowFactory& TfrmGrafEn::EditWindowFactory()
 {
-    static ChartWindowFactory factory;
+    static ChartWindowFactory factory = CreateUrediGraf;
     return factory;
 }
 

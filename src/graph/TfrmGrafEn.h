@@ -31,8 +31,8 @@ public:
     // editor); the graph window shows it modally and frees it.
     using ChartWindowFactory = std::function<std::unique_ptr<QDialog>(chart::TChart& chart)>;
 
-    // "Print" opens the print-layout window; the chart editor sets its
-    // factory at start-up. While a factory is unset its entry does nothing.
+    // "Print" opens the print-layout window, "Edit graph" the chart editor.
+    // Tests replace them; while a factory is unset its entry does nothing.
     static ChartWindowFactory& PrintWindowFactory();
     static ChartWindowFactory& EditWindowFactory();
 

@@ -19,6 +19,7 @@
 #include "ModalScope.h"
 #include "chart/BarSeries.h"
 #include "chart/ChartView.h"
+#include "charteditor/TfrmUrediGraf.h"
 #include "graph/TfrmPrintGraf.h"
 #include "gui/ScriptedDialogs.h"
 #include "runtime/NumberText.h"
@@ -206,6 +207,23 @@ TEST_F(TfrmGrafEnTest, PrintOpensThePrintLayoutWindow)
     EXPECT_EQ(previewed, &window.Chart());
     EXPECT_TRUE(wasCurrent);
     EXPECT_EQ(frmPrintGraf, nullptr);
+}
+
+TEST_F(TfrmGrafEnTest, EditGraphOpensTheChartEditorOnTheLiveChart)
+{
+    const chart::TChart* edited = nullptr;
+    QString caption;
+    const ModalScope modal([&](QDialog& d) {
+        auto& editor = dynamic_cast<TfrmUrediGraf&>(d);
+        edited = &editor.Chart();
+        caption = editor.windowTitle();
+        EXPECT_EQ(frmUrediGraf, &editor);
+    });
+    window.Uredi1->trigger();
+    EXPECT_EQ(modal.Shown(), 1);
+    EXPECT_EQ(edited, &window.Chart());
+    EXPECT_EQ(caption, "Editing Graph");
+    EXPECT_EQ(frmUrediGraf, nullptr);
 }
 
 TEST_F(TfrmGrafEnTest, EditGraphDoesNothingWithoutTheChartEditor)
