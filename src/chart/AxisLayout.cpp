@@ -129,8 +129,8 @@ void ComputeLabels(const TChart& chart, AxisPlan& plan, double min, double max, 
 void MeasureSpace(AxisPlan& plan)
 {
     TChartAxis& a = *plan.axis;
-    plan.tickSpace = a.Ticks.Visible() ? std::max(0, a.TickLength()) : 0;
-    plan.tickSpace += PenDraws(a.Axis) ? a.Axis.Width() / 2 : 0;
+    plan.tickSpace = a.Ticks.Visible() ? std::max(0, Px(a.TickLength())) : 0;
+    plan.tickSpace += PenDraws(a.Axis) ? Px(a.Axis.Width()) / 2 : 0;
     plan.labelSpace = 0;
     plan.labelHalfAlong = 0;
     if (LabelsShown(a)) {
@@ -146,7 +146,7 @@ void MeasureSpace(AxisPlan& plan)
             across = a.Horizontal() ? fm.height() : 0;
         if (a.LabelsAlternate() && a.Horizontal())
             across *= 2;
-        plan.labelSpace = a.LabelsSize() > 0 ? a.LabelsSize() : static_cast<int>(std::ceil(across)) + kAxisGap;
+        plan.labelSpace = a.LabelsSize() > 0 ? Px(a.LabelsSize()) : static_cast<int>(std::ceil(across)) + kAxisGap;
         plan.labelHalfAlong = static_cast<int>(std::ceil(along / 2));
     }
     plan.titleSpace = 0;
@@ -156,7 +156,7 @@ void MeasureSpace(AxisPlan& plan)
         plan.titleSpace = static_cast<int>(std::ceil(a.Horizontal() ? sz.height() : sz.width())) + 2 * kAxisGap;
     }
     if (a.TitleSize() > 0 && plan.titleSpace > 0)
-        plan.titleSpace = a.TitleSize();
+        plan.titleSpace = Px(a.TitleSize());
 }
 
 int TotalSpace(const AxisPlan& plan)
@@ -166,8 +166,7 @@ int TotalSpace(const AxisPlan& plan)
 
 int PositionOffset(const TChartAxis& a, int extent)
 {
-    return a.PositionUnits() == muPixels ? static_cast<int>(std::lround(a.PositionPercent()))
-                                         : static_cast<int>(std::lround(a.PositionPercent() * extent / 100.0));
+    return a.PositionUnits() == muPixels ? PxF(a.PositionPercent()) : PxF(a.PositionPercent() * extent / 100.0);
 }
 
 void PlaceAxis(AxisPlan& plan, const QRect& r)
@@ -176,8 +175,8 @@ void PlaceAxis(AxisPlan& plan, const QRect& r)
     const int first = a.Horizontal() ? r.left() : r.top();
     const int last = a.Horizontal() ? r.right() : r.bottom();
     const int len = last - first;
-    a.IStartPos = first + static_cast<int>(std::lround(a.StartPosition() * len / 100.0));
-    a.IEndPos = first + static_cast<int>(std::lround(a.EndPosition() * len / 100.0));
+    a.IStartPos = first + PxF(a.StartPosition() * len / 100.0);
+    a.IEndPos = first + PxF(a.EndPosition() * len / 100.0);
     a.IAxisSize = a.IEndPos - a.IStartPos;
     if (a.Horizontal())
         a.PosAxis = a.OtherSide() ? r.top() + PositionOffset(a, r.height()) : r.bottom() - PositionOffset(a, r.height());
@@ -188,8 +187,8 @@ void PlaceAxis(AxisPlan& plan, const QRect& r)
 // Widens [min, max] so that the pixel offsets (and the marks) fit at the ends.
 Limits WithOffsets(const TChart& chart, const TChartAxis& a, Limits l)
 {
-    int lo = a.MinimumOffset();
-    int hi = a.MaximumOffset();
+    int lo = Px(a.MinimumOffset());
+    int hi = Px(a.MaximumOffset());
     // Marks stand beyond the highest value, and beyond the lowest of bars below zero.
     if (!a.Horizontal() && AutoMax(a))
         hi += MarksSpace(chart, a, false);

@@ -5,6 +5,7 @@
 #include <QDateTime>
 #include <QLocale>
 
+#include <algorithm>
 #include <cmath>
 
 namespace chart {
@@ -38,14 +39,28 @@ double TChartAxis::CalcPosValue(double value) const
     return IEndPos - t * IAxisSize;
 }
 
+namespace {
+
+// A pixel far outside any device stays a valid integer: values far beyond
+// the axis range land at a distant pixel instead of overflowing.
+int RoundPixel(double pixel)
+{
+    constexpr double kFar = 1 << 30;
+    if (std::isnan(pixel))
+        return 0;
+    return static_cast<int>(std::lround(std::clamp(pixel, -kFar, kFar)));
+}
+
+}  // namespace
+
 int TChartAxis::CalcXPosValue(double value) const
 {
-    return static_cast<int>(std::lround(CalcPosValue(value)));
+    return RoundPixel(CalcPosValue(value));
 }
 
 int TChartAxis::CalcYPosValue(double value) const
 {
-    return static_cast<int>(std::lround(CalcPosValue(value)));
+    return RoundPixel(CalcPosValue(value));
 }
 
 double TChartAxis::CalcPosPointF(double pixel) const

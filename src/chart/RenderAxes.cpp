@@ -77,26 +77,29 @@ void DrawTicks(QPainter& p, const AxisPlan& plan)
 {
     const TChartAxis& a = *plan.axis;
     const int out = Outward(a);
-    const int base = PenDraws(a.Axis) ? out * (a.Axis.Width() / 2) : 0;
+    const int base = PenDraws(a.Axis) ? out * (Px(a.Axis.Width()) / 2) : 0;
     if (PenDraws(a.Ticks)) {
         p.setPen(ToQPen(a.Ticks));
         for (double v : plan.labels)
             if (TickStands(a, a.CalcPosValue(v)))
-                Tick(p, a, a.CalcPosValue(v), base, base + out * a.TickLength());
+                Tick(p, a, a.CalcPosValue(v), base, base + out * Px(a.TickLength()));
     }
     if (PenDraws(a.TicksInner)) {
         p.setPen(ToQPen(a.TicksInner));
         for (double v : plan.labels)
             if (TickStands(a, a.CalcPosValue(v)))
-                Tick(p, a, a.CalcPosValue(v), 0, -out * a.TickInnerLength());
+                Tick(p, a, a.CalcPosValue(v), 0, -out * Px(a.TickInnerLength()));
     }
     if (PenDraws(a.MinorTicks) && a.MinorTickCount() > 0 && plan.labels.size() >= 2 && !a.Logarithmic()) {
         p.setPen(ToQPen(a.MinorTicks));
-        const int n = a.MinorTickCount();
+        const int length = Px(a.MinorTickLength());
         for (size_t i = 0; i + 1 < plan.labels.size(); ++i) {
+            // More minor ticks than pixels between two labels would only overdraw.
+            const double gap = std::fabs(a.CalcPosValue(plan.labels[i + 1]) - a.CalcPosValue(plan.labels[i]));
+            const int n = static_cast<int>(std::min<double>(a.MinorTickCount(), gap));
             const double step = (plan.labels[i + 1] - plan.labels[i]) / (n + 1);
             for (int k = 1; k <= n; ++k)
-                Tick(p, a, a.CalcPosValue(plan.labels[i] + k * step), base, base + out * a.MinorTickLength());
+                Tick(p, a, a.CalcPosValue(plan.labels[i] + k * step), base, base + out * length);
         }
     }
 }

@@ -67,11 +67,12 @@ Metrics Measure(const TChartLegend& l, const std::vector<LegendItem>& items)
         widest = std::max(widest, m.textWidths.back());
     }
     if (l.Symbol.Visible()) {
-        m.symbolWidth = l.Symbol.WidthUnits() == lcsPixels ? l.Symbol.Width() : widest * l.Symbol.Width() / 100;
+        m.symbolWidth = l.Symbol.WidthUnits() == lcsPixels ? Px(l.Symbol.Width())
+                                                            : Px(static_cast<long long>(widest) * l.Symbol.Width() / 100);
         m.symbolWidth = std::max(m.symbolWidth, m.lineHeight * 2 / 3);
         m.symbolHeight = l.Symbol.Squared() ? m.symbolWidth : m.lineHeight * 2 / 3;
     }
-    m.rowHeight = std::max(m.lineHeight, m.symbolHeight) + l.VertSpacing();
+    m.rowHeight = std::max(1, std::max(m.lineHeight, m.symbolHeight) + Px(l.VertSpacing()));
     // Continuous symbols touch: one column of colour down the legend.
     if (l.Symbol.Continuous() && !l.Symbol.Squared())
         m.symbolHeight = m.rowHeight;
@@ -161,8 +162,8 @@ QRect PlaceLegend(RenderContext& ctx, QRect inner, QRect* box)
     if (!l.Visible() || items.empty())
         return inner;
     const QSize size = BoxSize(l, Measure(l, items));
-    const int margin = std::max(kPad, l.HorizMargin());
-    const int top = inner.top() + inner.height() * l.TopPos() / 100;
+    const int margin = std::max(kPad, Px(l.HorizMargin()));
+    const int top = inner.top() + Px(static_cast<long long>(inner.height()) * l.TopPos() / 100);
     switch (l.Alignment()) {
     case laRight:
         *box = QRect(inner.right() - margin - size.width() + 1, top, size.width(), size.height());
@@ -206,7 +207,7 @@ void DrawLegend(RenderContext& ctx, const QRect& box)
         p.setBrush(Qt::NoBrush);
         p.drawRect(box.adjusted(0, 0, -1, -1));
     }
-    DrawBevel(p, box, l.Bevel(), l.BevelWidth());
+    DrawBevel(p, box, l.Bevel(), Px(l.BevelWidth()));
     const QRect area = box.adjusted(kPad, kPad, -kPad, -kPad);
     if (m.titleHeight > 0) {
         p.setFont(ToQFont(l.Title.Font));

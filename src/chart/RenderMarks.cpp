@@ -24,7 +24,7 @@ QString MarkText(const TChartSeries& s, int i)
 
 int BoxHeight(const TSeriesMarks& m, const QFontMetrics& fm)
 {
-    return fm.height() + 2 * kPad + (PenDraws(m.Frame) ? 2 * m.Frame.Width() : 0);
+    return fm.height() + 2 * kPad + (PenDraws(m.Frame) ? 2 * Px(m.Frame.Width()) : 0);
 }
 
 // The point a mark belongs to, and whether the mark goes below it.
@@ -99,8 +99,8 @@ int MarksSpace(const TChart& chart, const TChartAxis& axis, bool belowZero)
         if (belowZero && (dynamic_cast<const TBarSeries*>(s) == nullptr || s->YValues.MinValue() >= 0))
             continue;
         const QFontMetrics fm(ToQFont(s->Marks.Font));
-        const int shadow = s->Marks.Shadow.Visible() ? std::abs(s->Marks.Shadow.VertSize()) : 0;
-        space = std::max(space, BoxHeight(s->Marks, fm) + std::max(0, s->Marks.ArrowLength()) + shadow + 2);
+        const int shadow = s->Marks.Shadow.Visible() ? std::abs(Px(s->Marks.Shadow.VertSize())) : 0;
+        space = std::max(space, BoxHeight(s->Marks, fm) + std::max(0, Px(s->Marks.ArrowLength())) + shadow + 2);
     }
     return space;
 }
@@ -117,8 +117,8 @@ void DrawMarks(RenderContext& ctx, TChartSeries& s)
     const double barWidth = bar != nullptr ? bar->BarWidthPixels() : 0;
     const bool avoidOverlap = bar != nullptr && bar->AutoMarkPosition();
     const int h = BoxHeight(m, fm);
-    const int frame = PenDraws(m.Frame) ? m.Frame.Width() : 0;
-    const int arrowLength = std::max(0, m.ArrowLength());
+    const int frame = PenDraws(m.Frame) ? Px(m.Frame.Width()) : 0;
+    const int arrowLength = std::max(0, Px(m.ArrowLength()));
     p.save();
     p.setFont(font);
     MarkStamps stamps;
@@ -136,9 +136,8 @@ void DrawMarks(RenderContext& ctx, TChartSeries& s)
         bool below = false;
         const QPointF at = Anchor(s, i, barWidth, &below);
         const int w = known.value() + 2 * kPad + 2 * frame + 2;
-        const int x = static_cast<int>(std::lround(at.x() - w / 2.0));
-        int y = below ? static_cast<int>(std::lround(at.y())) + arrowLength
-                      : static_cast<int>(std::lround(at.y())) - arrowLength - h;
+        const int x = PxF(at.x() - w / 2.0);
+        int y = below ? PxF(at.y()) + arrowLength : PxF(at.y()) - arrowLength - h;
         QRect box(x, y, w, h);
         if (avoidOverlap && !below && previous.intersects(box))
             box.moveBottom(previous.top() - 1);

@@ -12,7 +12,7 @@ namespace {
 
 int MarginPixels(TTeeUnits units, int value, int extent)
 {
-    return units == muPixels ? value : value * extent / 100;
+    return units == muPixels ? Px(value) : Px(static_cast<long long>(value) * extent / 100);
 }
 
 // Draws one text block at the top (fromTop) or bottom of inner; returns the space it took.
@@ -24,8 +24,8 @@ int DrawTitleBlock(RenderContext& ctx, const TChartTitle& title, const QRect& in
     const QFontMetrics fm(font);
     const QStringList& lines = title.Text();
     const int lineHeight = fm.height();
-    const int pad = 2 + (PenDraws(title.Frame) ? title.Frame.Width() : 0) +
-                    (title.Bevel() != bvNone ? title.BevelWidth() : 0);
+    const int pad = 2 + (PenDraws(title.Frame) ? Px(title.Frame.Width()) : 0) +
+                    (title.Bevel() != bvNone ? std::max(0, Px(title.BevelWidth())) : 0);
     const int blockHeight = lineHeight * lines.size() + 2 * pad;
     int textWidth = 0;
     for (const QString& l : lines)
@@ -56,7 +56,7 @@ int DrawTitleBlock(RenderContext& ctx, const TChartTitle& title, const QRect& in
         p.setBrush(Qt::NoBrush);
         p.drawRect(box.adjusted(0, 0, -1, -1));
     }
-    DrawBevel(p, box, title.Bevel(), title.BevelWidth());
+    DrawBevel(p, box, title.Bevel(), Px(title.BevelWidth()));
     p.setFont(font);
     p.setPen(title.Font.Color());
     int flags = Qt::AlignVCenter | Qt::TextSingleLine;
@@ -80,8 +80,8 @@ QRect DrawPanel(RenderContext& ctx)
     QRect r = ctx.rect;
     if (c.Shadow.Visible() && (c.Shadow.HorizSize() != 0 || c.Shadow.VertSize() != 0)) {
         // The panel gives up room for its own shadow.
-        const int h = c.Shadow.HorizSize();
-        const int v = c.Shadow.VertSize();
+        const int h = Px(c.Shadow.HorizSize());
+        const int v = Px(c.Shadow.VertSize());
         r.adjust(std::max(0, -h), std::max(0, -v), -std::max(0, h), -std::max(0, v));
         DrawShadow(p, c.Shadow, r);
     }
@@ -94,7 +94,7 @@ QRect DrawPanel(RenderContext& ctx)
 
     QRect inner = r;
     if (PenDraws(c.Border)) {
-        const int w = std::max(1, c.Border.Width());
+        const int w = std::max(1, Px(c.Border.Width()));
         p.save();
         QPen pen = ToQPen(c.Border);
         pen.setJoinStyle(Qt::MiterJoin);
@@ -104,13 +104,15 @@ QRect DrawPanel(RenderContext& ctx)
         p.restore();
         inner.adjust(w, w, -w, -w);
     }
-    DrawBevel(p, inner, c.BevelOuter(), c.BevelWidth());
+    const int bevel = Px(c.BevelWidth());
+    const int separation = Px(c.BorderWidth());
+    DrawBevel(p, inner, c.BevelOuter(), bevel);
     if (c.BevelOuter() != bvNone)
-        inner.adjust(c.BevelWidth(), c.BevelWidth(), -c.BevelWidth(), -c.BevelWidth());
-    inner.adjust(c.BorderWidth(), c.BorderWidth(), -c.BorderWidth(), -c.BorderWidth());
-    DrawBevel(p, inner, c.BevelInner(), c.BevelWidth());
+        inner.adjust(bevel, bevel, -bevel, -bevel);
+    inner.adjust(separation, separation, -separation, -separation);
+    DrawBevel(p, inner, c.BevelInner(), bevel);
     if (c.BevelInner() != bvNone)
-        inner.adjust(c.BevelWidth(), c.BevelWidth(), -c.BevelWidth(), -c.BevelWidth());
+        inner.adjust(bevel, bevel, -bevel, -bevel);
     return inner;
 }
 
@@ -155,7 +157,7 @@ void DrawBackImage(QPainter& p, const TChart& c, const QRect& box)
         p.drawImage(QPoint(box.center().x() - shown.width() / 2, box.center().y() - shown.height() / 2), shown);
         break;
     case pbmCustom:
-        p.drawImage(QPoint(box.left() + c.BackImage.Left(), box.top() + c.BackImage.Top()), shown);
+        p.drawImage(QPoint(box.left() + Px(c.BackImage.Left()), box.top() + Px(c.BackImage.Top())), shown);
         break;
     }
     p.restore();

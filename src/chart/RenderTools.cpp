@@ -14,7 +14,7 @@ namespace chart {
 QFont ToQFont(const TChartFont& font)
 {
     QFont f(font.Name());
-    f.setPixelSize(std::max(1, static_cast<int>(std::lround(font.Size() * 96.0 / 72.0))));
+    f.setPixelSize(std::max(1, PxF(font.Size() * 96.0 / 72.0)));
     f.setBold(font.Style->Contains(fsBold));
     f.setItalic(font.Style->Contains(fsItalic));
     f.setUnderline(font.Style->Contains(fsUnderline));
@@ -54,7 +54,8 @@ QPen ToQPen(const TChartPen& pen, const QColor& color)
     if (!PenDraws(pen))
         return QPen(Qt::NoPen);
     QPen q(color);
-    q.setWidth(std::max(1, pen.Width()));
+    // Qt takes pen widths below 32768 pixels only.
+    q.setWidth(std::clamp(pen.Width(), 1, 32767));
     q.setStyle(ToQtPenStyle(pen.Style()));
     q.setCapStyle(Qt::FlatCap);
     q.setJoinStyle(Qt::MiterJoin);
@@ -72,7 +73,7 @@ void DrawShadow(QPainter& p, const TTeeShadow& shadow, const QRect& box)
         return;
     QColor c = shadow.Color();
     c.setAlpha(255 - std::clamp(shadow.Transparency(), 0, 100) * 255 / 100);
-    p.fillRect(box.translated(shadow.HorizSize(), shadow.VertSize()), c);
+    p.fillRect(box.translated(Px(shadow.HorizSize()), Px(shadow.VertSize())), c);
 }
 
 void DrawBevel(QPainter& p, const QRect& box, TBevelCut cut, int width)
@@ -85,8 +86,10 @@ void DrawBevel(QPainter& p, const QRect& box, TBevelCut cut, int width)
     const QColor bottomRight = cut == bvLowered ? light : dark;
     if (cut == bvSpace)
         return;
+    // A bevel wider than half the box fills it; drawing more lines changes nothing.
+    const int lines = std::min(width, std::max(1, std::min(box.width(), box.height()) / 2 + 1));
     p.save();
-    for (int i = 0; i < width; ++i) {
+    for (int i = 0; i < lines; ++i) {
         const QRect r = box.adjusted(i, i, -i - 1, -i - 1);
         p.setPen(topLeft);
         p.drawLine(r.topLeft(), r.topRight());

@@ -7,6 +7,9 @@
 #include <QPen>
 #include <QRect>
 
+#include <algorithm>
+#include <cmath>
+
 class QPainter;
 
 namespace chart {
@@ -14,6 +17,22 @@ namespace chart {
 class TChartFont;
 class TChartPen;
 class TTeeShadow;
+
+// Sizes typed into the chart editor are not limited. The drawing keeps each
+// pixel size within a range no page reaches, so that the layout's sums and
+// products cannot overflow and no loop runs for billions of pixels.
+constexpr int kMaxPixels = 1 << 20;
+inline int Px(long long pixels)
+{
+    return static_cast<int>(std::clamp<long long>(pixels, -kMaxPixels, kMaxPixels));
+}
+// The same for a computed position; not a number counts as 0.
+inline int PxF(double pixels)
+{
+    if (std::isnan(pixels))
+        return 0;
+    return static_cast<int>(std::lround(std::clamp<double>(pixels, -kMaxPixels, kMaxPixels)));
+}
 
 // Font sizes are points on a 96 dpi screen; the chart draws them as pixels
 // so that a picture or a scaled print looks like the screen.

@@ -29,6 +29,7 @@ void PrintTo(const EdgeCase& c, std::ostream* os)
 
 const double kNaN = std::numeric_limits<double>::quiet_NaN();
 const double kInf = std::numeric_limits<double>::infinity();
+const int kHuge = 2000000000;
 
 TBarSeries* AddBars(TChart& c, std::initializer_list<std::pair<double, double>> points)
 {
@@ -95,6 +96,53 @@ INSTANTIATE_TEST_SUITE_P(
                      c.MarginUnits = muPixels;
                      c.MarginLeft = 5000;
                      c.MarginTop = 5000;
+                 }},
+        // Sizes typed into the editor are not limited by its up-down ranges.
+        EdgeCase{"huge_bevels_borders_and_shadow",
+                 [](TChart& c) {
+                     AddBars(c, {{1, 1}});
+                     c.BevelInner = bvLowered;
+                     c.BevelWidth = kHuge;
+                     c.BorderWidth = kHuge;
+                     c.Border.Visible = true;
+                     c.Border.Width = kHuge;
+                     c.Shadow.Visible = true;
+                     c.Shadow.HorizSize = -kHuge;
+                     c.Title.Bevel = bvRaised;
+                     c.Title.BevelWidth = kHuge;
+                     c.Title.Frame.Visible = true;
+                     c.Title.Frame.Width = kHuge;
+                 }},
+        EdgeCase{"huge_margins_in_percent",
+                 [](TChart& c) {
+                     AddBars(c, {{1, 1}});
+                     c.MarginLeft = kHuge;
+                     c.MarginBottom = -kHuge;
+                 }},
+        EdgeCase{"huge_axis_sizes",
+                 [](TChart& c) {
+                     AddBars(c, {{1, 1}, {2, 3}});
+                     c.LeftAxis.MinorTickCount = kHuge;
+                     c.LeftAxis.TickLength = kHuge;
+                     c.LeftAxis.Axis.Width = kHuge;
+                     c.LeftAxis.MinimumOffset = -kHuge;
+                     c.LeftAxis.MaximumOffset = -kHuge;
+                     c.BottomAxis.LabelsSize = kHuge;
+                     c.BottomAxis.PositionPercent = 1e300;
+                     c.BottomAxis.EndPosition = 1e300;
+                 }},
+        EdgeCase{"huge_legend_and_marks_sizes",
+                 [](TChart& c) {
+                     TBarSeries* s = AddBars(c, {{1, 1}});
+                     s->Marks.ArrowLength = kHuge;
+                     s->Marks.Shadow.Visible = true;
+                     s->Marks.Shadow.VertSize = kHuge;
+                     c.Legend.Bevel = bvRaised;
+                     c.Legend.BevelWidth = kHuge;
+                     c.Legend.Symbol.Width = kHuge;
+                     c.Legend.TopPos = kHuge;
+                     c.Legend.VertSpacing = -kHuge;
+                     c.Legend.Font.Size = kHuge;
                  }},
         EdgeCase{"line_through_gaps",
                  [](TChart& c) {
