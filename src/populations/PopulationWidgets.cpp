@@ -16,6 +16,23 @@
 #include "populations/HeaderControl.h"
 
 namespace populations {
+namespace {
+
+// The header gives a column 8 pixels per character of its name, at least
+// 50, while the list's fields are 12 and then 19 characters wide. A pitch of
+// 4.7 pixels puts every value of up to 11 characters under the section of
+// its name, for each window's names, and the longest line fits the box.
+QFont ListFont()
+{
+    const qreal pitch = 4.7;
+    QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    font.setPixelSize(8);
+    font.setHintingPreference(QFont::PreferNoHinting);
+    font.setLetterSpacing(QFont::AbsoluteSpacing, pitch - QFontMetricsF(font).horizontalAdvance(QLatin1Char('0')));
+    return font;
+}
+
+}  // namespace
 
 void UseWindowFont(QWidget* window)
 {
@@ -74,20 +91,6 @@ gui::LabeledEdit* MakeCountEdit(QWidget* parent, const char* name, const QRect& 
     edit->EditLabel()->SetCaption("Particles count:");
     gui::SetNumbersOnly(edit);
     return edit;
-}
-
-// The header gives a column 8 pixels per character of its name, at least
-// 50, while the list's fields are 12 and then 19 characters wide. A pitch of
-// 4.7 pixels puts every value of up to 11 characters under the section of
-// its name, for each window's names, and the longest line fits the box.
-QFont ListFont()
-{
-    const qreal pitch = 4.7;
-    QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-    font.setPixelSize(8);
-    font.setHintingPreference(QFont::PreferNoHinting);
-    font.setLetterSpacing(QFont::AbsoluteSpacing, pitch - QFontMetricsF(font).horizontalAdvance(QLatin1Char('0')));
-    return font;
 }
 
 QPlainTextEdit* MakeParticleMemo(QWidget* parent)
