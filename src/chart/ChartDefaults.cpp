@@ -90,7 +90,7 @@ void SetAxis(TChartAxis& axis, int titleAngle)
     axis.Title.Transparency = 0;
     SetPen(axis.Title.Frame, false, Qt::black, 1);
     SetShadow(axis.Title.Shadow, false, 1);
-    SetFont(axis.Title.Font, 8, Qt::black, {fsBold});
+    SetFont(axis.Title.Font, FontSize(), Qt::black, {fsBold});
     axis.TitleSize = 0;
 
     axis.Labels = true;
@@ -105,7 +105,7 @@ void SetAxis(TChartAxis& axis, int titleAngle)
     axis.LabelsExponent = false;
     axis.LabelsAlign = alDefault;
     axis.AxisValuesFormat = QStringLiteral("#,##0.###");
-    SetFont(axis.LabelsFont, 8, Qt::black);
+    SetFont(axis.LabelsFont, FontSize(), Qt::black);
 
     SetPen(axis.Axis, true, Qt::black, 2);
     SetPen(axis.Ticks, true, Qt::darkGray, 1);
@@ -168,8 +168,8 @@ void SetLegend(TChartLegend& legend)
     legend.Title.Text = QStringList();
     legend.Title.TextAlignment = taCenter;
     legend.Title.Visible = true;
-    SetFont(legend.Title.Font, 8, Qt::black, {fsBold});
-    SetFont(legend.Font, 8, Qt::black);
+    SetFont(legend.Title.Font, FontSize(), Qt::black, {fsBold});
+    SetFont(legend.Font, FontSize(), Qt::black);
     SetShadow(legend.Shadow, true, 3);
     SetGradient(legend.Gradient);
 }
@@ -188,6 +188,11 @@ void SetPointer(TSeriesPointer& pointer, bool visible, TSeriesPointerStyle style
 QString FontName()
 {
     return QStringLiteral("Arial");
+}
+
+int FontSize()
+{
+    return 8;
 }
 
 QColor PaletteColor(int index)
@@ -252,9 +257,9 @@ void Apply(TChart& chart)
     chart.Monochrome = false;
 
     SetTitle(chart.Title, {QStringLiteral("TChart")}, 10);
-    SetTitle(chart.SubTitle, {}, 8);
-    SetTitle(chart.SubFoot, {}, 8);
-    SetTitle(chart.Foot, {}, 8);
+    SetTitle(chart.SubTitle, {}, FontSize());
+    SetTitle(chart.SubFoot, {}, FontSize());
+    SetTitle(chart.Foot, {}, FontSize());
     SetLegend(chart.Legend);
     SetAxis(chart.LeftAxis, 90);
     SetAxis(chart.RightAxis, 270);
@@ -284,7 +289,7 @@ void Apply(TChartSeries& series)
     SetPen(m.Frame, true, Qt::black, 1);
     SetPen(m.Arrow, true, Qt::darkGray, 1);
     m.ArrowLength = 8;
-    SetFont(m.Font, 8, Qt::black);
+    SetFont(m.Font, FontSize(), Qt::black);
     SetShadow(m.Shadow, false, 1);
 }
 

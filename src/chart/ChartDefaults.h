@@ -16,6 +16,8 @@ class TArrowSeries;
 namespace ChartDefaults {
 
 QString FontName();
+// Points of the chart's texts; a font of size 0 draws at this size.
+int FontSize();
 // Colours given in turn to new series and to the points of a series that
 // colours each point.
 QColor PaletteColor(int index);

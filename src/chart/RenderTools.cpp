@@ -1,5 +1,6 @@
 #include "RenderTools.h"
 
+#include "ChartDefaults.h"
 #include "ChartFont.h"
 #include "ChartPen.h"
 #include "ChartShadow.h"
@@ -14,7 +15,9 @@ namespace chart {
 QFont ToQFont(const TChartFont& font)
 {
     QFont f(font.Name());
-    f.setPixelSize(std::max(1, PxF(font.Size() * 96.0 / 72.0)));
+    // Size 0 asks for the usual size; a negative size counts as its magnitude.
+    const double points = font.Size() == 0 ? ChartDefaults::FontSize() : std::fabs(static_cast<double>(font.Size()));
+    f.setPixelSize(std::max(1, PxF(points * 96.0 / 72.0)));
     f.setBold(font.Style->Contains(fsBold));
     f.setItalic(font.Style->Contains(fsItalic));
     f.setUnderline(font.Style->Contains(fsUnderline));

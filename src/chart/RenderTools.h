@@ -35,7 +35,8 @@ inline int PxF(double pixels)
 }
 
 // Font sizes are points on a 96 dpi screen; the chart draws them as pixels
-// so that a picture or a scaled print looks like the screen.
+// so that a picture or a scaled print looks like the screen. A size of 0 is
+// the usual size (ChartDefaults::FontSize).
 QFont ToQFont(const TChartFont& font);
 // Qt::NoPen when the pen is hidden or clear.
 QPen ToQPen(const TChartPen& pen);

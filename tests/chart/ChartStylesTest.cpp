@@ -5,6 +5,7 @@
 #include "chart/Chart.h"
 #include "chart/LineSeries.h"
 #include "chart/PointSeries.h"
+#include "chart/RenderTools.h"
 
 #include <gtest/gtest.h>
 
@@ -160,5 +161,18 @@ TEST(PointerVisibility, AHiddenPointerDrawsNoSymbol)
             EXPECT_EQ(SeriesPixels(img, QRect(at, at).adjusted(-10, -10, 10, 10)).isEmpty(), !visible)
                 << name << (visible ? " shown" : " hidden");
         }
+    }
+}
+
+TEST(FontSizes, PointsBecomePixelsOfTheScreenAndSizeZeroIsTheUsualSize)
+{
+    struct Case {
+        int points;
+        int pixels;
+    };
+    for (const Case& k : {Case{8, 11}, Case{12, 16}, Case{0, 11}, Case{-12, 16}}) {
+        TChartFont font(nullptr);
+        font.Size = k.points;
+        EXPECT_EQ(ToQFont(font).pixelSize(), k.pixels) << k.points;
     }
 }
