@@ -90,10 +90,12 @@ void DrawTicks(QPainter& p, const AxisPlan& plan)
             if (TickStands(a, a.CalcPosValue(v)))
                 Tick(p, a, a.CalcPosValue(v), 0, -out * Px(a.TickInnerLength()));
     }
-    if (PenDraws(a.MinorTicks) && a.MinorTickCount() > 0 && plan.labels.size() >= 2 && !a.Logarithmic()) {
+    if (PenDraws(a.MinorTicks) && a.MinorTickCount() > 0 && plan.labels.size() >= 2) {
         p.setPen(ToQPen(a.MinorTicks));
         const int length = Px(a.MinorTickLength());
         for (size_t i = 0; i + 1 < plan.labels.size(); ++i) {
+            // Minor ticks divide the values evenly, so on a logarithmic axis
+            // eight of them between powers of ten stand at 2, 3, ... 9.
             // More minor ticks than pixels between two labels would only overdraw.
             const double gap = std::fabs(a.CalcPosValue(plan.labels[i + 1]) - a.CalcPosValue(plan.labels[i]));
             const int n = static_cast<int>(std::min<double>(a.MinorTickCount(), gap));

@@ -14,14 +14,28 @@ namespace {
 const QColor kTick(255, 0, 0);
 
 // Whether a tick of the left axis is drawn at the height of value.
-bool LeftTickAt(const QImage& img, const TChart& c, double value)
+bool LeftTickAt(const QImage& img, const TChart& c, double value, const QColor& colour = kTick)
 {
     const int y = c.LeftAxis.CalcYPosValue(value);
     for (int x = c.LeftAxis.PosAxis - 12; x < c.LeftAxis.PosAxis; ++x)
         for (int dy = -1; dy <= 1; ++dy)
-            if (img.pixelColor(x, y + dy) == kTick)
+            if (img.pixelColor(x, y + dy) == colour)
                 return true;
     return false;
+}
+
+QImage DrawBars(TChart& c)
+{
+    c.Legend.Visible = false;
+    c.LeftAxis.Grid.Visible = false;
+    auto* bar = new TBarSeries;
+    bar->AddXY(1, 4);
+    c.AddSeries(bar);
+    QImage img(400, 300, QImage::Format_RGB32);
+    img.fill(Qt::white);
+    QPainter p(&img);
+    c.Draw(p, img.rect());
+    return img;
 }
 
 }  // namespace
@@ -56,4 +70,20 @@ TEST(AxisPicture, TicksAtLabelsOnlyLeaveTheBareAxisEndsWithoutTicks)
         EXPECT_TRUE(LeftTickAt(img, c, 6)) << name;
         EXPECT_EQ(LeftTickAt(img, c, 10), k.tickAtEnd) << name;
     }
+}
+
+TEST(AxisPicture, MinorTicksOfALogarithmicAxisDivideTheValuesBetweenPowers)
+{
+    const QColor kMinor(0, 0, 255);
+    TChart c;
+    c.LeftAxis.Logarithmic = true;
+    c.LeftAxis.SetMinMax(1, 1000);
+    c.LeftAxis.Ticks.Visible = false;
+    c.LeftAxis.MinorTicks.Color = kMinor;
+    c.LeftAxis.MinorTickCount = 8;
+    c.LeftAxis.MinorTickLength = 6;
+    const QImage img = DrawBars(c);
+    for (double v : {2.0, 5.0, 9.0, 30.0, 700.0})
+        EXPECT_TRUE(LeftTickAt(img, c, v, kMinor)) << v;
+    EXPECT_FALSE(LeftTickAt(img, c, 1.5, kMinor));
 }
