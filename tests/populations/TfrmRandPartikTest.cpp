@@ -548,6 +548,25 @@ TEST_F(SphereWindowTest, EachConfirmedSavePutsOneMoreNamesLineOnTop)
     EXPECT_EQ(Lines(w()), QStringList({names, names}) + particles);
 }
 
+TEST_F(SphereWindowTest, SaveAnsweredNoKeepsAnEarlierNamesLine)
+{
+    QTemporaryDir dir;
+    Choose(0, kUniform);
+    Parameters("0.1", "0.5");
+    Count("2");
+    ClickOK();
+    const QStringList particles = Lines(w());
+    const QStringList expected = QStringList{"  Diam. (mm)       SetVel (m/s)          Mass (mg)"} + particles;
+    dialogs_->QueueConfirm(true);
+    dialogs_->QueueFileName(dir.filePath("yes.dat"));
+    dialogs_->QueueConfirm(false);
+    dialogs_->QueueFileName(dir.filePath("no.dat"));
+    window().Save1->trigger();
+    window().Save1->trigger();
+    EXPECT_EQ(Lines(w()), expected);
+    EXPECT_EQ(FileBytes(dir.filePath("no.dat")), expected.join("\r\n").toLatin1() + "\r\n");
+}
+
 TEST_F(SphereWindowTest, CancelledSaveKeepsTheNamesLine)
 {
     Choose(0, kUniform);
