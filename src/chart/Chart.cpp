@@ -76,11 +76,11 @@ void TChart::RemoveSeries(TChartSeries* series)
     notifier_.Changed();
 }
 
-ChartLayout TChart::Draw(QPainter& painter, const QRect& rect)
+void TChart::Draw(QPainter& painter, const QRect& rect)
 {
     Width = rect.width();
     Height = rect.height();
-    return RenderChart(*this, painter, rect);
+    RenderChart(*this, painter, rect);
 }
 
 void TChart::DrawKeepingLayout(QPainter& painter, const QRect& rect)

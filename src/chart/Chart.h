@@ -7,7 +7,6 @@
 #include "chart/ChartAxis.h"
 #include "chart/ChartEnums.h"
 #include "chart/ChartGradient.h"
-#include "chart/ChartRenderer.h"
 #include "chart/ChartLegend.h"
 #include "chart/ChartPen.h"
 #include "chart/ChartShadow.h"
@@ -108,7 +107,7 @@ public:
     int Height = 0;
 
     // Draws the chart into rect and keeps the layout for the conversions.
-    ChartLayout Draw(QPainter& painter, const QRect& rect);
+    void Draw(QPainter& painter, const QRect& rect);
     // Draws the chart at its own size (Width x Height) scaled into rect; the
     // layout of the screen drawing is kept.
     void PrintPartialCanvas(QPainter& painter, const QRect& rect);

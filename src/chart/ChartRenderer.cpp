@@ -7,18 +7,6 @@ namespace chart {
 
 namespace {
 
-AxisExtent ExtentOf(const AxisPlan& plan)
-{
-    AxisExtent e;
-    e.shown = plan.shown;
-    e.start = plan.axis->IStartPos;
-    e.end = plan.axis->IEndPos;
-    e.position = plan.axis->PosAxis;
-    e.minimum = plan.axis->IMinimum();
-    e.maximum = plan.axis->IMaximum();
-    return e;
-}
-
 void DrawAllSeries(RenderContext& ctx)
 {
     ctx.p.save();
@@ -37,7 +25,7 @@ void DrawAllSeries(RenderContext& ctx)
 
 }  // namespace
 
-ChartLayout RenderChart(TChart& chart, QPainter& painter, const QRect& rect)
+void RenderChart(TChart& chart, QPainter& painter, const QRect& rect)
 {
     painter.save();
     painter.setClipRect(rect, Qt::IntersectClip);
@@ -65,14 +53,6 @@ ChartLayout RenderChart(TChart& chart, QPainter& painter, const QRect& rect)
     painter.restore();
     if (chart.OnAfterDraw)
         chart.OnAfterDraw(painter);
-
-    ChartLayout layout;
-    layout.chartRect = chart.ChartRect;
-    layout.left = ExtentOf(ctx.left);
-    layout.right = ExtentOf(ctx.right);
-    layout.top = ExtentOf(ctx.top);
-    layout.bottom = ExtentOf(ctx.bottom);
-    return layout;
 }
 
 }  // namespace chart

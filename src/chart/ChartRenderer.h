@@ -10,20 +10,6 @@ namespace chart {
 
 class TChart;
 
-struct AxisExtent {
-    bool shown = false;
-    int start = 0;
-    int end = 0;
-    int position = 0;
-    double minimum = 0;
-    double maximum = 0;
-};
-
-struct ChartLayout {
-    QRect chartRect;
-    AxisExtent left, right, top, bottom;
-};
-
-ChartLayout RenderChart(TChart& chart, QPainter& painter, const QRect& rect);
+void RenderChart(TChart& chart, QPainter& painter, const QRect& rect);
 
 }  // namespace chart
