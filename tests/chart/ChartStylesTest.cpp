@@ -176,3 +176,84 @@ TEST(FontSizes, PointsBecomePixelsOfTheScreenAndSizeZeroIsTheUsualSize)
         EXPECT_EQ(ToQFont(font).pixelSize(), k.pixels) << k.points;
     }
 }
+
+namespace {
+
+struct ColourRun {
+    int left;
+    int right;
+    double Centre() const { return (left + right) / 2.0; }
+    int Width() const { return right - left + 1; }
+};
+
+// Runs of a colour along one pixel row.
+std::vector<ColourRun> RunsOf(const QImage& img, int y, const QColor& colour)
+{
+    std::vector<ColourRun> runs;
+    for (int x = 0; x < img.width(); ++x) {
+        if (img.pixelColor(x, y) != colour)
+            continue;
+        if (!runs.empty() && runs.back().right == x - 1)
+            runs.back().right = x;
+        else
+            runs.push_back({x, x});
+    }
+    return runs;
+}
+
+}  // namespace
+
+TEST(BarGeometry, WidthOffsetSideMarginsAndBorderShapeTheDrawnBars)
+{
+    const QColor kBorder(255, 0, 0);
+    struct Case {
+        const char* name;
+        int widthPercent;
+        int offsetPercent;
+        bool sideMargins;
+        bool border;
+        int borderWidth;
+    };
+    const Case cases[] = {
+        {"plain", 70, 0, true, false, 1},
+        {"narrow", 35, 0, true, false, 1},
+        {"offset", 70, 50, true, false, 1},
+        {"no side margins", 70, 0, false, false, 1},
+        {"border", 70, 0, true, true, 1},
+        {"wide border", 70, 0, true, true, 3},
+    };
+    for (const Case& k : cases) {
+        TChart c;
+        PlainChart(c);
+        auto* bar = new TBarSeries;
+        bar->SeriesColor = kSeries;
+        bar->BarWidthPercent = k.widthPercent;
+        bar->OffsetPercent = k.offsetPercent;
+        bar->SideMargins = k.sideMargins;
+        bar->BarPen.Visible = k.border;
+        bar->BarPen.Color = kBorder;
+        bar->BarPen.Width = k.borderWidth;
+        for (double x : {1.0, 2.0, 3.0})
+            bar->AddXY(x, 5);
+        c.AddSeries(bar);
+        const QImage img = Render(c);
+        const TChartAxis& h = c.BottomAxis;
+        const int y = c.LeftAxis.CalcYPosValue(2.5);
+        const double spacing = h.CalcPosValue(2) - h.CalcPosValue(1);
+        // The border, when drawn, lies on the bar's outline.
+        const std::vector<ColourRun> edges = RunsOf(img, y, kBorder);
+        EXPECT_EQ(edges.size(), k.border ? 6u : 0u) << k.name;
+        for (const ColourRun& e : edges)
+            EXPECT_NEAR(e.Width(), k.borderWidth, 1) << k.name;
+
+        EXPECT_DOUBLE_EQ(h.IMinimum(), k.sideMargins ? 0.5 : 1.0) << k.name;
+        const std::vector<ColourRun> fills = RunsOf(img, y, kSeries);
+        ASSERT_EQ(fills.size(), 3u) << k.name;
+        // The middle bar: its width a share of the spacing, shifted by a share of its width.
+        const double width = spacing * k.widthPercent / 100;
+        const double centre = h.CalcPosValue(2) + width * k.offsetPercent / 100;
+        const int border = k.border ? k.borderWidth : 0;
+        EXPECT_NEAR(fills[1].Width(), width - 2 * border + (k.border ? 1 : 0), 2) << k.name;
+        EXPECT_NEAR(fills[1].Centre(), centre, 1.5) << k.name;
+    }
+}
