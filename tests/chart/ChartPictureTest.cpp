@@ -309,3 +309,53 @@ TEST(BackImagePicture, AStretchedPictureFillsThePanelOrLiesOnThePlotsWall)
         EXPECT_EQ(img.pixelColor(2, 2) == QColor(Qt::red), !inside) << "inside " << inside;
     }
 }
+
+TEST_F(BarChartPicture, MarksShowTheirFrameBackgroundAndArrowColours)
+{
+    const QColor kFrame(255, 0, 255);
+    const QColor kBack(0, 255, 255);
+    const QColor kArrow(255, 128, 0);
+    bar->Marks.Frame.Color = kFrame;
+    bar->Marks.Color = kBack;
+    bar->Marks.Arrow.Color = kArrow;
+    bar->Marks.ArrowLength = 10;
+    struct Case {
+        const char* name;
+        std::function<void()> change;
+        bool frame, back, arrow;
+    };
+    const std::vector<Case> cases = {
+        {"all", [] {}, true, true, true},
+        {"transparent", [&] { bar->Marks.Transparent = true; }, true, false, true},
+        {"no frame", [&] { bar->Marks.Frame.Visible = false; }, false, false, true},
+        {"no arrow", [&] { bar->Marks.Arrow.Visible = false; }, false, false, false},
+    };
+    for (const Case& k : cases) {
+        k.change();
+        const QImage img = Draw();
+        const QRectF r = bar->BarBounds(1);
+        const QRect above(static_cast<int>(r.left()), 0, static_cast<int>(r.width()), static_cast<int>(r.top()));
+        EXPECT_EQ(!Find(img, kFrame, above).isEmpty(), k.frame) << k.name;
+        EXPECT_EQ(!Find(img, kBack, above).isEmpty(), k.back) << k.name;
+        const QRect arrow = Find(img, kArrow, above);
+        EXPECT_EQ(!arrow.isEmpty(), k.arrow) << k.name;
+        if (k.arrow) {
+            EXPECT_NEAR(arrow.height(), 10, 2) << k.name;
+            EXPECT_NEAR(arrow.bottom(), r.top(), 2.5) << k.name;
+        }
+    }
+}
+
+TEST_F(BarChartPicture, MarginsCountInPercentOfThePanelOrInPixels)
+{
+    c.MarginUnits = muPixels;
+    c.MarginLeft = 100;
+    Draw();
+    const int pixelsLeft = c.ChartRect.left();
+    c.MarginUnits = muPercent;
+    c.MarginLeft = 50;
+    Draw();
+    const int percentLeft = c.ChartRect.left();
+    // Half of a 442-pixel panel against 100 pixels: the axis labels and title add the same.
+    EXPECT_EQ(percentLeft - pixelsLeft, 221 - 100);
+}
