@@ -7,6 +7,8 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStyleOptionGroupBox>
+#include <QStylePainter>
 #include <QVBoxLayout>
 
 #include "gui/HandlerGuard.h"
@@ -39,15 +41,36 @@ void UseWindowFont(QWidget* window)
     gui::UseWindowFont(window);
 }
 
+namespace {
+
+// A group box whose title alone is bold: the controls inside keep the
+// window's font. (A style sheet on the box would make Qt give its children
+// the application's font instead of the window's.)
+class BoldTitleGroupBox : public QGroupBox {
+public:
+    using QGroupBox::QGroupBox;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QStylePainter painter(this);
+        QStyleOptionGroupBox option;
+        initStyleOption(&option);
+        QFont bold = font();
+        bold.setBold(true);
+        painter.setFont(bold);
+        option.fontMetrics = QFontMetrics(bold);
+        painter.drawComplexControl(QStyle::CC_GroupBox, option);
+    }
+};
+
+}  // namespace
+
 QGroupBox* MakeGroupBox(QWidget* parent, const char* name, const QString& title, const QRect& geometry, bool bold)
 {
-    auto* box = new QGroupBox(title, parent);
+    auto* box = bold ? new BoldTitleGroupBox(title, parent) : new QGroupBox(title, parent);
     box->setObjectName(name);
     box->setGeometry(geometry);
-    if (bold) {
-        // Only the title is bold; the controls inside keep the window's font.
-        box->setStyleSheet(QString("QGroupBox#%1 { font-weight: bold; }").arg(name));
-    }
     return box;
 }
 

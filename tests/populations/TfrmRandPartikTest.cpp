@@ -24,6 +24,7 @@
 #include "graph/ModalRunner.h"
 #include "graph/TfrmGrafEn.h"
 #include "gui/LabeledEdit.h"
+#include "gui/WindowFont.h"
 #include "runtime/NumberText.h"
 #include "runtime/Random.h"
 
@@ -662,6 +663,21 @@ TEST_F(SphereWindowTest, MouseClickInTheDistributionListRunsTheChoice)
     TypeList("typed\n");
     clickRow(kWeibull);
     EXPECT_TRUE(Lines(w()).isEmpty());
+}
+
+// The bold group titles leave the controls inside them in the window's font.
+TEST_F(SphereWindowTest, ControlsInsideBoldGroupsKeepTheWindowFont)
+{
+    const QFont expected = gui::WindowFont();
+    for (const char* name : {"SelectDistribution", "txtPar1"}) {
+        const QFont font = Find<QWidget>(w(), name)->font();
+        EXPECT_EQ(font.family(), expected.family()) << name;
+        EXPECT_EQ(font.pointSize(), expected.pointSize()) << name;
+        EXPECT_FALSE(font.bold()) << name;
+    }
+    const QFont label = Find<gui::LabeledEdit>(w(), "txtPar1")->EditLabel()->font();
+    EXPECT_EQ(label.pointSize(), expected.pointSize());
+    EXPECT_FALSE(label.bold());
 }
 
 }  // namespace
