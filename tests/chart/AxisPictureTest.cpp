@@ -27,7 +27,6 @@ bool LeftTickAt(const QImage& img, const TChart& c, double value, const QColor& 
 QImage DrawBars(TChart& c)
 {
     c.Legend.Visible = false;
-    c.LeftAxis.Grid.Visible = false;
     auto* bar = new TBarSeries;
     bar->AddXY(1, 4);
     c.AddSeries(bar);
@@ -86,4 +85,36 @@ TEST(AxisPicture, MinorTicksOfALogarithmicAxisDivideTheValuesBetweenPowers)
     for (double v : {2.0, 5.0, 9.0, 30.0, 700.0})
         EXPECT_TRUE(LeftTickAt(img, c, v, kMinor)) << v;
     EXPECT_FALSE(LeftTickAt(img, c, 1.5, kMinor));
+}
+
+TEST(AxisPicture, TheAxisLineAndGridTakeTheirPensAndVanishWithTheAxis)
+{
+    const QColor kLine(0, 160, 0);
+    const QColor kGrid(255, 0, 255);
+    struct Case {
+        const char* name;
+        bool axisVisible, gridVisible;
+        int lineWidth;
+    };
+    for (const Case& k : {Case{"shown", true, true, 3}, Case{"thin line, no grid", true, false, 1},
+                          Case{"axis hidden", false, true, 3}}) {
+        TChart c;
+        c.LeftAxis.Axis.Color = kLine;
+        c.LeftAxis.Axis.Width = k.lineWidth;
+        c.LeftAxis.Visible = k.axisVisible;
+        c.LeftAxis.SetMinMax(0, 10);
+        c.LeftAxis.Grid.Color = kGrid;
+        c.LeftAxis.Grid.Style = psSolid;
+        c.LeftAxis.Grid.Visible = k.gridVisible;
+        const QImage img = DrawBars(c);
+        const int y = c.LeftAxis.CalcYPosValue(6);
+        int line = 0;
+        for (int x = c.ChartRect.left() - 6; x <= c.ChartRect.left() + 6; ++x)
+            line += img.pixelColor(x, y + 3) == kLine;
+        EXPECT_EQ(line, k.axisVisible ? k.lineWidth : 0) << k.name;
+        int grid = 0;
+        for (int x = c.ChartRect.left() + 5; x < c.ChartRect.right(); ++x)
+            grid += img.pixelColor(x, y) == kGrid;
+        EXPECT_EQ(grid > c.ChartRect.width() / 4, k.axisVisible && k.gridVisible) << k.name;
+    }
 }
