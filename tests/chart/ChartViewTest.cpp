@@ -142,3 +142,23 @@ TEST_F(ChartViewTest, AModelChangeRepaintsTheWidget)
     QApplication::processEvents();
     EXPECT_NE(c.ChartRect, before) << "the new title took room at the next paint";
 }
+
+TEST_F(ChartViewTest, TheZoomRectangleIsDrawnWithTheZoomPenWhileDragging)
+{
+    const QColor kPen(255, 0, 255);
+    TChart& c = view.Chart();
+    c.Zoom.Pen.Color = kPen;
+    for (bool visible : {true, false}) {
+        c.Zoom.Pen.Visible = visible;
+        const QPoint from = PlotPoint(0.2, 0.2);
+        const QPoint to = PlotPoint(0.7, 0.7);
+        QTest::mousePress(&view, Qt::LeftButton, Qt::NoModifier, from);
+        QTest::mouseMove(&view, to);
+        const QImage img = view.grab().toImage();
+        QTest::mouseRelease(&view, Qt::LeftButton, Qt::NoModifier, from);
+        int onEdge = 0;
+        for (int x = from.x(); x <= to.x(); ++x)
+            onEdge += img.pixelColor(x, from.y()) == kPen;
+        EXPECT_EQ(onEdge > (to.x() - from.x()) / 2, visible) << "pen visible " << visible;
+    }
+}
