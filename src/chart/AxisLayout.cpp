@@ -18,11 +18,8 @@ namespace {
 bool AutoMin(const TChartAxis& a) { return a.Automatic() || a.AutomaticMinimum(); }
 bool AutoMax(const TChartAxis& a) { return a.Automatic() || a.AutomaticMaximum(); }
 
-// Series labels stand in for values on this axis when the style asks for them.
-bool UsesPointLabels(const TChart& chart, const TChartAxis& axis)
+bool AnyPointText(const TChart& chart, const TChartAxis& axis)
 {
-    if (!axis.Horizontal() || axis.LabelStyle() == talValue)
-        return false;
     for (const TChartSeries* s : chart.SeriesList()) {
         if (!s->Active() || s->GetHorizAxis() != &axis)
             continue;
@@ -33,16 +30,38 @@ bool UsesPointLabels(const TChart& chart, const TChartAxis& axis)
     return false;
 }
 
+// The points label this axis instead of its values: with the style "Text"
+// (the points' texts), "Mark" (their marks' texts) and, when some point has
+// a text, "Auto".
+bool UsesPointLabels(const TChart& chart, const TChartAxis& axis)
+{
+    if (!axis.Horizontal())
+        return false;
+    switch (axis.LabelStyle()) {
+    case talText:
+    case talMark:
+        return true;
+    case talAuto:
+        return AnyPointText(chart, axis);
+    case talNone:
+    case talValue:
+        break;
+    }
+    return false;
+}
+
 void PointLabels(const TChart& chart, AxisPlan& plan)
 {
+    const bool marks = plan.axis->LabelStyle() == talMark;
     for (const TChartSeries* s : chart.SeriesList()) {
         if (!s->Active() || s->GetHorizAxis() != plan.axis)
             continue;
         for (int i = 0; i < s->Count(); ++i) {
-            if (s->Label(i).isEmpty())
+            const QString text = marks ? s->MarkText(i) : s->Label(i);
+            if (text.isEmpty() || !std::isfinite(s->XValues[i]))
                 continue;
             plan.labels.push_back(s->XValues[i]);
-            plan.texts.push_back(s->Label(i));
+            plan.texts.push_back(text);
         }
     }
 }

@@ -96,6 +96,11 @@ QString TChartSeries::FormatMarkValue(double value) const
     return QString::fromStdString(rt::FormatFloat(ValueFormat().toStdString(), value));
 }
 
+QString TChartSeries::MarkText(int index) const
+{
+    return Label(index).isEmpty() ? FormatMarkValue(YValues[index]) : Label(index);
+}
+
 TChartAxis* TChartSeries::GetHorizAxis() const
 {
     if (parent_ == nullptr)

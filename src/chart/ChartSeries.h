@@ -60,6 +60,8 @@ public:
     QColor ValueColor(int index) const;
     // A value as the marks show it.
     QString FormatMarkValue(double value) const;
+    // The text of a point's mark: its label, or else its value.
+    QString MarkText(int index) const;
 
     TChart* ParentChart() const { return parent_; }
     TChartAxis* GetHorizAxis() const;

@@ -17,11 +17,6 @@ namespace {
 
 constexpr int kPad = 2;
 
-QString MarkText(const TChartSeries& s, int i)
-{
-    return s.Label(i).isEmpty() ? s.FormatMarkValue(s.YValues[i]) : s.Label(i);
-}
-
 int BoxHeight(const TSeriesMarks& m, const QFontMetrics& fm)
 {
     return fm.height() + 2 * kPad + (PenDraws(m.Frame) ? 2 * Px(m.Frame.Width()) : 0);
@@ -129,7 +124,7 @@ void DrawMarks(RenderContext& ctx, TChartSeries& s)
     for (int i = 0; i < s.Count(); ++i) {
         if (!std::isfinite(s.XValues[i]) || !std::isfinite(s.YValues[i]))
             continue;
-        const QString text = MarkText(s, i);
+        const QString text = s.MarkText(i);
         auto known = widths.find(text);
         if (known == widths.end())
             known = widths.insert(text, fm.horizontalAdvance(text));

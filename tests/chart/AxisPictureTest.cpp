@@ -118,3 +118,51 @@ TEST(AxisPicture, TheAxisLineAndGridTakeTheirPensAndVanishWithTheAxis)
         EXPECT_EQ(grid > c.ChartRect.width() / 4, k.axisVisible && k.gridVisible) << k.name;
     }
 }
+
+TEST(AxisPicture, TheLabelStyleChoosesWhereTheBottomAxisPutsLabelsAndGridLines)
+{
+    const QColor kGrid(255, 0, 255);
+    struct Case {
+        TAxisLabelStyle style;
+        bool withTexts;
+        std::vector<double> lines;  // x of the grid lines
+    };
+    const std::vector<Case> cases = {
+        {talMark, false, {1.5, 2.5, 3.5, 4.5}},  // each bar's mark
+        {talText, true, {2.5, 4.5}},             // the points that have a text
+        {talText, false, {}},                    // no texts, no labels
+        {talAuto, true, {2.5, 4.5}},
+    };
+    for (const Case& k : cases) {
+        TChart c;
+        c.Legend.Visible = false;
+        c.LeftAxis.Grid.Visible = false;
+        c.BottomAxis.Grid.Color = kGrid;
+        c.BottomAxis.Grid.Style = psSolid;
+        c.BottomAxis.LabelStyle = k.style;
+        auto* bar = new TBarSeries;
+        bar->BarPen.Visible = false;
+        bar->SeriesColor = QColor(0, 0, 200);
+        const double mids[] = {1.5, 2.5, 3.5, 4.5};
+        for (int i = 0; i < 4; ++i)
+            bar->AddXY(mids[i], 1, k.withTexts && i % 2 == 1 ? QStringLiteral("class") : QString());
+        c.AddSeries(bar);
+        c.LeftAxis.SetMinMax(0, 4);
+        QImage img(400, 300, QImage::Format_RGB32);
+        img.fill(Qt::white);
+        {
+            QPainter p(&img);
+            c.Draw(p, img.rect());
+        }
+        // Grid lines show above the low bars, near the top of the plot.
+        std::vector<int> found;
+        const int y = c.ChartRect.top() + 3;
+        for (int x = c.ChartRect.left() + 1; x < c.ChartRect.right(); ++x)
+            if (img.pixelColor(x, y) == kGrid && (found.empty() || found.back() != x - 1))
+                found.push_back(x);
+        const std::string name = EnumNames<TAxisLabelStyle>()[k.style].toStdString() + (k.withTexts ? " texts" : "");
+        ASSERT_EQ(found.size(), k.lines.size()) << name;
+        for (size_t i = 0; i < found.size(); ++i)
+            EXPECT_NEAR(found[i], c.BottomAxis.CalcPosValue(k.lines[i]), 1.0) << name;
+    }
+}
