@@ -50,18 +50,36 @@ bool UsesPointLabels(const TChart& chart, const TChartAxis& axis)
     return false;
 }
 
-void PointLabels(const TChart& chart, AxisPlan& plan)
+// Where value v falls along an axis of the given pixels from min to max.
+double PixelAlong(const TChartAxis& axis, double v, double min, double max, int pixels)
 {
-    const bool marks = plan.axis->LabelStyle() == talMark;
+    if (axis.Logarithmic() && min > 0 && max > min)
+        return v > 0 ? (std::log(v) - std::log(min)) / (std::log(max) - std::log(min)) * pixels : -1e9;
+    return max > min ? (v - min) / (max - min) * pixels : 0;
+}
+
+// One label per point; of points closer together than a line of text, only
+// the first gets one (thousands of classes would bury the axis in text).
+void PointLabels(const TChart& chart, AxisPlan& plan, double min, double max, int pixels)
+{
+    const TChartAxis& a = *plan.axis;
+    const bool marks = a.LabelStyle() == talMark;
+    const double gap = QFontMetrics(ToQFont(a.LabelsFont)).height();
+    double last = -1e300;
     for (const TChartSeries* s : chart.SeriesList()) {
         if (!s->Active() || s->GetHorizAxis() != plan.axis)
             continue;
         for (int i = 0; i < s->Count(); ++i) {
-            const QString text = marks ? s->MarkText(i) : s->Label(i);
-            if (text.isEmpty() || !std::isfinite(s->XValues[i]))
+            const double x = s->XValues[i];
+            const double at = PixelAlong(a, x, min, max, pixels);
+            if (!std::isfinite(x) || std::fabs(at - last) < gap)
                 continue;
-            plan.labels.push_back(s->XValues[i]);
+            const QString text = marks ? s->MarkText(i) : s->Label(i);
+            if (text.isEmpty())
+                continue;
+            plan.labels.push_back(x);
             plan.texts.push_back(text);
+            last = at;
         }
     }
 }
@@ -117,7 +135,7 @@ void ComputeLabels(const TChart& chart, AxisPlan& plan, double min, double max, 
     if (!LabelsShown(a) && !a.Grid.Visible() && !a.Ticks.Visible())
         return;
     if (UsesPointLabels(chart, a)) {
-        PointLabels(chart, plan);
+        PointLabels(chart, plan, min, max, std::max(1, pixels));
         return;
     }
     const QFontMetrics fm(ToQFont(a.LabelsFont));

@@ -117,11 +117,23 @@ void DrawLabels(QPainter& p, const AxisPlan& plan)
     p.setPen(a.LabelsFont.Color());
     const int out = Outward(a);
     const int edge = a.PosAxis + out * (plan.tickSpace + kAxisGap);
+    // A label that would overlap the last one drawn in its row, with the
+    // axis' separation between them, is left out.
+    const double room = 1 + std::min(std::max(0, a.LabelsSeparation()), 1000) / 100.0;
+    struct Drawn {
+        double pos = 0, half = 0;
+        bool any = false;
+    } lastInRow[2];
     for (size_t i = 0; i < plan.labels.size(); ++i) {
         const double pos = a.CalcPosValue(plan.labels[i]);
         if (!LabelStands(a, pos))
             continue;
         const QSizeF sz = RotatedTextSize(fm, plan.texts[i], a.LabelsAngle());
+        const double half = (a.Horizontal() ? sz.width() : sz.height()) / 2;
+        Drawn& last = lastInRow[a.LabelsAlternate() && a.Horizontal() ? i % 2 : 0];
+        if (last.any && std::fabs(pos - last.pos) < (last.half + half) * room)
+            continue;
+        last = {pos, half, true};
         double across = a.Horizontal() ? sz.height() : sz.width();
         double shift = across / 2;
         if (a.LabelsAlternate() && a.Horizontal() && (i % 2) == 1)

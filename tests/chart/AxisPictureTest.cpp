@@ -166,3 +166,37 @@ TEST(AxisPicture, TheLabelStyleChoosesWhereTheBottomAxisPutsLabelsAndGridLines)
             EXPECT_NEAR(found[i], c.BottomAxis.CalcPosValue(k.lines[i]), 1.0) << name;
     }
 }
+
+TEST(AxisPicture, MarkLabelsOfManyClassesThinOutInsteadOfPilingUp)
+{
+    TChart c;
+    c.Legend.Visible = false;
+    c.BottomAxis.LabelStyle = talMark;
+    c.BottomAxis.LabelsFont.Color = QColor(255, 0, 0);
+    auto* bar = new TBarSeries;
+    for (int i = 0; i < 5000; ++i)
+        bar->AddXY(i + 0.5, 100 + i % 900);
+    c.AddSeries(bar);
+    QImage img(400, 300, QImage::Format_RGB32);
+    img.fill(Qt::white);
+    {
+        QPainter p(&img);
+        c.Draw(p, img.rect());
+    }
+    // Along a row through the labels, labels that stand apart leave gaps in
+    // the red text; labels piled one on another make a single red block.
+    int best = 0;
+    for (int y = c.ChartRect.bottom() + 1; y < img.height(); ++y) {
+        int gaps = 0;
+        bool inText = false;
+        for (int x = 0; x < img.width(); ++x) {
+            const bool red = img.pixelColor(x, y).red() > 200 && img.pixelColor(x, y).green() < 120;
+            if (inText && !red)
+                ++gaps;
+            inText = red;
+        }
+        best = std::max(best, gaps);
+    }
+    EXPECT_GT(best, 10) << "labels stand apart: " << best << " gaps";
+    EXPECT_LT(best, 150) << "a few dozen labels, not one per class: " << best << " gaps";
+}
