@@ -16,7 +16,7 @@ constexpr int kFormatExponentDigits = 3;
 // Significant digits of "%g" without a precision.
 constexpr int kFormatDefaultPrecision = 15;
 
-struct Spec {
+struct Specifier {
     bool leftJustify = false;
     int width = 0;
     int precision = -1;  // -1: none given
@@ -41,22 +41,22 @@ int readNumber(const std::string& pattern, std::size_t& pos)
 }
 
 // Reads the specifier after a '%' at pos; leaves pos behind its type letter.
-Spec readSpec(const std::string& pattern, std::size_t& pos)
+Specifier readSpecifier(const std::string& pattern, std::size_t& pos)
 {
-    Spec spec;
+    Specifier specifier;
     if (pos < pattern.size() && pattern[pos] == '-') {
-        spec.leftJustify = true;
+        specifier.leftJustify = true;
         ++pos;
     }
-    spec.width = readNumber(pattern, pos);
+    specifier.width = readNumber(pattern, pos);
     if (pos < pattern.size() && pattern[pos] == '.') {
         ++pos;
-        spec.precision = readNumber(pattern, pos);
+        specifier.precision = readNumber(pattern, pos);
     }
     if (pos >= pattern.size())
         raiseBadFormat(pattern);
-    spec.type = static_cast<char>(std::tolower(static_cast<unsigned char>(pattern[pos++])));
-    return spec;
+    specifier.type = static_cast<char>(std::tolower(static_cast<unsigned char>(pattern[pos++])));
+    return specifier;
 }
 
 std::string integerText(long long value, int minDigits)
@@ -69,22 +69,22 @@ std::string integerText(long long value, int minDigits)
     return digits;
 }
 
-std::string argumentText(const Spec& spec, const FormatArg& arg, const std::string& pattern)
+std::string argumentText(const Specifier& specifier, const FormatArg& arg, const std::string& pattern)
 {
-    switch (spec.type) {
+    switch (specifier.type) {
     case 'd':
         if (arg.kind != FormatArg::Kind::Integer)
             raiseBadFormat(pattern);
-        return integerText(arg.integer, spec.precision);
+        return integerText(arg.integer, specifier.precision);
     case 's':
         if (arg.kind != FormatArg::Kind::Text)
             raiseBadFormat(pattern);
-        return spec.precision >= 0 ? arg.text.substr(0, static_cast<std::size_t>(spec.precision)) : arg.text;
+        return specifier.precision >= 0 ? arg.text.substr(0, static_cast<std::size_t>(specifier.precision)) : arg.text;
     case 'g': {
         if (arg.kind == FormatArg::Kind::Text)
             raiseBadFormat(pattern);
         const long double value = arg.kind == FormatArg::Kind::Real ? arg.real : static_cast<long double>(arg.integer);
-        const int precision = spec.precision >= 0 ? spec.precision : kFormatDefaultPrecision;
+        const int precision = specifier.precision >= 0 ? specifier.precision : kFormatDefaultPrecision;
         return FormatGeneral(value, precision, kFormatExponentDigits);
     }
     default:
@@ -92,13 +92,13 @@ std::string argumentText(const Spec& spec, const FormatArg& arg, const std::stri
     }
 }
 
-std::string padded(const std::string& text, const Spec& spec)
+std::string padded(const std::string& text, const Specifier& specifier)
 {
-    const int missing = spec.width - static_cast<int>(text.size());
+    const int missing = specifier.width - static_cast<int>(text.size());
     if (missing <= 0)
         return text;
     const std::string blanks(static_cast<std::size_t>(missing), ' ');
-    return spec.leftJustify ? text + blanks : blanks + text;
+    return specifier.leftJustify ? text + blanks : blanks + text;
 }
 
 }  // namespace
@@ -119,10 +119,10 @@ std::string Format(const std::string& pattern, std::initializer_list<FormatArg> 
             ++pos;
             continue;
         }
-        const Spec spec = readSpec(pattern, pos);
+        const Specifier specifier = readSpecifier(pattern, pos);
         if (next == args.end())
             raiseBadFormat(pattern);
-        out += padded(argumentText(spec, *next++, pattern), spec);
+        out += padded(argumentText(specifier, *next++, pattern), specifier);
     }
     return out;
 }
