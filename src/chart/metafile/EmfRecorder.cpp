@@ -29,10 +29,7 @@ GdiRect boundsOf(const QPolygon& points)
 
 void EmfRecorder::begin(const QSize& size, int dpi)
 {
-    out_ = ByteBuffer();
-    handles_ = HandleTable(1);
-    size_ = size;
-    dpi_ = dpi;
+    restart(dpi);
     records_ = 0;
 
     const int start = startRecord(emr::Header);

@@ -2,9 +2,7 @@
 // Encodes the drawing as an enhanced metafile: a header record, the drawing
 // records and the end record, with the header's totals (bytes, records,
 // handles) filled in at the end.
-#include "chart/metafile/ByteBuffer.h"
-#include "chart/metafile/GdiRecorder.h"
-#include "chart/metafile/HandleTable.h"
+#include "chart/metafile/EncodingRecorder.h"
 
 namespace metafile {
 
@@ -37,8 +35,10 @@ constexpr std::uint32_t ExtTextOutW = 84;
 constexpr std::uint32_t EmfSignature = 0x464D4520;  // " EMF"
 constexpr int EmfHeaderSize = 108;                  // with both header extensions
 
-class EmfRecorder : public GdiRecorder {
+class EmfRecorder : public EncodingRecorder {
 public:
+    EmfRecorder() : EncodingRecorder(1) {}  // slot 0 is the metafile itself
+
     void begin(const QSize& size, int dpi) override;
     QByteArray finish() override;
 
@@ -75,10 +75,6 @@ private:
     void rect(const GdiRect& r);
     void pointList(std::uint32_t type, const QPolygon& points);
 
-    ByteBuffer out_;
-    HandleTable handles_{1};
-    QSize size_;
-    int dpi_ = 96;
     int records_ = 0;
 };
 

@@ -18,10 +18,7 @@ int clamp16(int v)
 
 void WmfRecorder::begin(const QSize& size, int dpi)
 {
-    out_ = ByteBuffer();
-    handles_ = HandleTable(0);
-    size_ = size;
-    dpi_ = dpi;
+    restart(dpi);
     largestRecordWords_ = 0;
 
     // Placeable header: key, handle, bounding box, units per inch, reserved,

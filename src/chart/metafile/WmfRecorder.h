@@ -2,9 +2,7 @@
 // Encodes the drawing as a standard metafile with the placeable header that
 // gives its size: placeable header, metafile header, window origin and
 // extent, the drawing records and the end record. Coordinates are 16-bit.
-#include "chart/metafile/ByteBuffer.h"
-#include "chart/metafile/GdiRecorder.h"
-#include "chart/metafile/HandleTable.h"
+#include "chart/metafile/EncodingRecorder.h"
 
 namespace metafile {
 
@@ -40,8 +38,10 @@ constexpr int PlaceableHeaderSize = 22;
 constexpr int WmfHeaderSize = 18;
 constexpr int MapModeAnisotropic = 8;
 
-class WmfRecorder : public GdiRecorder {
+class WmfRecorder : public EncodingRecorder {
 public:
+    WmfRecorder() : EncodingRecorder(0) {}
+
     void begin(const QSize& size, int dpi) override;
     QByteArray finish() override;
 
@@ -79,10 +79,6 @@ private:
     // Parameters in the format's reversed order: bottom, right, top, left.
     void reversedRect(std::uint16_t function, const GdiRect& r);
 
-    ByteBuffer out_;
-    HandleTable handles_{0};
-    QSize size_;
-    int dpi_ = 96;
     int largestRecordWords_ = 0;
 };
 
