@@ -1,10 +1,12 @@
 #include "populations/PopulationWidgets.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QGroupBox>
 #include <QListWidget>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStyleOptionGroupBox>
@@ -39,6 +41,26 @@ QFont ListFont()
 void UseWindowFont(QWidget* window)
 {
     gui::UseWindowFont(window);
+}
+
+QWidget* MakeWindowClient(QDialog* window, const QSize& clientSize)
+{
+    window->setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                           Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
+    UseWindowFont(window);
+    auto* client = new QWidget(window);
+    client->setFixedSize(clientSize);
+    return client;
+}
+
+void PlaceMenuAndClient(QDialog* window, QMenuBar* menu, QWidget* client)
+{
+    auto* layout = new QVBoxLayout(window);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->setMenuBar(menu);
+    layout->addWidget(client);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 
 namespace {

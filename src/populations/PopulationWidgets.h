@@ -3,11 +3,14 @@
 #include <functional>
 
 #include <QRect>
+#include <QSize>
 #include <QStringList>
 
+class QDialog;
 class QGroupBox;
 class QLineEdit;
 class QListWidget;
+class QMenuBar;
 class QPlainTextEdit;
 class QPushButton;
 class QWidget;
@@ -22,6 +25,12 @@ class HeaderControl;
 
 // The windows' font, Tahoma 8 points.
 void UseWindowFont(QWidget* window);
+
+// The windows' frame: title bar with maximize and close buttons, the window
+// font and a client area of fixed size, returned for the controls.
+QWidget* MakeWindowClient(QDialog* window, const QSize& clientSize);
+// The menu bar above the client area; the window keeps to their size.
+void PlaceMenuAndClient(QDialog* window, QMenuBar* menu, QWidget* client);
 
 QGroupBox* MakeGroupBox(QWidget* parent, const char* name, const QString& title, const QRect& geometry, bool bold);
 QPushButton* MakeButton(QWidget* parent, const char* name, const QString& caption, const QRect& geometry);

@@ -8,7 +8,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalBlocker>
-#include <QVBoxLayout>
 
 #include "gui/Dialogs.h"
 #include "gui/HandlerGuard.h"
@@ -93,19 +92,10 @@ TfrmRandNonSferPartik::TfrmRandNonSferPartik(QWidget* parent) : QDialog(parent)
 {
     setObjectName("frmRandNonSferPartik");
     setWindowTitle("Random non-spherical particles");
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMaximizeButtonHint |
-                   Qt::WindowCloseButtonHint);
-    populations::UseWindowFont(this);
-    auto* client = new QWidget(this);
-    client->setFixedSize(781, 352);
+    QWidget* client = populations::MakeWindowClient(this, {781, 352});
     BuildControls(client);
     BuildMenu();
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    layout->setMenuBar(MainMenu1);
-    layout->addWidget(client);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
+    populations::PlaceMenuAndClient(this, MainMenu1, client);
     BindHandlers();
 }
 

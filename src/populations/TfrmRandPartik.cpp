@@ -10,7 +10,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QVBoxLayout>
 
 #include "gui/Dialogs.h"
 #include "gui/HandlerGuard.h"
@@ -60,19 +59,10 @@ TfrmRandPartik::TfrmRandPartik(QWidget* parent) : QDialog(parent)
 {
     setObjectName("frmRandPartik");
     setWindowTitle("Random sphere particles");
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMaximizeButtonHint |
-                   Qt::WindowCloseButtonHint);
-    populations::UseWindowFont(this);
-    auto* client = new QWidget(this);
-    client->setFixedSize(602, 394);
+    QWidget* client = populations::MakeWindowClient(this, {602, 394});
     BuildControls(client);
     BuildMenu();
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    layout->setMenuBar(MainMenu1);
-    layout->addWidget(client);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
+    populations::PlaceMenuAndClient(this, MainMenu1, client);
     BindHandlers();
     FormCreate();
 }
