@@ -26,16 +26,8 @@ namespace {
 
 PrivateCups& cups()
 {
-    static PrivateCups scheduler(SV_CUPS_DIR);
-    return scheduler;
+    return PrivateCups::shared();
 }
-
-// Before main(): the CUPS client reads CUPS_SERVER once, when Qt's print
-// support first asks for printers.
-const bool clientsPointed = [] {
-    cups().pointClientsHere();
-    return true;
-}();
 
 const QColor ChartFill(0, 160, 0);
 const QColor Marker(220, 0, 0);

@@ -44,6 +44,23 @@ QString homeFolder()
 
 PrivateCups::PrivateCups(QString folder) : folder_(std::move(folder)) {}
 
+PrivateCups& PrivateCups::shared()
+{
+    static PrivateCups scheduler(SV_CUPS_DIR);
+    return scheduler;
+}
+
+namespace {
+
+// Before main(): the CUPS client reads CUPS_SERVER once, when Qt's print
+// support first asks for printers.
+const bool clientsPointed = [] {
+    PrivateCups::shared().pointClientsHere();
+    return true;
+}();
+
+}  // namespace
+
 PrivateCups::~PrivateCups()
 {
     stop();

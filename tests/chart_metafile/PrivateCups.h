@@ -14,6 +14,10 @@ public:
     explicit PrivateCups(QString folder);
     ~PrivateCups();
 
+    // The test binary's scheduler, in the folder its build names in
+    // SV_CUPS_DIR. The binary's CUPS clients point at it from before main().
+    static PrivateCups& shared();
+
     QString socketPath() const;
     // Points this process's CUPS clients at the private scheduler; call
     // before Qt first asks for printers.
