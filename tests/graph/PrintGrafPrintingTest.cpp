@@ -15,7 +15,6 @@
 #include <QFile>
 #include <QImage>
 #include <QLineEdit>
-#include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QProcess>
@@ -27,7 +26,7 @@
 #include <unistd.h>
 
 #include "PrivateCups.h"
-#include "chart/BarSeries.h"
+#include "ScreenHistogram.h"
 #include "chart/Chart.h"
 #include "chart/metafile/ChartPrinting.h"
 #include "graph/TfrmGrafEn.h"
@@ -41,15 +40,8 @@ using Kind = gui::ScriptedDialogs::Kind;
 
 PrivateCups& cups()
 {
-    static PrivateCups scheduler(SV_CUPS_DIR);
-    return scheduler;
+    return PrivateCups::shared();
 }
-
-// Before main(): the CUPS client reads CUPS_SERVER once.
-const bool clientsPointed = [] {
-    cups().pointClientsHere();
-    return true;
-}();
 
 constexpr const char* kNoPrinter = "No printer is installed.";
 
@@ -59,15 +51,7 @@ class PrintGrafPrinting : public ::testing::Test {
 protected:
     PrintGrafPrinting()
     {
-        auto* bars = new chart::TBarSeries;
-        const double counts[] = {3, 7, 12, 9, 4, 1};
-        for (int i = 0; i < 6; ++i)
-            bars->AddXY(0.5 + i, counts[i]);
-        chart().AddSeries(bars);
-        QImage screen(442, 331, QImage::Format_RGB32);
-        QPainter painter(&screen);
-        chart().Draw(painter, screen.rect());
-        painter.end();
+        AddScreenHistogram(chart());
         owner = CreatePrintGraf(chart());
         w = frmPrintGraf;
         w->show();

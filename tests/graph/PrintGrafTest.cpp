@@ -12,7 +12,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPainter>
 #include <QPrinterInfo>
 #include <QPushButton>
 #include <QRadioButton>
@@ -20,7 +19,7 @@
 #include <QApplication>
 #include <cstdio>
 
-#include "chart/BarSeries.h"
+#include "ScreenHistogram.h"
 #include "chart/Chart.h"
 #include "chart/ChartView.h"
 #include "graph/PrintGrafImage.h"
@@ -45,14 +44,7 @@ protected:
     PrintGrafTest()
     {
         PrintGrafState = TPrintGrafState{};
-        auto* bars = new chart::TBarSeries;
-        const double counts[] = {3, 7, 12, 9, 4, 1};
-        for (int i = 0; i < 6; ++i)
-            bars->AddXY(0.5 + i, counts[i]);
-        chart().AddSeries(bars);
-        QImage screen(442, 331, QImage::Format_RGB32);
-        QPainter painter(&screen);
-        chart().Draw(painter, screen.rect());
+        AddScreenHistogram(chart());
         owner = CreatePrintGraf(chart());
         w = frmPrintGraf;
     }
