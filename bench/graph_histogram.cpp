@@ -7,10 +7,10 @@
 #include <random>
 #include <vector>
 
-#include <QApplication>
 #include <QImage>
 #include <QPainter>
 
+#include "BenchSupport.h"
 #include "chart/BarSeries.h"
 #include "chart/ChartView.h"
 #include "graph/HistogramClasses.h"
@@ -89,11 +89,5 @@ BENCHMARK(BM_HistogramRepaint)
 
 int main(int argc, char** argv)
 {
-    if (std::getenv("QT_QPA_PLATFORM") == nullptr)
-        setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunWidgetBenchmarks(argc, argv);
 }

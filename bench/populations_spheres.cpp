@@ -15,6 +15,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
+#include "BenchSupport.h"
 #include "calculator/StartUp.h"
 #include "gui/HandlerGuard.h"
 #include "gui/LabeledEdit.h"
@@ -83,11 +84,5 @@ BENCHMARK(BM_MemoToTable)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iteratio
 
 int main(int argc, char** argv)
 {
-    if (std::getenv("QT_QPA_PLATFORM") == nullptr)
-        setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunWidgetBenchmarks(argc, argv);
 }

@@ -6,10 +6,10 @@
 #include <cstdlib>
 #include <memory>
 
-#include <QApplication>
 #include <QImage>
 #include <QPainter>
 
+#include "BenchSupport.h"
 #include "chart/BarSeries.h"
 #include "chart/Chart.h"
 #include "graph/TfrmGrafEn.h"
@@ -48,13 +48,5 @@ BENCHMARK(BM_DragLeftLineStep)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kM
 
 int main(int argc, char** argv)
 {
-    if (std::getenv("QT_QPA_PLATFORM") == nullptr)
-        setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunWidgetBenchmarks(argc, argv);
 }
