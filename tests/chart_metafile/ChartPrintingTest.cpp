@@ -8,13 +8,11 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
 #include <QPainter>
 #include <QPrinter>
 #include <QProcess>
-#include <QThread>
 #include <QTransform>
 
 #include <unistd.h>
@@ -56,19 +54,6 @@ QRect boxOf(const QImage& image, const QColor& color)
             if (near(image.pixelColor(x, y), color))
                 box |= QRect(x, y, 1, 1);
     return box;
-}
-
-QString waitForPdf(const QString& title, int timeoutMs)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (timer.elapsed() < timeoutMs) {
-        const QString pdf = PrivateCups::pdfFileOf(title);
-        if (!pdf.isEmpty() && QFile(pdf).size() > 0)
-            return pdf;
-        QThread::msleep(200);
-    }
-    return {};
 }
 
 QImage renderPdf(const QString& pdf, const QString& pngBase)
@@ -134,7 +119,7 @@ TEST_F(ChartPrinting, PrintsInsideTheMarginsInTheOrientationAsked)
             PrintPortrait(printer, request);
 
         ASSERT_TRUE(cups().waitForJobs(60000)) << "the job stayed in the queue";
-        const QString pdf = waitForPdf(title, 10000);
+        const QString pdf = PrivateCups::waitForPdf(title, 10000);
         ASSERT_FALSE(pdf.isEmpty()) << "no PDF of " << title.toStdString() << " in "
                                     << PrivateCups::pdfFolder().toStdString();
         QFile::copy(pdf, output + "/" + c.name + ".pdf");

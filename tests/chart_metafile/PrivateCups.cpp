@@ -245,4 +245,17 @@ QString PrivateCups::pdfFileOf(const QString& title)
     return found.isEmpty() ? QString() : folder.filePath(found.front());
 }
 
+QString PrivateCups::waitForPdf(const QString& title, int timeoutMs)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (timer.elapsed() < timeoutMs) {
+        const QString pdf = pdfFileOf(title);
+        if (!pdf.isEmpty() && QFile(pdf).size() > 0)
+            return pdf;
+        QThread::msleep(200);
+    }
+    return {};
+}
+
 }  // namespace metafile::test

@@ -33,6 +33,9 @@ public:
     // a job of `title` became there (empty while there is none).
     static QString pdfFolder();
     static QString pdfFileOf(const QString& title);
+    // Waits until a job of `title` has become a PDF with content; empty when
+    // none has within `timeoutMs`.
+    static QString waitForPdf(const QString& title, int timeoutMs);
     // Waits until every job of the queue has been processed.
     bool waitForJobs(int timeoutMs) const;
 

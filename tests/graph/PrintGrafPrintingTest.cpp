@@ -11,7 +11,6 @@
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
 #include <QLineEdit>
@@ -102,19 +101,6 @@ bool AddQueue(const QString& name)
     return p.waitForFinished(20000) && p.exitCode() == 0;
 }
 
-QString WaitForPdf(const QString& title, int timeoutMs)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (timer.elapsed() < timeoutMs) {
-        const QString pdf = PrivateCups::pdfFileOf(title);
-        if (!pdf.isEmpty() && QFile(pdf).size() > 0)
-            return pdf;
-        QThread::msleep(200);
-    }
-    return {};
-}
-
 // The printed page at 40 dpi, turned back upright when it was printed in
 // landscape (paper goes through upright, the page a quarter turned).
 QImage PrintedPage(const QString& pdf, const QString& pngBase, bool landscape)
@@ -158,7 +144,7 @@ protected:
     QImage Printed(const char* name, bool landscape)
     {
         EXPECT_TRUE(cups().waitForJobs(60000)) << "the job stayed in the queue";
-        const QString pdf = WaitForPdf(Title(name), 10000);
+        const QString pdf = PrivateCups::waitForPdf(Title(name), 10000);
         EXPECT_FALSE(pdf.isEmpty()) << "no PDF of " << Title(name).toStdString();
         if (pdf.isEmpty())
             return {};
