@@ -6,7 +6,7 @@
 #include "chart/BarSeries.h"
 #include "chart/ChartView.h"
 #include "graph/HistogramClasses.h"
-#include "graph/ModalRunner.h"
+#include "gui/ModalRunner.h"
 #include "graph/TfrmGrafEn.h"
 #include "gui/Dialogs.h"
 #include "runtime/Errors.h"
@@ -70,7 +70,7 @@ void ShowHistogram(std::vector<double>& data, int numClasses, const QString& xTi
     chart.Title.SetText(chartTitle);
     chart.AddSeries(series.get());
 
-    graph::RunModal(*window);
+    gui::RunModal(*window);
 }
 
 }  // namespace MyDraw
