@@ -26,6 +26,7 @@ IntegerField::IntegerField(QWidget* parent, const IntegerFieldSpec& spec, const 
     UpDown->SetMin(spec.min);
     UpDown->SetMax(spec.max);
     UpDown->SetAssociate(Edit);
+    UpDown->setFixedWidth(UpDown->sizeHint().width());
     if (keys)
         gui::OnKeyPress(Edit, keys);
 }
