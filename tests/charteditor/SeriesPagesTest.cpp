@@ -4,6 +4,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QImage>
+#include <QPainter>
 #include <QLabel>
 #include <QTabWidget>
 
@@ -129,6 +131,24 @@ TEST_F(BarPage, ControlsWriteTheBarSeries)
         Find<gui::ColorButton>(&editor, "BarSerBorderColor")->click();
         EXPECT_EQ(bar.BarPen.Color(), QColor(Qt::blue));
         EXPECT_EQ(bar.SeriesColor(), QColor(Qt::red));
+    });
+}
+
+// The bars' width in pixels as the chart draws them now.
+double DrawnBarWidth(chart::TChart& chart, chart::TBarSeries& bar)
+{
+    QImage image(442, 331, QImage::Format_RGB32);
+    QPainter painter(&image);
+    chart.Draw(painter, image.rect());
+    return bar.BarWidthPixels();
+}
+
+TEST_F(BarPage, ABarWidthTypedOnThePageNarrowsTheDrawnBars)
+{
+    OnBarPage([](TfrmUrediGraf& editor, chart::TBarSeries& bar) {
+        const double wide = DrawnBarWidth(editor.Chart(), bar);
+        TypeOver(Find<QLineEdit>(&editor, "BarSerWidth"), "35");
+        EXPECT_NEAR(DrawnBarWidth(editor.Chart(), bar), wide / 2, 1.0);
     });
 }
 
