@@ -10,17 +10,17 @@
 
 namespace charteditor {
 
-FontGroup::FontGroup(QWidget* host, const FontGroupSpec& spec, const gui::KeyPressHandler& keys)
-    : Name(MakeOptionList(host, spec.prefix + QStringLiteral("Name"))),
-      Size(host, {spec.prefix + QStringLiteral("Size"), QStringLiteral("Size:"), 0, 100, QStringLiteral("0")}, keys),
-      Color(MakeColorButton(host, spec.prefix + QStringLiteral("Color"))),
-      Bold(MakeCheckBox(host, spec.prefix + QStringLiteral("Bold"), QStringLiteral("Bold"))),
-      Italic(MakeCheckBox(host, spec.prefix + QStringLiteral("Italic"), QStringLiteral("Italic"))),
-      Underline(MakeCheckBox(host, spec.prefix + QStringLiteral("Underline"), QStringLiteral("Underline"))),
-      Strikeout(MakeCheckBox(host, spec.prefix + QStringLiteral("Strikeout"), QStringLiteral("Strikeout")))
+FontGroup::FontGroup(QWidget* host, const FontGroupSetup& setup, const gui::KeyPressHandler& keys)
+    : Name(MakeOptionList(host, setup.prefix + QStringLiteral("Name"))),
+      Size(host, {setup.prefix + QStringLiteral("Size"), QStringLiteral("Size:"), 0, 100, QStringLiteral("0")}, keys),
+      Color(MakeColorButton(host, setup.prefix + QStringLiteral("Color"))),
+      Bold(MakeCheckBox(host, setup.prefix + QStringLiteral("Bold"), QStringLiteral("Bold"))),
+      Italic(MakeCheckBox(host, setup.prefix + QStringLiteral("Italic"), QStringLiteral("Italic"))),
+      Underline(MakeCheckBox(host, setup.prefix + QStringLiteral("Underline"), QStringLiteral("Underline"))),
+      Strikeout(MakeCheckBox(host, setup.prefix + QStringLiteral("Strikeout"), QStringLiteral("Strikeout")))
 {
     QGridLayout* grid = FormGrid(host);
-    AddFormRow(grid, MakeCaption(host, spec.nameCaption, Name), Name);
+    AddFormRow(grid, MakeCaption(host, setup.nameCaption, Name), Name);
     Size.AddTo(grid);
     AddFormRow(grid, Color);
     // The style boxes two by two.

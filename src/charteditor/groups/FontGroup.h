@@ -18,14 +18,14 @@ class ColorButton;
 
 namespace charteditor {
 
-struct FontGroupSpec {
+struct FontGroupSetup {
     QString prefix;
     QString nameCaption = QStringLiteral("Font:");
 };
 
 class FontGroup {
 public:
-    FontGroup(QWidget* host, const FontGroupSpec& spec, const gui::KeyPressHandler& keys);
+    FontGroup(QWidget* host, const FontGroupSetup& setup, const gui::KeyPressHandler& keys);
 
     // Shows the font; each style box shows whether the font has its style.
     void Load(const chart::TChartFont& font);

@@ -15,16 +15,16 @@ constexpr int kEditWidth = 44;
 
 }  // namespace
 
-IntegerField::IntegerField(QWidget* parent, const IntegerFieldSpec& spec, const gui::KeyPressHandler& keys)
+IntegerField::IntegerField(QWidget* parent, const IntegerFieldSetup& setup, const gui::KeyPressHandler& keys)
     : Edit(new gui::LabeledEdit(parent)), UpDown(new gui::UpDown(parent))
 {
-    Edit->setObjectName(spec.name);
-    Edit->setText(spec.initialText);
+    Edit->setObjectName(setup.name);
+    Edit->setText(setup.initialText);
     Edit->setFixedWidth(kEditWidth);
-    Edit->EditLabel()->SetCaption(spec.caption);
-    UpDown->setObjectName(spec.name + QStringLiteral("UpDown"));
-    UpDown->SetMin(spec.min);
-    UpDown->SetMax(spec.max);
+    Edit->EditLabel()->SetCaption(setup.caption);
+    UpDown->setObjectName(setup.name + QStringLiteral("UpDown"));
+    UpDown->SetMin(setup.min);
+    UpDown->SetMax(setup.max);
     UpDown->SetAssociate(Edit);
     UpDown->setFixedWidth(UpDown->sizeHint().width());
     if (keys)

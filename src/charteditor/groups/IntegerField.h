@@ -16,7 +16,7 @@ class UpDown;
 
 namespace charteditor {
 
-struct IntegerFieldSpec {
+struct IntegerFieldSetup {
     QString name;
     QString caption;
     int min = 0;
@@ -28,7 +28,7 @@ class IntegerField {
 public:
     // keys: the key-press handler (the editor's numeric key filter), or an
     // empty one for a field that takes any key.
-    IntegerField(QWidget* parent, const IntegerFieldSpec& spec, const gui::KeyPressHandler& keys);
+    IntegerField(QWidget* parent, const IntegerFieldSetup& setup, const gui::KeyPressHandler& keys);
 
     // Writes the value as decimal text (the change handler runs when the
     // text differs).

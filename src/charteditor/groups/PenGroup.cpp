@@ -12,34 +12,34 @@
 
 namespace charteditor {
 
-PenGroupSpec PenGroupSpec::WithPrefix(const QString& prefix, int widthMin, int widthMax)
+PenGroupSetup PenGroupSetup::WithPrefix(const QString& prefix, int widthMin, int widthMax)
 {
-    PenGroupSpec spec;
-    spec.visibleName = prefix + QStringLiteral("Visible");
-    spec.colorName = prefix + QStringLiteral("Color");
-    spec.width = {prefix + QStringLiteral("Width"), QStringLiteral("Width:"), widthMin, widthMax, QStringLiteral("1")};
-    spec.styleName = prefix + QStringLiteral("Style");
-    return spec;
+    PenGroupSetup setup;
+    setup.visibleName = prefix + QStringLiteral("Visible");
+    setup.colorName = prefix + QStringLiteral("Color");
+    setup.width = {prefix + QStringLiteral("Width"), QStringLiteral("Width:"), widthMin, widthMax, QStringLiteral("1")};
+    setup.styleName = prefix + QStringLiteral("Style");
+    return setup;
 }
 
-PenGroup::PenGroup(QWidget* host, const PenGroupSpec& spec, const gui::KeyPressHandler& keys)
+PenGroup::PenGroup(QWidget* host, const PenGroupSetup& setup, const gui::KeyPressHandler& keys)
 {
     QGridLayout* grid = FormGrid(host);
-    if (!spec.visibleName.isEmpty()) {
-        Visible = MakeCheckBox(host, spec.visibleName, QStringLiteral("Visible"));
+    if (!setup.visibleName.isEmpty()) {
+        Visible = MakeCheckBox(host, setup.visibleName, QStringLiteral("Visible"));
         AddFormRow(grid, Visible);
     }
-    if (!spec.colorName.isEmpty()) {
-        Color = MakeColorButton(host, spec.colorName);
+    if (!setup.colorName.isEmpty()) {
+        Color = MakeColorButton(host, setup.colorName);
         AddFormRow(grid, Color);
     }
-    if (!spec.width.name.isEmpty()) {
-        Width = std::make_unique<IntegerField>(host, spec.width, keys);
+    if (!setup.width.name.isEmpty()) {
+        Width = std::make_unique<IntegerField>(host, setup.width, keys);
         Width->AddTo(grid);
     }
-    if (!spec.styleName.isEmpty()) {
-        Style = MakeOptionList(host, spec.styleName);
-        AddFormRow(grid, MakeCaption(host, spec.styleCaption, Style), Style);
+    if (!setup.styleName.isEmpty()) {
+        Style = MakeOptionList(host, setup.styleName);
+        AddFormRow(grid, MakeCaption(host, setup.styleCaption, Style), Style);
     }
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // A pen's controls: "Visible", "Color...", an integer width and a style
-// list of the nine pen styles. Each member is named by the spec; a member
+// list of the nine pen styles. Each member is named as its setup says; a member
 // whose name is empty is not built (some pages edit only part of a pen).
 #include <memory>
 
@@ -21,21 +21,21 @@ class ColorButton;
 
 namespace charteditor {
 
-struct PenGroupSpec {
+struct PenGroupSetup {
     QString visibleName;
     QString colorName;
-    IntegerFieldSpec width;  // name empty: no width field
+    IntegerFieldSetup width;  // name empty: no width field
     QString styleName;
     QString styleCaption = QStringLiteral("Style:");
 
     // The usual names: prefix + "Visible", "Color", "Width", "Style".
-    static PenGroupSpec WithPrefix(const QString& prefix, int widthMin, int widthMax);
+    static PenGroupSetup WithPrefix(const QString& prefix, int widthMin, int widthMax);
 };
 
 class PenGroup {
 public:
     // Lays the controls out in host's form grid.
-    PenGroup(QWidget* host, const PenGroupSpec& spec, const gui::KeyPressHandler& keys);
+    PenGroup(QWidget* host, const PenGroupSetup& setup, const gui::KeyPressHandler& keys);
     ~PenGroup();
 
     // Shows the pen: box, colour, width, the style's name as the list's text.

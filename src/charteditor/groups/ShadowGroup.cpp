@@ -12,23 +12,23 @@
 namespace charteditor {
 namespace {
 
-QGroupBox* MakeSizeGroup(QWidget* host, const ShadowGroupSpec& spec)
+QGroupBox* MakeSizeGroup(QWidget* host, const ShadowGroupSetup& setup)
 {
-    if (spec.sizeGroupName.isEmpty())
+    if (setup.sizeGroupName.isEmpty())
         return nullptr;
-    return MakeGroupBox(host, spec.sizeGroupName, QStringLiteral("Size"));
+    return MakeGroupBox(host, setup.sizeGroupName, QStringLiteral("Size"));
 }
 
 }  // namespace
 
-ShadowGroup::ShadowGroup(QWidget* host, const ShadowGroupSpec& spec, const gui::KeyPressHandler& keys)
-    : Visible(MakeCheckBox(host, spec.visibleName, QStringLiteral("Visible"))),
-      Color(MakeColorButton(host, spec.colorName)),
-      SizeGroup(MakeSizeGroup(host, spec)),
+ShadowGroup::ShadowGroup(QWidget* host, const ShadowGroupSetup& setup, const gui::KeyPressHandler& keys)
+    : Visible(MakeCheckBox(host, setup.visibleName, QStringLiteral("Visible"))),
+      Color(MakeColorButton(host, setup.colorName)),
+      SizeGroup(MakeSizeGroup(host, setup)),
       HorizSize(SizeGroup ? static_cast<QWidget*>(SizeGroup) : host,
-                {spec.horizName, QStringLiteral("Horiz.:"), spec.sizeMin, spec.sizeMax, spec.sizeText}, keys),
+                {setup.horizName, QStringLiteral("Horiz.:"), setup.sizeMin, setup.sizeMax, setup.sizeText}, keys),
       VertSize(SizeGroup ? static_cast<QWidget*>(SizeGroup) : host,
-               {spec.vertName, QStringLiteral("Vert.:"), spec.sizeMin, spec.sizeMax, spec.sizeText}, keys)
+               {setup.vertName, QStringLiteral("Vert.:"), setup.sizeMin, setup.sizeMax, setup.sizeText}, keys)
 {
     QGridLayout* grid = FormGrid(host);
     AddFormRow(grid, Visible);

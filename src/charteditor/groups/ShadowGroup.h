@@ -1,7 +1,7 @@
 #pragma once
 // A shadow's controls: "Visible", "Color..." and the two integer sizes
 // "Horiz.:" and "Vert.:" (in a group "Size" when sizeGroupName is given).
-// Each control is named by the spec.
+// Each control is named as its setup says.
 #include <QString>
 
 #include "charteditor/groups/IntegerField.h"
@@ -19,7 +19,7 @@ class ColorButton;
 
 namespace charteditor {
 
-struct ShadowGroupSpec {
+struct ShadowGroupSetup {
     QString visibleName;
     QString colorName;
     QString horizName;
@@ -32,7 +32,7 @@ struct ShadowGroupSpec {
 
 class ShadowGroup {
 public:
-    ShadowGroup(QWidget* host, const ShadowGroupSpec& spec, const gui::KeyPressHandler& keys);
+    ShadowGroup(QWidget* host, const ShadowGroupSetup& setup, const gui::KeyPressHandler& keys);
 
     void Load(const chart::TTeeShadow& shadow);
 

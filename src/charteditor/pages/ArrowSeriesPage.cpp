@@ -37,10 +37,10 @@ ArrowSeriesPage::ArrowSeriesPage(QGroupBox* page, SeriesHandlers& h, const gui::
     AddFormRow(g, ArrowSerColorEach);
     ArrowSerColor = MakeColorButton(general, "ArrowSerColor");
     AddFormRow(g, ArrowSerColor);
-    PenGroupSpec penSpec;
-    penSpec.styleName = "ArrowSerStyle";
-    penSpec.width = {"ArrowSerWidth", "Width:", 1, 10, "1"};
-    Pen = std::make_unique<PenGroup>(general, penSpec, keys);
+    PenGroupSetup penSetup;
+    penSetup.styleName = "ArrowSerStyle";
+    penSetup.width = {"ArrowSerWidth", "Width:", 1, 10, "1"};
+    Pen = std::make_unique<PenGroup>(general, penSetup, keys);
     ArrowSerDateTimeBottomAxis = MakeCheckBox(general, "ArrowSerDateTimeBottomAxis", "Date Time Bottom Axis");
     AddFormRow(g, ArrowSerDateTimeBottomAxis);
     ArrowSerDateTimeLeftAxis = MakeCheckBox(general, "ArrowSerDateTimeLeftAxis", "Date Time Left Axis");
@@ -49,9 +49,9 @@ ArrowSeriesPage::ArrowSeriesPage(QGroupBox* page, SeriesHandlers& h, const gui::
 
     QGroupBox* size = MakeGroupBox(formatTab, "ArrowSerGroupArrowSize", "Arrow Size");
     QGridLayout* s = FormGrid(size);
-    ArrowSerArrowWidth = std::make_unique<IntegerField>(size, IntegerFieldSpec{"ArrowSerArrowWidth", "Width:", 1, 100, "1"}, keys);
+    ArrowSerArrowWidth = std::make_unique<IntegerField>(size, IntegerFieldSetup{"ArrowSerArrowWidth", "Width:", 1, 100, "1"}, keys);
     ArrowSerArrowWidth->AddTo(s);
-    ArrowSerArrowHeight = std::make_unique<IntegerField>(size, IntegerFieldSpec{"ArrowSerArrowHeight", "Height:", 1, 100, "1"}, keys);
+    ArrowSerArrowHeight = std::make_unique<IntegerField>(size, IntegerFieldSetup{"ArrowSerArrowHeight", "Height:", 1, 100, "1"}, keys);
     ArrowSerArrowHeight->AddTo(s);
     EndForm(s);
 

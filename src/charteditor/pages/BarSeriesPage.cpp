@@ -38,11 +38,11 @@ BarSeriesPage::BarSeriesPage(QGroupBox* page, SeriesHandlers& h, const gui::KeyP
 
     QGroupBox* size = MakeGroupBox(formatTab, "BarSerGroupSize", "Size");
     QGridLayout* s = FormGrid(size);
-    BarSerDepth = std::make_unique<IntegerField>(size, IntegerFieldSpec{"BarSerDepth", "% Bar Depth", 0, 100, "0"}, keys);
+    BarSerDepth = std::make_unique<IntegerField>(size, IntegerFieldSetup{"BarSerDepth", "% Bar Depth", 0, 100, "0"}, keys);
     BarSerDepth->AddTo(s);
-    BarSerWidth = std::make_unique<IntegerField>(size, IntegerFieldSpec{"BarSerWidth", "% Bar Width", 0, 100, "0"}, keys);
+    BarSerWidth = std::make_unique<IntegerField>(size, IntegerFieldSetup{"BarSerWidth", "% Bar Width", 0, 100, "0"}, keys);
     BarSerWidth->AddTo(s);
-    BarSerOffset = std::make_unique<IntegerField>(size, IntegerFieldSpec{"BarSerOffset", "% Bar Offset", 0, 100, "0"}, keys);
+    BarSerOffset = std::make_unique<IntegerField>(size, IntegerFieldSetup{"BarSerOffset", "% Bar Offset", 0, 100, "0"}, keys);
     BarSerOffset->AddTo(s);
     BarSerSideMargins = MakeCheckBox(size, "BarSerSideMargins", "Bar Side Margins");
     AddFormRow(s, BarSerSideMargins);
@@ -51,7 +51,7 @@ BarSeriesPage::BarSeriesPage(QGroupBox* page, SeriesHandlers& h, const gui::KeyP
     EndForm(s);
 
     QGroupBox* border = MakeGroupBox(formatTab, "BarSerGroupBorder", "Border");
-    Border = std::make_unique<PenGroup>(border, PenGroupSpec::WithPrefix("BarSerBorder", 1, 10), keys);
+    Border = std::make_unique<PenGroup>(border, PenGroupSetup::WithPrefix("BarSerBorder", 1, 10), keys);
     EndForm(FormGrid(border));
 
     columns->addWidget(format, 0, 0);

@@ -37,7 +37,7 @@ BubbleSeriesPage::BubbleSeriesPage(QGroupBox* page, SeriesHandlers& h, const gui
     EndForm(f);
 
     QGroupBox* border = MakeGroupBox(formatTab, "BubbleSerGroupBorder", "Border");
-    Border = std::make_unique<PenGroup>(border, PenGroupSpec::WithPrefix("BubbleSerBorder", 1, 10), keys);
+    Border = std::make_unique<PenGroup>(border, PenGroupSetup::WithPrefix("BubbleSerBorder", 1, 10), keys);
     EndForm(FormGrid(border));
 
     columns->addWidget(format, 0, 0);

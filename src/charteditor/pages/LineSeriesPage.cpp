@@ -36,18 +36,18 @@ LineSeriesPage::LineSeriesPage(QGroupBox* page, SeriesHandlers& h, const gui::Ke
     AddFormRow(p, LineSerPointVisible);
     LineSerPointStyle = MakeOptionList(point, "LineSerPointStyle");
     AddFormRow(p, MakeCaption(point, "Style:", LineSerPointStyle), LineSerPointStyle);
-    LineSerPointWidth = std::make_unique<IntegerField>(point, IntegerFieldSpec{"LineSerPointWidth", "Width:", 1, 100, "1"}, keys);
+    LineSerPointWidth = std::make_unique<IntegerField>(point, IntegerFieldSetup{"LineSerPointWidth", "Width:", 1, 100, "1"}, keys);
     LineSerPointWidth->AddTo(p);
-    LineSerPointHeight = std::make_unique<IntegerField>(point, IntegerFieldSpec{"LineSerPointHeight", "Height", 1, 100, "1"}, keys);
+    LineSerPointHeight = std::make_unique<IntegerField>(point, IntegerFieldSetup{"LineSerPointHeight", "Height", 1, 100, "1"}, keys);
     LineSerPointHeight->AddTo(p);
     EndForm(p);
 
     QGroupBox* pen = MakeGroupBox(page, "LineSerGroupLinePen", "Line Pen");
-    PenGroupSpec penSpec;
-    penSpec.styleName = "LineSerLineStyle";
-    penSpec.styleCaption = "Line Style:";
-    penSpec.width = {"LineSerLineWidth", "Line Width:", 1, 10, "1"};
-    LinePen = std::make_unique<PenGroup>(pen, penSpec, keys);
+    PenGroupSetup penSetup;
+    penSetup.styleName = "LineSerLineStyle";
+    penSetup.styleCaption = "Line Style:";
+    penSetup.width = {"LineSerLineWidth", "Line Width:", 1, 10, "1"};
+    LinePen = std::make_unique<PenGroup>(pen, penSetup, keys);
     EndForm(FormGrid(pen));
 
     auto* values = new QWidget(page);

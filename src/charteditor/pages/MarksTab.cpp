@@ -36,12 +36,12 @@ MarksTab::MarksTab(QWidget* tab, const QString& prefix, SeriesHandlers& series, 
     Transparent = MakeCheckBox(format, prefix + "Transparent", "Transparent");
     AddFormRow(f, Transparent);
     QGroupBox* arrows = MakeGroupBox(format, prefix + "Arrows", "Arrows");
-    PenGroupSpec arrowSpec;
-    arrowSpec.colorName = prefix + "ArrowColor";
-    arrowSpec.visibleName = prefix + "ArrowVisib";
-    arrowSpec.width = {prefix + "ArrowWidth", "Width:", 1, 100, "1"};
-    Arrow = std::make_unique<PenGroup>(arrows, arrowSpec, arrowKeys);
-    ArrowLength = std::make_unique<IntegerField>(arrows, IntegerFieldSpec{prefix + "ArrowLength", "Length:", 1, 100, "1"},
+    PenGroupSetup arrowSetup;
+    arrowSetup.colorName = prefix + "ArrowColor";
+    arrowSetup.visibleName = prefix + "ArrowVisib";
+    arrowSetup.width = {prefix + "ArrowWidth", "Width:", 1, 100, "1"};
+    Arrow = std::make_unique<PenGroup>(arrows, arrowSetup, arrowKeys);
+    ArrowLength = std::make_unique<IntegerField>(arrows, IntegerFieldSetup{prefix + "ArrowLength", "Length:", 1, 100, "1"},
                                                  arrowKeys);
     ArrowLength->AddTo(FormGrid(arrows));
     // The arrow's group beside the first three controls.
@@ -51,14 +51,14 @@ MarksTab::MarksTab(QWidget* tab, const QString& prefix, SeriesHandlers& series, 
 
     QWidget* text = AddTab(tabs, "Text");
     QGroupBox* font = MakeGroupBox(text, prefix + "FontGroup", "Font");
-    Font = std::make_unique<FontGroup>(font, FontGroupSpec{prefix + "Font", "Name:"}, keys);
+    Font = std::make_unique<FontGroup>(font, FontGroupSetup{prefix + "Font", "Name:"}, keys);
     QGridLayout* t = FormGrid(text);
     AddFormRow(t, font);
     EndForm(t);
 
     QWidget* shadow = AddTab(tabs, "Shadow");
     Shadow = std::make_unique<ShadowGroup>(shadow,
-                                           ShadowGroupSpec{prefix + "ShadowVisib", prefix + "ShadowColor",
+                                           ShadowGroupSetup{prefix + "ShadowVisib", prefix + "ShadowColor",
                                                            prefix + "ShadowSizeHor", prefix + "ShadowSizeVert",
                                                            prefix + "ShadowSize", 1, 100, "1"},
                                            keys);

@@ -29,16 +29,16 @@ PointSeriesPage::PointSeriesPage(QGroupBox* page, SeriesHandlers& h, const gui::
     AddFormRow(g, PointSerShowLegend);
     PointSerPointStyle = MakeOptionList(general, "PointSerPointStyle");
     AddFormRow(g, MakeCaption(general, "Style:", PointSerPointStyle), PointSerPointStyle);
-    PointSerPointWidth = std::make_unique<IntegerField>(general, IntegerFieldSpec{"PointSerPointWidth", "Width:", 1, 10, "1"}, keys);
+    PointSerPointWidth = std::make_unique<IntegerField>(general, IntegerFieldSetup{"PointSerPointWidth", "Width:", 1, 10, "1"}, keys);
     PointSerPointWidth->AddTo(g);
-    PointSerPointHeight = std::make_unique<IntegerField>(general, IntegerFieldSpec{"PointSerPointHeight", "Height", 1, 10, "1"}, keys);
+    PointSerPointHeight = std::make_unique<IntegerField>(general, IntegerFieldSetup{"PointSerPointHeight", "Height", 1, 10, "1"}, keys);
     PointSerPointHeight->AddTo(g);
     EndForm(g);
 
     QGroupBox* border = MakeGroupBox(page, "PointSerGroupBorder", "Border");
-    PenGroupSpec borderSpec = PenGroupSpec::WithPrefix("PointSerPointBord", 1, 10);
-    borderSpec.styleName = "PointSerBorderStyle";
-    Border = std::make_unique<PenGroup>(border, borderSpec, keys);
+    PenGroupSetup borderSetup = PenGroupSetup::WithPrefix("PointSerPointBord", 1, 10);
+    borderSetup.styleName = "PointSerBorderStyle";
+    Border = std::make_unique<PenGroup>(border, borderSetup, keys);
     EndForm(FormGrid(border));
 
     auto* values = new QWidget(page);
