@@ -6,9 +6,9 @@
 #include "chart/BarSeries.h"
 #include "chart/ChartView.h"
 #include "graph/HistogramClasses.h"
-#include "gui/ModalRunner.h"
 #include "graph/TfrmGrafEn.h"
 #include "gui/Dialogs.h"
+#include "gui/ModalRunner.h"
 #include "runtime/Errors.h"
 
 namespace MyDraw {

@@ -13,10 +13,10 @@
 #include "graph/DrawCanvas.h"
 #include "graph/EqualScale.h"
 #include "graph/GraphMenuIcons.h"
-#include "gui/ModalRunner.h"
 #include "graph/TfrmPrintGraf.h"
 #include "gui/Dialogs.h"
 #include "gui/HandlerGuard.h"
+#include "gui/ModalRunner.h"
 #include "charteditor/TfrmUrediGraf.h"
 #include "gui/WindowFont.h"
 
