@@ -10,6 +10,17 @@ void PageArea::Anchor(QWidget* page, const QMargins& margins)
     Place(page, margins);
 }
 
+QSize PageArea::minimumSizeHint() const
+{
+    QSize least;
+    for (const Anchored& a : anchored_) {
+        const QSize page = a.page->minimumSizeHint();
+        least = least.expandedTo(QSize(page.width() + a.margins.left() + a.margins.right(),
+                                       page.height() + a.margins.top() + a.margins.bottom()));
+    }
+    return least;
+}
+
 void PageArea::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);

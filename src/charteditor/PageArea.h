@@ -16,6 +16,10 @@ public:
     // Keeps page at margins from the area's edges (left, top, right, bottom).
     void Anchor(QWidget* page, const QMargins& margins);
 
+    // Room for the largest page's controls, so shrinking the window never
+    // clips them.
+    QSize minimumSizeHint() const override;
+
 protected:
     void resizeEvent(QResizeEvent* event) override;
 

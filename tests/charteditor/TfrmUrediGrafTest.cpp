@@ -143,6 +143,13 @@ TEST_F(EditorOnChart, ThirteenContainersStartHiddenRightOfTheTreeAndStretchWithT
     editor.resize(editor.width() + 100, editor.height() + 50);
     EXPECT_EQ(editor.TreeView1->width(), 153);
     EXPECT_EQ(editor.BarSerGroupBox->width(), pageWidth + 100);
+
+    // Shrunk, the window keeps room for each page's controls.
+    editor.resize(200, 150);
+    for (QWidget* page : editor.PageContainers()) {
+        EXPECT_GE(page->width(), page->minimumSizeHint().width()) << page->objectName().toStdString();
+        EXPECT_GE(page->height(), page->minimumSizeHint().height()) << page->objectName().toStdString();
+    }
 }
 
 TEST_F(EditorOnChart, SeriesNodesAreCaptionedByTitleNameOrPosition)
