@@ -6,12 +6,11 @@
 #include <QGroupBox>
 #include <QTabWidget>
 
-#include "chart/BarSeries.h"
-#include "chart/BubbleSeries.h"
 #include "charteditor/groups/Controls.h"
 #include "charteditor/pages/PageParts.h"
 #include "charteditor/pages/SenderValues.h"
 #include "charteditor/pages/SeriesHandlers.h"
+#include "charteditor/pages/SeriesKinds.h"
 #include "gui/ColorButton.h"
 #include "gui/HandlerGuard.h"
 #include "gui/LabeledEdit.h"
@@ -103,7 +102,7 @@ void MarksTab::Load(const chart::TSeriesMarks& marks)
 chart::TSeriesMarks* MarksTab::SelectedMarks() const
 {
     chart::TChartSeries* s = series_.Selected();
-    if (dynamic_cast<chart::TBarSeries*>(s) != nullptr || dynamic_cast<chart::TBubbleSeries*>(s) != nullptr)
+    if (OfKind<chart::TBarSeries>(s) != nullptr || OfKind<chart::TBubbleSeries>(s) != nullptr)
         return &s->Marks;
     return nullptr;
 }
@@ -111,9 +110,7 @@ chart::TSeriesMarks* MarksTab::SelectedMarks() const
 chart::TSeriesMarks* MarksTab::SelectedMarksWhenLoaded() const
 {
     chart::TChartSeries* s = series_.Selected();
-    if (dynamic_cast<chart::TBarSeries*>(s) != nullptr && Loaded(PageId::Bar))
-        return &s->Marks;
-    if (dynamic_cast<chart::TBubbleSeries*>(s) != nullptr && Loaded(PageId::Bubble))
+    if (OfKindWhileLoaded<chart::TBarSeries>(s) != nullptr || OfKindWhileLoaded<chart::TBubbleSeries>(s) != nullptr)
         return &s->Marks;
     return nullptr;
 }

@@ -4,7 +4,6 @@
 #include <QComboBox>
 #include <QLineEdit>
 
-#include "charteditor/EditorState.h"
 #include "gui/ColorButton.h"
 #include "runtime/NumberText.h"
 
@@ -39,7 +38,5 @@ int EditInteger(const QObject* sender)
     const auto* edit = qobject_cast<const QLineEdit*>(sender);
     return rt::StrToInt(edit != nullptr ? edit->text().toStdString() : std::string());
 }
-
-bool Loaded(PageId page) { return EditorState().PageLoaded[page]; }
 
 }  // namespace charteditor

@@ -16,8 +16,4 @@ QString ListEntry(const QObject* sender, int position);
 // An edit's text read as an integer (raises the runtime's conversion error).
 int EditInteger(const QObject* sender);
 
-// The page flag test every handler uses.
-enum class PageId;
-bool Loaded(PageId page);
-
 }  // namespace charteditor

@@ -1,32 +1,13 @@
 #include "charteditor/pages/SeriesHandlers.h"
 
-#include <typeinfo>
-
-#include "chart/ArrowSeries.h"
-#include "chart/BarSeries.h"
-#include "chart/BubbleSeries.h"
 #include "chart/Chart.h"
-#include "chart/LineSeries.h"
-#include "chart/PointSeries.h"
-#include "charteditor/EditorState.h"
 #include "charteditor/pages/SenderValues.h"
+#include "charteditor/pages/SeriesKinds.h"
 
 namespace charteditor {
 namespace {
 
 using namespace chart;
-
-template <class K>
-K* OfKind(TChartSeries* series)
-{
-    return dynamic_cast<K*>(series);
-}
-
-template <class K>
-bool Exactly(const TChartSeries* series)
-{
-    return series != nullptr && typeid(*series) == typeid(K);
-}
 
 bool ExactlyOneOfTheFive(const TChartSeries* s)
 {
@@ -118,15 +99,15 @@ void SeriesHandlers::SeriesPointerBorderStyleSelect(QObject* sender)
 void SeriesHandlers::SeriesPointerBorderWidthChange(QObject* sender)
 {
     TChartSeries* s = Selected();
-    if (auto* point = OfKind<TPointSeries>(s); point && Loaded(PageId::Point))
+    if (auto* point = OfKindWhileLoaded<TPointSeries>(s))
         point->Pointer.Pen.Width = EditInteger(sender);
-    if (auto* bar = OfKind<TBarSeries>(s); bar && Loaded(PageId::Bar))
+    if (auto* bar = OfKindWhileLoaded<TBarSeries>(s))
         bar->BarPen.Width = EditInteger(sender);
-    if (auto* bubble = OfKind<TBubbleSeries>(s); bubble && Loaded(PageId::Bubble))
+    if (auto* bubble = OfKindWhileLoaded<TBubbleSeries>(s))
         bubble->Pointer.Pen.Width = EditInteger(sender);
-    if (auto* line = OfKind<TLineSeries>(s); line && Loaded(PageId::Line))
+    if (auto* line = OfKindWhileLoaded<TLineSeries>(s))
         line->LinePen.Width = EditInteger(sender);
-    if (auto* arrow = OfKind<TArrowSeries>(s); arrow && Loaded(PageId::Arrow))
+    if (auto* arrow = OfKindWhileLoaded<TArrowSeries>(s))
         arrow->Pointer.Pen.Width = EditInteger(sender);
 }
 
@@ -151,18 +132,18 @@ void SeriesHandlers::SeriesPointerBorderVisibleClick(QObject* sender)
 void SeriesHandlers::SeriesPointerHeightChange(QObject* sender)
 {
     TChartSeries* s = Selected();
-    if (auto* line = OfKind<TLineSeries>(s); line && Loaded(PageId::Line))
+    if (auto* line = OfKindWhileLoaded<TLineSeries>(s))
         line->Pointer.VertSize = EditInteger(sender);
-    if (auto* point = OfKind<TPointSeries>(s); point && Loaded(PageId::Point))
+    if (auto* point = OfKindWhileLoaded<TPointSeries>(s))
         point->Pointer.VertSize = EditInteger(sender);
 }
 
 void SeriesHandlers::SeriesPointerWidthChange(QObject* sender)
 {
     TChartSeries* s = Selected();
-    if (auto* line = OfKind<TLineSeries>(s); line && Loaded(PageId::Line))
+    if (auto* line = OfKindWhileLoaded<TLineSeries>(s))
         line->Pointer.HorizSize = EditInteger(sender);
-    if (auto* point = OfKind<TPointSeries>(s); point && Loaded(PageId::Point))
+    if (auto* point = OfKindWhileLoaded<TPointSeries>(s))
         point->Pointer.HorizSize = EditInteger(sender);
 }
 
@@ -178,8 +159,8 @@ void SeriesHandlers::SeriesXValuesOrderChange(QObject* sender)
     if (!ChosenOrder(sender, order))
         return;
     TChartSeries* s = Selected();
-    if ((OfKind<TLineSeries>(s) && Loaded(PageId::Line)) || (OfKind<TPointSeries>(s) && Loaded(PageId::Point)) ||
-        (OfKind<TBarSeries>(s) && Loaded(PageId::Bar)) || (OfKind<TBubbleSeries>(s) && Loaded(PageId::Bubble)))
+    if (OfKindWhileLoaded<TLineSeries>(s) || OfKindWhileLoaded<TPointSeries>(s) ||
+        OfKindWhileLoaded<TBarSeries>(s) || OfKindWhileLoaded<TBubbleSeries>(s))
         s->XValues.Order = order;
 }
 
@@ -189,7 +170,7 @@ void SeriesHandlers::SeriesYValuesOrderChange(QObject* sender)
     if (!ChosenOrder(sender, order))
         return;
     TChartSeries* s = Selected();
-    if ((OfKind<TLineSeries>(s) && Loaded(PageId::Line)) || (OfKind<TPointSeries>(s) && Loaded(PageId::Point)))
+    if (OfKindWhileLoaded<TLineSeries>(s) || OfKindWhileLoaded<TPointSeries>(s))
         s->YValues.Order = order;
 }
 
@@ -209,19 +190,19 @@ void SeriesHandlers::SeriesDateTimeLeftAxisClick(QObject* sender)
 
 void SeriesHandlers::BarSerDepthChange(QObject* sender)
 {
-    if (auto* bar = OfKind<TBarSeries>(Selected()); bar && Loaded(PageId::Bar))
+    if (auto* bar = OfKindWhileLoaded<TBarSeries>(Selected()))
         bar->DepthPercent = EditInteger(sender);
 }
 
 void SeriesHandlers::BarSerWidthChange(QObject* sender)
 {
-    if (auto* bar = OfKind<TBarSeries>(Selected()); bar && Loaded(PageId::Bar))
+    if (auto* bar = OfKindWhileLoaded<TBarSeries>(Selected()))
         bar->BarWidthPercent = EditInteger(sender);
 }
 
 void SeriesHandlers::BarSerOffsetChange(QObject* sender)
 {
-    if (auto* bar = OfKind<TBarSeries>(Selected()); bar && Loaded(PageId::Bar))
+    if (auto* bar = OfKindWhileLoaded<TBarSeries>(Selected()))
         bar->OffsetPercent = EditInteger(sender);
 }
 
@@ -239,7 +220,7 @@ void SeriesHandlers::BarSerAutoMarkPosClick(QObject* sender)
 
 void SeriesHandlers::ArrowSerArrowWidthChange(QObject* sender)
 {
-    if (auto* arrow = OfKind<TArrowSeries>(Selected()); arrow && Loaded(PageId::Arrow))
+    if (auto* arrow = OfKindWhileLoaded<TArrowSeries>(Selected()))
         arrow->ArrowWidth = EditInteger(sender);
 }
 

@@ -1,13 +1,9 @@
 #pragma once
 // The handlers of the series pages. Each works on the selected series (the
 // one whose tree node was pressed last), reads its control, tests the
-// series' class and writes one property at once. A handler that names a
-// page flag writes only while that page is loaded, so a page's own loading
-// writes nothing back.
-//
-// Two class tests: a series is "of kind" K when its class is K or derives
-// from K (a bubble or arrow series is of kind TPointSeries); it is
-// "exactly" K when its class is K itself.
+// series' class (SeriesKinds.h) and writes one property at once. A handler
+// that writes only while a page is loaded takes the series "of kind K while
+// loaded", so a page's own loading writes nothing back.
 class QObject;
 
 namespace chart {

@@ -1,51 +1,44 @@
 #include "charteditor/pages/SeriesPages.h"
 
-#include <typeinfo>
-
 #include <QGroupBox>
 
-#include "chart/ArrowSeries.h"
-#include "chart/BarSeries.h"
-#include "chart/BubbleSeries.h"
-#include "chart/LineSeries.h"
-#include "chart/PointSeries.h"
-#include "charteditor/EditorState.h"
 #include "charteditor/pages/ArrowSeriesPage.h"
 #include "charteditor/pages/BarSeriesPage.h"
 #include "charteditor/pages/BubbleSeriesPage.h"
 #include "charteditor/pages/LineSeriesPage.h"
 #include "charteditor/pages/PointSeriesPage.h"
 #include "charteditor/pages/SeriesHandlers.h"
+#include "charteditor/pages/SeriesKinds.h"
 
 namespace charteditor {
 namespace {
 
-// Shows the page, fills it when the series is of its kind, then sets its flag.
+// When the series is of the page's kind: shows the page, fills it, then
+// sets its flag.
 template <class Kind, class Page>
-void FillIfOfKind(chart::TChartSeries& series, QGroupBox* container, Page& page, PageId flag)
+void FillIfOfKind(chart::TChartSeries& series, QGroupBox* container, Page& page)
 {
-    const auto* ofKind = dynamic_cast<const Kind*>(&series);
+    const Kind* ofKind = OfKind<Kind>(&series);
     if (ofKind == nullptr)
         return;
     container->show();
     page.Load(*ofKind);
-    EditorState().PageLoaded.Set(flag);
+    EditorState().PageLoaded.Set(PageOf<Kind>());
 }
 
 }  // namespace
 
 int SeriesIconIndex(const chart::TChartSeries& s)
 {
-    const std::type_info& kind = typeid(s);
-    if (kind == typeid(chart::TPointSeries))
+    if (Exactly<chart::TPointSeries>(&s))
         return 1;
-    if (kind == typeid(chart::TBarSeries))
+    if (Exactly<chart::TBarSeries>(&s))
         return 2;
-    if (kind == typeid(chart::TArrowSeries))
+    if (Exactly<chart::TArrowSeries>(&s))
         return 3;
-    if (kind == typeid(chart::TBubbleSeries))
+    if (Exactly<chart::TBubbleSeries>(&s))
         return 4;
-    return 0;
+    return 0;  // a line series, or any other
 }
 
 QString SeriesHeaderText(const chart::TChartSeries& s)
@@ -72,11 +65,11 @@ SeriesPages::~SeriesPages() = default;
 
 void SeriesPages::Fill(chart::TChartSeries& s)
 {
-    FillIfOfKind<chart::TLineSeries>(s, containers_.line, *Line, PageId::Line);
-    FillIfOfKind<chart::TPointSeries>(s, containers_.point, *Point, PageId::Point);
-    FillIfOfKind<chart::TBarSeries>(s, containers_.bar, *Bar, PageId::Bar);
-    FillIfOfKind<chart::TBubbleSeries>(s, containers_.bubble, *Bubble, PageId::Bubble);
-    FillIfOfKind<chart::TArrowSeries>(s, containers_.arrow, *Arrow, PageId::Arrow);
+    FillIfOfKind<chart::TLineSeries>(s, containers_.line, *Line);
+    FillIfOfKind<chart::TPointSeries>(s, containers_.point, *Point);
+    FillIfOfKind<chart::TBarSeries>(s, containers_.bar, *Bar);
+    FillIfOfKind<chart::TBubbleSeries>(s, containers_.bubble, *Bubble);
+    FillIfOfKind<chart::TArrowSeries>(s, containers_.arrow, *Arrow);
 }
 
 }  // namespace charteditor
