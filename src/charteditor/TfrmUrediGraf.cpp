@@ -13,6 +13,8 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include <utility>
+
 #include "chart/Chart.h"
 #include "chart/ChartSeries.h"
 #include "charteditor/EditorIcons.h"
