@@ -19,7 +19,7 @@
 #include "populations/HeaderControl.h"
 #include "populations/MainWindowLink.h"
 #include "populations/MemoLines.h"
-#include "populations/ModalRunner.h"
+#include "gui/ModalRunner.h"
 #include "populations/PopulationWidgets.h"
 #include "populations/SavePopulation.h"
 #include "populations/ShowDistributionFormula.h"
@@ -418,7 +418,7 @@ void TfrmRandNonSferPartik::Frequency1Click()
     for (const std::string& name : VarNames_)
         list->addItem(QString::fromStdString(name));
     list->clearSelection();
-    if (populations::RunModal(*frmVarList) != QDialog::Accepted)
+    if (gui::RunModal(*frmVarList) != QDialog::Accepted)
         return;
     const QModelIndexList selected = list->selectionModel()->selectedRows();
     if (selected.isEmpty())

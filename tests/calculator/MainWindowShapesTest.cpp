@@ -2,7 +2,7 @@
 #include <QTest>
 
 #include "CalculatorFixture.h"
-#include "populations/ModalRunner.h"
+#include "gui/ModalRunner.h"
 #include "populations/TfrmRandNonSferPartik.h"
 #include "populations/TfrmRandPartik.h"
 
@@ -168,17 +168,17 @@ class PopulationButtons : public MainWindowShapes {
 protected:
     PopulationButtons()
     {
-        previous_ = populations::SetModalRunner([this](QDialog& window) {
+        previous_ = gui::SetModalRunner([this](QDialog& window) {
             shown_ << window.windowTitle();
             return int(QDialog::Rejected);
         });
     }
-    ~PopulationButtons() override { populations::SetModalRunner(previous_); }
+    ~PopulationButtons() override { gui::SetModalRunner(previous_); }
 
     QStringList shown_;
 
 private:
-    populations::ModalRunner previous_;
+    gui::ModalRunner previous_;
 };
 
 TEST_F(PopulationButtons, CaptionNamesTheWindowAndTheSelectedClass)

@@ -12,7 +12,7 @@
 #include "physics/SphereSettling.h"
 #include "populations/GrainReynolds.h"
 #include "populations/MainWindowLink.h"
-#include "populations/ModalRunner.h"
+#include "gui/ModalRunner.h"
 #include "populations/NonSphericalPopulation.h"
 #include "populations/TfrmRandNonSferPartik.h"
 #include "populations/TfrmVarList.h"
@@ -378,7 +378,7 @@ class PickerAnswer {
 public:
     PickerAnswer(int row, int result)
     {
-        previous_ = populations::SetModalRunner([this, row, result](QDialog& dialog) {
+        previous_ = gui::SetModalRunner([this, row, result](QDialog& dialog) {
             EXPECT_EQ(&dialog, frmVarList);
             QListWidget* list = frmVarList->lbVarList;
             EXPECT_TRUE(list->selectedItems().isEmpty());
@@ -389,12 +389,12 @@ public:
             return result;
         });
     }
-    ~PickerAnswer() { populations::SetModalRunner(previous_); }
+    ~PickerAnswer() { gui::SetModalRunner(previous_); }
 
     QStringList listed;
 
 private:
-    populations::ModalRunner previous_;
+    gui::ModalRunner previous_;
 };
 
 TEST_F(GrainWindowTest, PickerChoosesTheColumnOfTheFrequencyPrompt)

@@ -15,13 +15,12 @@
 #include "calculator/TfrmBrzTon.h"
 #include "physics/GrainVolumes.h"
 #include "populations/MainWindowLink.h"
-#include "populations/ModalRunner.h"
+#include "gui/ModalRunner.h"
 #include "populations/SpherePopulation.h"
 #include "populations/TfrmDistribution.h"
 #include "populations/TfrmRandPartik.h"
 #include "chart/Chart.h"
 #include "chart/ChartSeries.h"
-#include "graph/ModalRunner.h"
 #include "graph/TfrmGrafEn.h"
 #include "gui/LabeledEdit.h"
 #include "gui/WindowFont.h"
@@ -395,7 +394,7 @@ TEST_F(SphereWindowTest, DistributionShowsAFreshFormulaWindowOnlyWhereThereIsOne
 {
     TfrmDistribution* const startUpInstance = frmDistribution;
     QStringList shown;
-    const auto previous = populations::SetModalRunner([&](QDialog& dialog) {
+    const auto previous = gui::SetModalRunner([&](QDialog& dialog) {
         dialog.show();
         EXPECT_NE(&dialog, startUpInstance);
         EXPECT_EQ(frmDistribution, &dialog);
@@ -407,7 +406,7 @@ TEST_F(SphereWindowTest, DistributionShowsAFreshFormulaWindowOnlyWhereThereIsOne
         Find<QListWidget>(w(), "SelectDistribution")->setCurrentRow(row);
         distribution->trigger();
     }
-    populations::SetModalRunner(previous);
+    gui::SetModalRunner(previous);
     EXPECT_EQ(shown, (QStringList{"Uniform Distribution 256x135", "Normal Distribution 217x265",
                                   "Exponential Distribution 291x145", "Weibull Distribution 354x170"}));
     EXPECT_EQ(frmDistribution, startUpInstance);
@@ -424,7 +423,7 @@ class GraphWindowWatch {
 public:
     GraphWindowWatch()
     {
-        previous_ = graph::SetModalRunner([this](QDialog&) {
+        previous_ = gui::SetModalRunner([this](QDialog&) {
             chart::TChart& chart = frmGrafEn->Chart();
             ShownHistogram shown{chart.BottomAxis.Title.Caption(), chart.LeftAxis.Title.Caption(), 0};
             for (int i = 0; i < chart.Series(0)->Count(); ++i)
@@ -433,12 +432,12 @@ public:
             return int(QDialog::Accepted);
         });
     }
-    ~GraphWindowWatch() { graph::SetModalRunner(previous_); }
+    ~GraphWindowWatch() { gui::SetModalRunner(previous_); }
 
     std::vector<ShownHistogram> histograms;
 
 private:
-    graph::ModalRunner previous_;
+    gui::ModalRunner previous_;
 };
 
 QString General(long double value)
