@@ -103,7 +103,7 @@ void DrawBevel(QPainter& p, const QRect& box, TBevelCut cut, int width)
     const int lines = std::min(width, std::max(1, std::min(box.width(), box.height()) / 2 + 1));
     p.save();
     for (int i = 0; i < lines; ++i) {
-        const QRect r = box.adjusted(i, i, -i - 1, -i - 1);
+        const QRect r = box.adjusted(i, i, -i, -i);
         p.setPen(topLeft);
         p.drawLine(r.topLeft(), r.topRight());
         p.drawLine(r.topLeft(), r.bottomLeft());
