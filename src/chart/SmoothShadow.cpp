@@ -7,22 +7,34 @@ namespace chart {
 
 namespace {
 
-// One pass of a running-sum box blur over a line of alpha values.
-void BlurLine(std::vector<int>& line, int radius, std::vector<int>& scratch)
+// One pass of a running-sum box blur over a line of values.
+std::vector<double> BlurLine(const std::vector<double>& line, int radius)
 {
     const int n = static_cast<int>(line.size());
-    scratch.assign(line.size(), 0);
-    const int window = 2 * radius + 1;
-    int sum = 0;
-    for (int i = -radius; i <= radius; ++i)
-        sum += (i >= 0 && i < n) ? line[static_cast<size_t>(i)] : 0;
+    std::vector<double> out(line.size(), 0.0);
+    const double window = 2 * radius + 1;
+    double sum = 0;
+    for (int i = 0; i <= radius && i < n; ++i)
+        sum += line[static_cast<size_t>(i)];
     for (int i = 0; i < n; ++i) {
-        scratch[static_cast<size_t>(i)] = sum / window;
-        const int out = i - radius;
+        out[static_cast<size_t>(i)] = sum / window;
         const int in = i + radius + 1;
-        sum += (in < n ? line[static_cast<size_t>(in)] : 0) - (out >= 0 ? line[static_cast<size_t>(out)] : 0);
+        const int out_ = i - radius;
+        sum += (in < n ? line[static_cast<size_t>(in)] : 0.0) - (out_ >= 0 ? line[static_cast<size_t>(out_)] : 0.0);
     }
-    line.swap(scratch);
+    return out;
+}
+
+// A run of `length` ones with `radius` zeros each side, blurred: three box
+// passes come close to a Gaussian blur.
+std::vector<double> Profile(int length, int radius)
+{
+    std::vector<double> line(static_cast<size_t>(length + 2 * radius), 0.0);
+    std::fill(line.begin() + radius, line.begin() + radius + length, 1.0);
+    const int passRadius = std::max(1, radius / 2);
+    for (int pass = 0; pass < 3; ++pass)
+        line = BlurLine(line, passRadius);
+    return line;
 }
 
 }  // namespace
@@ -30,32 +42,30 @@ void BlurLine(std::vector<int>& line, int radius, std::vector<int>& scratch)
 QImage SmoothShadowImage(const QSize& size, const QColor& color, int radius)
 {
     radius = std::max(1, radius);
-    const int w = size.width() + 2 * radius;
-    const int h = size.height() + 2 * radius;
-    std::vector<std::vector<int>> alpha(static_cast<size_t>(h), std::vector<int>(static_cast<size_t>(w), 0));
-    for (int y = radius; y < radius + size.height(); ++y)
-        std::fill(alpha[static_cast<size_t>(y)].begin() + radius, alpha[static_cast<size_t>(y)].begin() + radius + size.width(),
-                  color.alpha());
-    // Three box passes each way come close to a Gaussian blur.
-    const int passRadius = std::max(1, radius / 2);
-    std::vector<int> scratch;
-    std::vector<int> column(static_cast<size_t>(h));
-    for (int pass = 0; pass < 3; ++pass) {
-        for (auto& row : alpha)
-            BlurLine(row, passRadius, scratch);
-        for (int x = 0; x < w; ++x) {
-            for (int y = 0; y < h; ++y)
-                column[static_cast<size_t>(y)] = alpha[static_cast<size_t>(y)][static_cast<size_t>(x)];
-            BlurLine(column, passRadius, scratch);
-            for (int y = 0; y < h; ++y)
-                alpha[static_cast<size_t>(y)][static_cast<size_t>(x)] = column[static_cast<size_t>(y)];
-        }
-    }
-    QImage image(w, h, QImage::Format_ARGB32);
-    for (int y = 0; y < h; ++y) {
+    // Blurring a rectangle is blurring its width and its height apart.
+    const std::vector<double> across = Profile(size.width(), radius);
+    const std::vector<double> down = Profile(size.height(), radius);
+    QImage image(static_cast<int>(across.size()), static_cast<int>(down.size()), QImage::Format_ARGB32);
+    // Inside, where both profiles are whole, the colour is plain; only the
+    // faded bands along the edges are worked out pixel by pixel.
+    image.fill(color);
+    auto whole = [](double v) { return v > 1.0 - 1e-9; };
+    int firstWhole = 0;
+    while (firstWhole < image.width() && !whole(across[static_cast<size_t>(firstWhole)]))
+        ++firstWhole;
+    const int lastWhole = image.width() - 1 - firstWhole;
+    for (int y = 0; y < image.height(); ++y) {
         QRgb* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < w; ++x)
-            line[x] = qRgba(color.red(), color.green(), color.blue(), alpha[static_cast<size_t>(y)][static_cast<size_t>(x)]);
+        const double rowAlpha = color.alpha() * down[static_cast<size_t>(y)];
+        const bool wholeRow = whole(down[static_cast<size_t>(y)]);
+        for (int x = 0; x < image.width(); ++x) {
+            if (wholeRow && x >= firstWhole && x <= lastWhole) {
+                x = lastWhole;
+                continue;
+            }
+            line[x] = qRgba(color.red(), color.green(), color.blue(),
+                            static_cast<int>(rowAlpha * across[static_cast<size_t>(x)] + 0.5));
+        }
     }
     return image;
 }
