@@ -160,6 +160,32 @@ TEST_F(OwnMetafiles, AStretchedMetafileIsDrawnAfreshNotBlurred)
     }
 }
 
+TEST_F(OwnMetafiles, LoadBackAsAChartsBackgroundPictureStretchedOverItsPanel)
+{
+    for (const QString& file : {emf, wmf}) {
+        SCOPED_TRACE(file.toStdString());
+        chart::TChart shown;
+        shown.Title.Visible = false;
+        shown.Legend.Visible = false;
+        shown.BackWall.Visible = false;
+        shown.BackWall.Transparent = true;
+        shown.LeftAxis.Visible = false;
+        shown.BottomAxis.Visible = false;
+        shown.BevelOuter = chart::bvNone;
+        shown.BackImage.Graphic = chart::ImageValue(picture::LoadPictureFromFile(file));
+        shown.BackImageMode = chart::pbmStretch;
+        QImage img(kSize * 2, QImage::Format_RGB32);
+        img.fill(Qt::black);
+        QPainter p(&img);
+        shown.Draw(p, img.rect());
+        p.end();
+        for (int i = 0; i < bar->Count(); ++i) {
+            const QPoint centre = (bar->BarBounds(i).center() * 2).toPoint();
+            EXPECT_TRUE(Near(img.pixel(centre), bar->SeriesColor->rgb())) << "bar " << i;
+        }
+    }
+}
+
 TEST(PictureLoaderErrors, UnknownEmptyAndDamagedFilesLoadNothingAndSayWhy)
 {
     QTemporaryDir dir;
