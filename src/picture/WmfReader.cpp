@@ -1,6 +1,7 @@
 #include "picture/WmfReader.h"
 
 #include "picture/PictureError.h"
+#include "picture/WmfTextAlign.h"
 
 // libwmf's headers declare C functions without extern "C" in places.
 extern "C" {
@@ -94,7 +95,7 @@ private:
 
 }  // namespace
 
-WmfPicture::WmfPicture(QByteArray bytes) : bytes_(std::move(bytes))
+WmfPicture::WmfPicture(QByteArray bytes) : bytes_(RestateTextAlign(bytes))
 {
     WmfSession session(bytes_);
     size_ = session.DisplaySize();

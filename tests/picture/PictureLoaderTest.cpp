@@ -18,6 +18,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <utility>
 
 namespace {
 
@@ -157,6 +158,33 @@ TEST_F(OwnMetafiles, AStretchedMetafileIsDrawnAfreshNotBlurred)
         const int y = static_cast<int>(tallest.center().y() * 3);
         const int x = static_cast<int>(tallest.left() * 3);
         EXPECT_LE(BlendedPixels(drawn, y, x - 9, x + 9, bar->SeriesColor->rgb()), 2);
+    }
+}
+
+// The rows the title's ink covers above the plot, centre columns only.
+std::pair<int, int> TitleRows(const QImage& img, int plotTop)
+{
+    int first = -1;
+    int last = -1;
+    for (int y = 0; y < plotTop - 2; ++y)
+        for (int x = img.width() / 4; x < img.width() * 3 / 4; ++x)
+            if (qGray(img.pixel(x, y)) < 100) {
+                first = first < 0 ? y : first;
+                last = y;
+                break;
+            }
+    return {first, last};
+}
+
+TEST_F(OwnMetafiles, TextsStandWhereTheChartPutThem)
+{
+    const std::pair<int, int> expected = TitleRows(reference, chart.ChartRect.top());
+    ASSERT_GE(expected.first, 0);
+    for (const QString& file : {emf, wmf}) {
+        SCOPED_TRACE(file.toStdString());
+        const std::pair<int, int> rows = TitleRows(DrawnAt(*picture::LoadPictureFromFile(file), kSize), chart.ChartRect.top());
+        EXPECT_NEAR(rows.first, expected.first, 2);
+        EXPECT_NEAR(rows.second, expected.second, 2);
     }
 }
 
