@@ -4,6 +4,7 @@
 #include "ChartFont.h"
 #include "ChartPen.h"
 #include "ChartShadow.h"
+#include "SmoothShadow.h"
 
 #include <QPainter>
 
@@ -76,7 +77,16 @@ void DrawShadow(QPainter& p, const TTeeShadow& shadow, const QRect& box)
         return;
     QColor c = shadow.Color();
     c.setAlpha(255 - std::clamp(shadow.Transparency(), 0, 100) * 255 / 100);
-    p.fillRect(box.translated(Px(shadow.HorizSize()), Px(shadow.VertSize())), c);
+    const QRect shadowBox = box.translated(Px(shadow.HorizSize()), Px(shadow.VertSize()));
+    if (!shadow.Smooth() || shadowBox.isEmpty()) {
+        p.fillRect(shadowBox, c);
+        return;
+    }
+    // Blurred over as many pixels as the shadow is long, at least two.
+    const int radius = std::clamp(std::max(std::abs(Px(shadow.HorizSize())), std::abs(Px(shadow.VertSize()))), 2, 32);
+    const QSize size = shadowBox.size().boundedTo(QSize(4096, 4096));
+    p.drawImage(QRect(shadowBox.topLeft() - QPoint(radius, radius), shadowBox.size() + QSize(2 * radius, 2 * radius)),
+                SmoothShadowImage(size, c, radius));
 }
 
 void DrawBevel(QPainter& p, const QRect& box, TBevelCut cut, int width)
@@ -93,7 +103,7 @@ void DrawBevel(QPainter& p, const QRect& box, TBevelCut cut, int width)
     const int lines = std::min(width, std::max(1, std::min(box.width(), box.height()) / 2 + 1));
     p.save();
     for (int i = 0; i < lines; ++i) {
-        const QRect r = box.adjusted(i, i, -i - 1, -i - 1);
+        const QRect r = box.adjusted(i, i, -i, -i);
         p.setPen(topLeft);
         p.drawLine(r.topLeft(), r.topRight());
         p.drawLine(r.topLeft(), r.bottomLeft());
