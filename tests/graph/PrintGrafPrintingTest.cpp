@@ -7,7 +7,10 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <utility>
+#include <vector>
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QDir>
@@ -86,6 +89,95 @@ TEST_F(PrintGrafPrinting, WithoutAPrinterBothCommandsSaySo)
     EXPECT_EQ(dialogs->Texts(Kind::Error), QStringList({kNoPrinter, kNoPrinter}));
     EXPECT_TRUE(dialogs->Texts(Kind::Print).isEmpty());
     EXPECT_EQ(chart().PrintMargins(), QMargins(15, 15, 15, 15));
+}
+
+// Who holds the activation, as a desktop hands it on.
+enum class Active { Window, Box, NoWindow };
+
+// How a desktop moves the activation around one message box: before the box
+// is up, while it is open and after it has closed.
+struct BoxActivations {
+    std::vector<Active> beforeShow;
+    std::vector<Active> whileOpen;
+    std::vector<Active> afterClose;
+};
+
+// Error boxes as a desktop shows them: a real window, application-modal over
+// the window active when it opens (none while the activation is between
+// windows), with the activation moving as the case says. Everything else as
+// the scripted dialogs answer.
+class DesktopBoxes : public gui::ScriptedDialogs {
+public:
+    DesktopBoxes(QWidget* window, std::vector<BoxActivations> boxes) : window_(window), boxes_(std::move(boxes)) {}
+
+    void Error(const QString& text) override
+    {
+        gui::ScriptedDialogs::Error(text);
+        ASSERT_FALSE(boxes_.empty()) << "one box more than the case has";
+        const BoxActivations box = boxes_.front();
+        boxes_.erase(boxes_.begin());
+        QDialog shown(QApplication::activeWindow());
+        shown.setWindowModality(Qt::ApplicationModal);
+        Hand(box.beforeShow, &shown);
+        shown.show();
+        Hand(box.whileOpen, &shown);
+        shown.close();
+        Hand(box.afterClose, nullptr);
+    }
+
+private:
+    // The platform's own moves first, then the desktop's.
+    void Hand(const std::vector<Active>& order, QWidget* box)
+    {
+        QCoreApplication::processEvents();
+        for (const Active active : order)
+            QApplication::setActiveWindow(active == Active::Window ? window_
+                                          : active == Active::Box ? box
+                                                                  : nullptr);
+    }
+
+    QWidget* window_;
+    std::vector<BoxActivations> boxes_;
+};
+
+// "No printer is installed." closing over the window hands the activation
+// back; whichever way the desktop does it, the orientation and margins the
+// user chose stay.
+TEST_F(PrintGrafPrinting, ReturningFromTheNoPrinterBoxKeepsWhatWasChosen)
+{
+    using A = Active;
+    struct Case {
+        const char* name;
+        std::vector<BoxActivations> boxes;  // one per click on "&Print"
+    };
+    const Case cases[] = {
+        {"straight to the box and back", {{{}, {A::Box}, {A::Window}}}},
+        {"through no window both ways", {{{A::NoWindow}, {A::Box}, {A::NoWindow, A::Window}}}},
+        // No window manager: the activation comes back only with the next
+        // click, which opens the next box over no window.
+        {"back only at the next click", {{{}, {A::Box}, {A::NoWindow}}, {{A::Window}, {A::Box}, {A::Window}}}},
+        {"back while the next box is up", {{{}, {A::Box}, {A::NoWindow}}, {{}, {A::Window, A::Box}, {A::Window}}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QApplication::setActiveWindow(w);
+        w->LoadPrintPage();
+        w->PrinterOrientationItems->button(kPortrait)->click();
+        w->PrinterMarginTop->setText("40");
+        const TPreviewRect chosen = PrintGrafState.PreviewRect;
+        auto* boxes = new DesktopBoxes(w, c.boxes);
+        std::unique_ptr<gui::Dialogs> scripted = gui::SetDialogs(std::unique_ptr<gui::Dialogs>(boxes));
+
+        for (size_t i = 0; i < c.boxes.size(); ++i)
+            w->PrinterPrint->click();
+        QCoreApplication::processEvents();
+
+        EXPECT_EQ(boxes->Texts(Kind::Error), QStringList(QVector<QString>(int(c.boxes.size()), kNoPrinter)));
+        EXPECT_EQ(w->OrientationIndex(), kPortrait);
+        EXPECT_EQ(w->PrinterMarginTop->text(), "40");
+        EXPECT_EQ(PrintGrafState.PreviewRect, chosen);
+        gui::SetDialogs(std::move(scripted));
+    }
 }
 
 // A second queue besides the fixture's, to choose between.

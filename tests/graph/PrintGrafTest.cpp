@@ -159,7 +159,8 @@ TEST_F(PrintGrafTest, ActivationLoadsTheChartsSettings)
 
 // A message box or the print dialog closing over the window hands the
 // activation back to it; that is no new activation, and what the user chose
-// stays. Coming back from another window loads again.
+// stays (the orders a desktop hands it back in are in PrintGrafPrintingTest).
+// Coming back from another window loads again.
 TEST_F(PrintGrafTest, ReturningFromABoxItOpenedKeepsWhatWasChosen)
 {
     chart().PrintProportional = false;
@@ -180,6 +181,7 @@ TEST_F(PrintGrafTest, ReturningFromABoxItOpenedKeepsWhatWasChosen)
         ASSERT_TRUE(activate(w));
     };
     QDialog box(w);
+    box.setWindowModality(Qt::ApplicationModal);  // as every box the window opens
     activateAfter(box);
     EXPECT_EQ(w->OrientationIndex(), kPortrait);
     EXPECT_EQ(w->PrinterMarginTop->text(), "40");
