@@ -306,14 +306,25 @@ void TfrmPrintGraf::PlaceMarginLines(const TPreviewRect& R)
 
 void TfrmPrintGraf::DrawPreview()
 {
-    const TPreviewRect& r = S().PreviewRect;
     QImage& canvas = PrintImage->Canvas();
-    const QRect target(QPoint(r.Left, r.Top), QSize(r.Right - r.Left, r.Bottom - r.Top));
-    // A rectangle turned inside out by a drag past its opposite line has no
-    // room for the chart.
-    if (Chart != nullptr && target.width() > 0 && target.height() > 0) {
+    if (Chart != nullptr) {
+        // The page in small: the chart is laid out on the paper as it
+        // prints, and the whole page is reduced to the preview's size. A
+        // rectangle turned inside out by a drag past its opposite line has
+        // no room for the chart.
+        const QSize paper = metafile::PaperPixels(
+            metafile::CurrentPrinter(),
+            canvas.width() > canvas.height() ? QPageLayout::Landscape : QPageLayout::Portrait);
+        const double sx = static_cast<double>(paper.width()) / canvas.width();
+        const double sy = static_cast<double>(paper.height()) / canvas.height();
+        const TPreviewRect& r = S().PreviewRect;
+        const QRectF onPaper(r.Left * sx, r.Top * sy, (static_cast<double>(r.Right) - r.Left) * sx,
+                             (static_cast<double>(r.Bottom) - r.Top) * sy);
         QPainter painter(&canvas);
-        Chart->PrintPartialCanvas(painter, target);
+        painter.scale(1 / sx, 1 / sy);
+        metafile::DrawChartInto(painter, onPaper, [this](QPainter& p, const QRect& rect) {
+            Chart->PrintPartialCanvas(p, rect);
+        });
     }
     PrintImage->update();
 }

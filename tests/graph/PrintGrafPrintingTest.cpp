@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -17,6 +18,7 @@
 #include <QFile>
 #include <QImage>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QProcess>
@@ -193,12 +195,12 @@ bool AddQueue(const QString& name)
     return p.waitForFinished(20000) && p.exitCode() == 0;
 }
 
-// The printed page at 40 dpi, turned back upright when it was printed in
+// The printed page at `dpi`, turned back upright when it was printed in
 // landscape (paper goes through upright, the page a quarter turned).
-QImage PrintedPage(const QString& pdf, const QString& pngBase, bool landscape)
+QImage PrintedPage(const QString& pdf, const QString& pngBase, bool landscape, int dpi)
 {
     QProcess p;
-    p.start("pdftoppm", {"-r", "40", "-png", "-singlefile", pdf, pngBase});
+    p.start("pdftoppm", {"-r", QString::number(dpi), "-png", "-singlefile", pdf, pngBase});
     if (!p.waitForFinished(30000) || p.exitCode() != 0)
         return {};
     const QImage printed(pngBase + ".png");
@@ -233,7 +235,7 @@ protected:
 
     // Waits for the job of Title(name) and returns its page; the PDF and its
     // picture are kept next to the scheduler's folder for a look.
-    QImage Printed(const char* name, bool landscape)
+    QImage Printed(const char* name, bool landscape, int dpi = 40)
     {
         EXPECT_TRUE(cups().waitForJobs(60000)) << "the job stayed in the queue";
         const QString pdf = PrivateCups::waitForPdf(Title(name), 10000);
@@ -244,7 +246,7 @@ protected:
         QDir().mkpath(output);
         QFile::remove(output + "/" + name + ".pdf");
         QFile::copy(pdf, output + "/" + name + ".pdf");
-        const QImage page = PrintedPage(pdf, output + "/" + name, landscape);
+        const QImage page = PrintedPage(pdf, output + "/" + name, landscape, dpi);
         QFile::remove(pdf);
         return page;
     }
@@ -304,6 +306,54 @@ TEST_F(PrintGrafQueue, PrintPrintsInTheChosenOrientationInsideTheMargins)
         EXPECT_GT(ink.width(), expected.width() * 6 / 10);
         EXPECT_GT(ink.height(), expected.height() * 6 / 10);
     }
+}
+
+// Where the page is the title's blue.
+QRect BlueInk(const QImage& page)
+{
+    QRect ink;
+    for (int y = 0; y < page.height(); ++y)
+        for (int x = 0; x < page.width(); ++x) {
+            const QColor c = page.pixelColor(x, y);
+            if (c.blue() > 160 && c.red() < 100 && c.green() < 100)
+                ink |= QRect(x, y, 1, 1);
+        }
+    return ink;
+}
+
+// Without "Proportional" the chart fills a rectangle of another shape than
+// the screen's: on an upright A4 with 10 % margins it is laid out there, and
+// its text prints at the size and in the shape it has on screen.
+TEST_F(PrintGrafQueue, TextKeepsItsShapeWithoutProportional)
+{
+    chart().Title.Visible = true;
+    chart().Title.SetText("HHHH");
+    chart().Title.Font.Size = 20;
+    chart().Title.Font.Color = QColor(Qt::blue);
+    chart().PrintProportional = false;
+    QImage screen(442, 331, QImage::Format_RGB32);
+    {
+        QPainter painter(&screen);
+        chart().Draw(painter, screen.rect());
+    }
+    const QRect onScreen = BlueInk(screen);
+    ASSERT_GT(onScreen.height(), 10);
+    Reload();
+    metafile::CurrentPrinter().setDocName(Title("text-shape"));
+    w->PrinterOrientationItems->button(kPortrait)->click();
+    SetMargins("10", "10", "10", "10");
+
+    w->PrinterPrint->click();
+
+    // At 96 dpi a printed pixel is a pixel of the chart's layout.
+    const QImage page = Printed("text-shape", false, 96);
+    ASSERT_FALSE(page.isNull());
+    EXPECT_NEAR(double(page.height()) / page.width(), std::sqrt(2.0), 0.01) << "not A4";
+    const QRect printed = BlueInk(page);
+    const double screenShape = double(onScreen.height()) / onScreen.width();
+    const double printedShape = double(printed.height()) / printed.width();
+    EXPECT_NEAR(printedShape / screenShape, 1.0, 0.1);
+    EXPECT_NEAR(double(printed.height()) / onScreen.height(), 1.0, 0.15);
 }
 
 TEST_F(PrintGrafQueue, ChoosingAPrinterMakesItThePrinterOfPrint)
