@@ -102,6 +102,28 @@ TEST_F(MarksPlacement, StaggeredMarksOfManyGrainsStayInsideThePlotBelowTheTitle)
               CountOf(unmarked, kTitle, QRect(0, 0, img.width(), c.ChartRect.top())));
 }
 
+TEST_F(MarksPlacement, AutoMarkPositionLiftsOverlappingMarksAndTheAxisMakesRoomForThem)
+{
+    Classes(20, 1e5);
+    std::vector<double> tops;
+    for (bool lift : {false, true}) {
+        bar->AutoMarkPosition = lift;
+        const QImage img = Draw();
+        // The highest mark's ground, over the tallest bar.
+        int top = img.height();
+        for (int y = 0; y < img.height() && top == img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x)
+                if (img.pixelColor(x, y) == kMarkBack) {
+                    top = y;
+                    break;
+                }
+        tops.push_back(c.LeftAxis.CalcPosValue(bar->YValues.MaxValue()) - top);
+        EXPECT_GE(top, c.ChartRect.top()) << lift;
+    }
+    // Lifted marks stand higher above the tallest bar than one mark does.
+    EXPECT_GT(tops[1], tops[0] + 10);
+}
+
 TEST_F(MarksPlacement, AfterAZoomOrAScrollOnlyThePointsInViewHaveMarks)
 {
     struct Case {
