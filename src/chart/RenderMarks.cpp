@@ -80,25 +80,37 @@ std::vector<PlacedMark> PlaceMarks(const TChartSeries& s, const QFontMetrics& fm
     const int frame = PenDraws(m.Frame) ? Px(m.Frame.Width()) : 0;
     const int arrowLength = std::max(0, Px(m.ArrowLength()));
     QRect previous;
-    // Histograms repeat few distinct counts: measure each text once.
-    QHash<QString, int> widths;
+    // Histograms repeat few distinct counts: format and measure each once.
+    struct Text {
+        QString text;
+        int width;
+    };
+    QHash<double, Text> byValue;
     for (int i = 0; i < s.Count(); ++i) {
         if (!std::isfinite(s.XValues[i]) || !std::isfinite(s.YValues[i]) || !InView(s, i))
             continue;
-        const QString text = s.MarkText(i);
-        auto known = widths.find(text);
-        if (known == widths.end())
-            known = widths.insert(text, fm.horizontalAdvance(text));
+        Text labelled;
+        const Text* text = &labelled;
+        if (s.Label(i).isEmpty()) {
+            auto known = byValue.find(s.YValues[i]);
+            if (known == byValue.end()) {
+                const QString t = s.MarkText(i);
+                known = byValue.insert(s.YValues[i], {t, fm.horizontalAdvance(t)});
+            }
+            text = &known.value();
+        } else {
+            labelled = {s.Label(i), fm.horizontalAdvance(s.Label(i))};
+        }
         bool below = false;
         const QPointF at = Anchor(s, i, barWidth, &below);
-        const int w = known.value() + 2 * kPad + 2 * frame + 2;
+        const int w = text->width + 2 * kPad + 2 * frame + 2;
         const int x = PxF(at.x() - w / 2.0);
         const int y = below ? PxF(at.y()) + arrowLength : PxF(at.y()) - arrowLength - h;
         QRect box(x, y, w, h);
         if (avoidOverlap && !below && previous.intersects(box))
             box.moveBottom(previous.top() - 1);
         previous = box;
-        placed.push_back({i, at, box, text, below});
+        placed.push_back({i, at, box, text->text, below});
     }
     return placed;
 }
