@@ -1,6 +1,7 @@
 // The marks as the marks tabs set them: font name, size, colour and styles,
 // shadow colour and offsets, arrow width.
 #include "chart/BarSeries.h"
+#include "chart/BubbleSeries.h"
 #include "chart/Chart.h"
 
 #include <gtest/gtest.h>
@@ -179,4 +180,39 @@ TEST_F(MarksStyle, TheArrowTakesItsWidth)
         EXPECT_EQ(arrow.box.width(), width);
         EXPECT_NEAR(arrow.box.height(), 20, 2);
     }
+}
+
+TEST(BubbleMarks, ABubblesMarkStandsOnTheBubbleNotOnItsCentre)
+{
+    TChart c;
+    c.Color = QColor(Qt::white);
+    c.Legend.Visible = false;
+    auto* s = new TBubbleSeries;
+    s->SeriesColor = QColor(0, 0, 230);
+    s->Marks.Visible = true;
+    s->Marks.Color = kBack;
+    s->Marks.Arrow.Color = kArrow;
+    s->AddBubble(2, 2, 1);
+    c.AddSeries(s);
+    c.BottomAxis.SetMinMax(0, 4);
+    c.LeftAxis.SetMinMax(-1, 6);
+    QImage img(400, 300, QImage::Format_RGB32);
+    img.fill(Qt::white);
+    {
+        QPainter p(&img);
+        c.Draw(p, img.rect());
+    }
+    const int bubbleTop = c.LeftAxis.CalcYPosValue(3);
+    int markBottom = -1;
+    int arrowBottom = -1;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x) {
+            if (img.pixelColor(x, y) == kBack)
+                markBottom = y;
+            if (img.pixelColor(x, y) == kArrow)
+                arrowBottom = y;
+        }
+    ASSERT_GE(markBottom, 0);
+    EXPECT_LT(markBottom, bubbleTop);
+    EXPECT_NEAR(arrowBottom, bubbleTop, 2) << "the arrow starts at the bubble's top";
 }
