@@ -248,18 +248,24 @@ Limits WithOffsets(const TChart& chart, TChartAxis& a, Limits l)
         return Widened(a, l, lo, hi);
     const bool autoMax = AutoMax(a);
     const bool autoMin = AutoMin(a);
-    MarksRoom room{autoMax ? MarksSpace(chart, a, false) : 0, autoMin ? MarksSpace(chart, a, true) : 0};
-    Limits eff = Widened(a, l, lo + room.below, hi + room.above);
+    // Room beyond the highest and the lowest value, in pixels.
+    int roomMax = autoMax ? MarksSpace(chart, a, false) : 0;
+    int roomMin = autoMin ? MarksSpace(chart, a, true) : 0;
+    Limits eff = Widened(a, l, lo + roomMin, hi + roomMax);
     const int most = std::max(0, a.IAxisSize / 2);
     for (int pass = 0; pass < 4 && (autoMax || autoMin); ++pass) {
         a.SetDrawRange(eff.min, eff.max);
         const MarksRoom over = MarksOverflow(chart, a);
-        const int above = autoMax ? std::min(most, room.above + std::max(0, over.above)) : room.above;
-        const int below = autoMin ? std::min(most, room.below + std::max(0, over.below)) : room.below;
-        if (above == room.above && below == room.below)
+        // An inverted axis has its highest value at the bottom.
+        const int overMax = std::max(0, a.Inverted() ? over.below : over.above);
+        const int overMin = std::max(0, a.Inverted() ? over.above : over.below);
+        const int newMax = autoMax ? std::min(most, roomMax + overMax) : roomMax;
+        const int newMin = autoMin ? std::min(most, roomMin + overMin) : roomMin;
+        if (newMax == roomMax && newMin == roomMin)
             break;
-        room = {above, below};
-        eff = Widened(a, l, lo + room.below, hi + room.above);
+        roomMax = newMax;
+        roomMin = newMin;
+        eff = Widened(a, l, lo + roomMin, hi + roomMax);
     }
     return eff;
 }

@@ -90,6 +90,13 @@ TEST_F(MarksPlacement, StaggeredMarksOfManyGrainsStayInsideThePlotBelowTheTitle)
 {
     Classes(20, 1e5);
     ASSERT_TRUE(bar->AutoMarkPosition());
+    // Also with the count axis upside down: the marks hang below the bars.
+    c.LeftAxis.Inverted = true;
+    const QImage inverted = Draw();
+    EXPECT_GT(CountOf(inverted, kMarkBack, c.ChartRect), 0);
+    EXPECT_EQ(CountOf(inverted, kMarkBack, QRect(0, c.ChartRect.bottom() + 1, inverted.width(), inverted.height())), 0);
+    c.LeftAxis.Inverted = false;
+
     const QImage img = Draw();
     const QRect& plot = c.ChartRect;
     ASSERT_GT(CountOf(img, kMarkBack, plot), 0);
