@@ -331,7 +331,7 @@ TEST_F(BarChartPicture, MarksShowTheirFrameBackgroundAndArrowColours)
     };
     const std::vector<Case> cases = {
         {"all", [] {}, true, true, true},
-        {"transparent", [&] { bar->Marks.Transparent = true; }, true, false, true},
+        {"transparent: the text alone", [&] { bar->Marks.Transparent = true; }, false, false, true},
         {"no frame", [&] { bar->Marks.Frame.Visible = false; }, false, false, true},
         {"no arrow", [&] { bar->Marks.Arrow.Visible = false; }, false, false, false},
     };
