@@ -1,17 +1,26 @@
 #include "populations/Draws.h"
 
 #include "physics/RandomVariates.h"
+#include "runtime/Errors.h"
 
 namespace populations {
 namespace {
 
+// Fewer than one draw in 700 falls below the lower limit, which lies three
+// standard deviations below the mean. Limits so close together that the
+// spread vanishes in the arithmetic give the same value below the limit at
+// every draw; after this many draws the run ends instead of looping for good.
+const int kMaxDraws = 100000;
+
 template <typename Draw>
 double DrawNotBelow(double min, Draw draw)
 {
-    double value = draw();
-    while (value < min)
-        value = draw();
-    return value;
+    for (int i = 0; i < kMaxDraws; ++i) {
+        const double value = draw();
+        if (!(value < min))
+            return value;
+    }
+    throw rt::Error("The lower and upper limits are too close together.");
 }
 
 }  // namespace

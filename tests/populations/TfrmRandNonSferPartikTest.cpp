@@ -323,6 +323,15 @@ TEST_F(GrainWindowTest, NormalAndLogNormalRedrawBelowEachAxisMinimum)
     }
 }
 
+// Short-axis limits an 8-byte real barely tells apart leave the log-normal
+// draw no spread below them, and the run must end.
+TEST_F(GrainWindowTest, LimitsTooCloseTogetherEndTheRunWithAMessage)
+{
+    Generate(kLogNormal, {"1", "2", "0.3", "0.30000000000000002", "0", "0"}, "1");
+    EXPECT_EQ(dialogs_->Texts(Kind::Error), QStringList{"The lower and upper limits are too close together."});
+    EXPECT_TRUE(Lines(w()).isEmpty());
+}
+
 TEST_F(GrainWindowTest, ExponentialAndWeibullStartAtEachAxisMinimum)
 {
     ChooseDistribution(kWeibull);

@@ -103,6 +103,18 @@ INSTANTIATE_TEST_SUITE_P(
                       CheckCase{"empiricalWithoutModeNeedsData", -1, kEmpirical, "5", "\n0.5 0.1\n", "No data!"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// Limits an 8-byte real barely tells apart leave the log-normal draw no
+// spread: every draw falls below the lower limit, and the run must end.
+TEST_F(SphereWindowTest, LimitsTooCloseTogetherEndTheRunWithAMessage)
+{
+    Choose(0, kLogNormal);
+    Parameters("5", "5.000000000000001");
+    Count("1");
+    ClickOK();
+    EXPECT_EQ(dialogs_->Texts(Kind::Error), QStringList{"The lower and upper limits are too close together."});
+    EXPECT_TRUE(Lines(w()).isEmpty());
+}
+
 TEST_F(SphereWindowTest, UniformDiametersLieWithinTheLimitsAndWeighVolumeTimesDensity)
 {
     Choose(0, kUniform);
