@@ -27,8 +27,10 @@ double DrawNotBelow(double min, Draw draw)
 
 double DrawValue(DistributionKind kind, const DrawParameters& p)
 {
-    const double mean = (p.Second + p.Min) / 2;
-    const double stdDev = (p.Second - p.Min) / 6;
+    // Worked out in extended precision: the sum or difference of two large
+    // limits would overflow an 8-byte real, while the results always fit one.
+    const auto mean = static_cast<double>((static_cast<long double>(p.Second) + p.Min) / 2);
+    const auto stdDev = static_cast<double>((static_cast<long double>(p.Second) - p.Min) / 6);
     switch (kind) {
     case DistributionKind::Uniform:
         return RandomUniform(p.Min, p.Second);

@@ -16,6 +16,7 @@
 #include "gui/KeyPress.h"
 #include "gui/LabeledEdit.h"
 #include "gui/NumericKeyPress.h"
+#include "physics/CheckedMath.h"
 #include "physics/RandomVariates.h"
 #include "populations/Draws.h"
 #include "populations/FillHeaderSections.h"
@@ -277,6 +278,9 @@ void TfrmRandPartik::GenerateParametric(int distribution)
     const long double A = ReadReal(txtPar1);
     const long double B = ReadReal(txtPar2);
     const long double C = weibull ? ReadReal(txtPar3) : 0;
+    // The draws take 8-byte reals: a value beyond their range is an overflow,
+    // not an infinite parameter.
+    const populations::DrawParameters parameters{physics::ToDouble(A), physics::ToDouble(B), physics::ToDouble(C)};
     if (weibull) {
         if (!(C > 1)) {
             gui::dialogs().Warning(
@@ -288,8 +292,6 @@ void TfrmRandPartik::GenerateParametric(int distribution)
         return;
     }
     Memo1->clear();
-    const populations::DrawParameters parameters{static_cast<double>(A), static_cast<double>(B),
-                                                 static_cast<double>(C)};
     const auto mode = static_cast<populations::SphereMode>(rgIzborButtons->checkedId());
     std::string text;
     try {

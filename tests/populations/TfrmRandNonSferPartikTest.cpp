@@ -332,6 +332,39 @@ TEST_F(GrainWindowTest, LimitsTooCloseTogetherEndTheRunWithAMessage)
     EXPECT_TRUE(Lines(w()).isEmpty());
 }
 
+struct OverflowCase {
+    const char* name;
+    int distribution;
+    const char* edit;  // the edit given a value beyond the 8-byte range
+    QString text;
+};
+
+class GrainParametersBeyondRange : public GrainWindowTest, public ::testing::WithParamInterface<OverflowCase> {};
+
+// Natural grains have no Reynolds range, so nothing but the draws sees the value.
+TEST_P(GrainParametersBeyondRange, OverflowAndListNoLine)
+{
+    const OverflowCase& c = GetParam();
+    ShowWithShapeClass(8);
+    ChooseDistribution(c.distribution);
+    for (const char* shape : {"txtDLongShape", "txtDShortShape", "txtDInterShape"})
+        Type(w(), shape, "2");
+    SetLimits({"1", "2", "0.5", "1", "0.7", "1.5"});
+    Type(w(), c.edit, c.text);
+    Type(w(), "txtPartCount", "3");
+    ClickOK();
+    EXPECT_EQ(dialogs_->Texts(Kind::Error), QStringList{"Floating point overflow"});
+    EXPECT_TRUE(Lines(w()).isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Distributions, GrainParametersBeyondRange,
+    ::testing::Values(OverflowCase{"uniformLongMax", kUniform, "txtDLongMax", "1e310"},
+                      OverflowCase{"exponentialShortMean", kExponential, "txtDShortMax", "1e310"},
+                      OverflowCase{"weibullInterScale", kWeibull, "txtDInterMax", "1e310"},
+                      OverflowCase{"weibullLongShape", kWeibull, "txtDLongShape", "1e309"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(GrainWindowTest, ExponentialAndWeibullStartAtEachAxisMinimum)
 {
     ChooseDistribution(kWeibull);

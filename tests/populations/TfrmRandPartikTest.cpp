@@ -187,8 +187,36 @@ INSTANTIATE_TEST_SUITE_P(
         ParameterCase{"exponentialMeanBelowMinimum", kExponential, "0.2", "0.1", "", Kind::Error,
                       "Minimum > MeanX!!!"},
         ParameterCase{"weibullShapeOne", kWeibull, "0.1", "0.2", "1", Kind::Warning,
-                      "Shape parameter must be greater than 1 otherwise the distribution is exponential!"}),
+                      "Shape parameter must be greater than 1 otherwise the distribution is exponential!"},
+        // Parameters beyond the range of the 8-byte reals the draws take.
+        ParameterCase{"uniformUpperBeyondRange", kUniform, "0.1", "1e309", "", Kind::Error, "Floating point overflow"},
+        ParameterCase{"exponentialMeanBeyondRange", kExponential, "0.1", "1e309", "", Kind::Error,
+                      "Floating point overflow"},
+        ParameterCase{"weibullScaleBeyondRange", kWeibull, "0.1", "1e309", "2", Kind::Error,
+                      "Floating point overflow"},
+        ParameterCase{"weibullLowerBeyondRange", kWeibull, "-1e309", "0.2", "2", Kind::Error,
+                      "Floating point overflow"},
+        ParameterCase{"weibullShapeBeyondRange", kWeibull, "0.1", "0.2", "1e309", Kind::Error,
+                      "Floating point overflow"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The mean and spread of limits near the top of the 8-byte range fit it,
+// though their sum and difference do not.
+TEST_F(SphereWindowTest, NormalAndLogNormalBetweenHugeLimitsDrawFiniteValues)
+{
+    for (int distribution : {kNormal, kLogNormal}) {
+        Choose(0, distribution);
+        Parameters("1e308", "1.7e308");
+        Count("20");
+        ClickOK();
+        EXPECT_TRUE(dialogs_->Calls().empty()) << distribution;
+        const QStringList lines = Lines(w());
+        ASSERT_EQ(lines.size(), 20);
+        // The masses lie beyond the 8-byte range: read the diameters only.
+        for (const QString& line : lines)
+            EXPECT_GE(rt::StrToFloat(line.left(12).toStdString()), 1e308L) << line.toStdString();
+    }
+}
 
 double ColumnMean(const TNizNiz& table, int column)
 {
