@@ -660,7 +660,8 @@ TEST_F(SphereWindowTest, FailedSaveKeepsTheExistingFileAndTheList)
     }
     const QStringList errors = dialogs_->Texts(Kind::Error);
     ASSERT_EQ(errors.size(), 1) << FileBytes(name).toStdString();
-    EXPECT_TRUE(errors[0].startsWith("Cannot create file \"" + name + "\". ")) << errors[0].toStdString();
+    // The system's reason, not "Unknown error".
+    EXPECT_EQ(errors[0].toStdString(), "Cannot create file \"" + name.toStdString() + "\". File too large");
     EXPECT_EQ(FileBytes(name), "old\r\n");
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"list.dat"});
     EXPECT_EQ(Lines(w()), QStringList{"  Diam. (mm)       SetVel (m/s)          Mass (mg)"} + particles);
