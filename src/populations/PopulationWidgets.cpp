@@ -9,6 +9,7 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QStyleOptionGroupBox>
 #include <QStylePainter>
 #include <QVBoxLayout>
@@ -109,12 +110,21 @@ QListWidget* MakeDistributionList(QWidget* parent, const QStringList& items, con
     auto* list = new QListWidget(parent);
     list->setObjectName("SelectDistribution");
     list->addItems(items);
-    list->setCurrentRow(-1);
+    ClearDistributionChoice(list);
     list->setGeometry(geometry);
     QPalette palette = list->palette();
     palette.setColor(QPalette::Base, QColor(255, 251, 240));
     list->setPalette(palette);
     return list;
+}
+
+void ClearDistributionChoice(QListWidget* list)
+{
+    const QSignalBlocker blocker(list);
+    // Set through the view, the empty current entry counts as set on purpose:
+    // a list without a current entry otherwise makes its first entry current
+    // when it takes the focus, which would choose Uniform unasked.
+    list->setCurrentIndex(QModelIndex());
 }
 
 gui::LabeledEdit* MakeLabeledEdit(QWidget* parent, const char* name, const QRect& geometry, const QString& caption)

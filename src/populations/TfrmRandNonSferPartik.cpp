@@ -7,7 +7,6 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QSignalBlocker>
 
 #include "gui/Dialogs.h"
 #include "gui/HandlerGuard.h"
@@ -219,10 +218,7 @@ void TfrmRandNonSferPartik::showEvent(QShowEvent* event)
 
 void TfrmRandNonSferPartik::FormShow()
 {
-    {
-        const QSignalBlocker blocker(SelectDistribution);
-        SelectDistribution->setCurrentRow(-1);
-    }
+    populations::ClearDistributionChoice(SelectDistribution);
     Properties_ = populations::PropertiesFromMainWindow();
     for (QWidget* control : GridControls())
         control->hide();

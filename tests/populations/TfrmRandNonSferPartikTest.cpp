@@ -1,9 +1,11 @@
 // The non-spherical population window and the variable picker, driven
 // through their controls.
+#include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTest>
 
 #include "PopulationTestSupport.h"
 #include "calculator/TfrmBrzTon.h"
@@ -389,6 +391,18 @@ TEST_F(GrainWindowTest, CountOfDoubleZeroEmptiesTheList)
     ClickOK();
     EXPECT_TRUE(dialogs_->Calls().empty());
     EXPECT_TRUE(Lines(w()).isEmpty());
+}
+
+// The list of distributions takes the focus when the window first opens;
+// that chooses nothing, as on every later showing.
+TEST_F(GrainWindowTest, FirstShowingChoosesNoDistribution)
+{
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window()));
+    ASSERT_EQ(QApplication::focusWidget(), Find<QListWidget>(w(), "SelectDistribution"));
+    EXPECT_FALSE(Shown("gbDistPar"));
+    Type(w(), "txtPartCount", "5");
+    ClickOK();
+    EXPECT_EQ(dialogs_->Texts(Kind::Error), QStringList{"No selection distribution!"});
 }
 
 TEST_F(GrainWindowTest, DistributionChoiceOnShowingIsCleared)

@@ -115,6 +115,21 @@ TEST_F(SphereWindowTest, LimitsTooCloseTogetherEndTheRunWithAMessage)
     EXPECT_TRUE(Lines(w()).isEmpty());
 }
 
+// Tabbing into the list of distributions chooses nothing; the arrow keys do.
+TEST_F(SphereWindowTest, FocusAloneChoosesNoDistribution)
+{
+    ChooseMode(0);
+    auto* list = Find<QListWidget>(w(), "SelectDistribution");
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window()));
+    list->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(list->hasFocus());
+    EXPECT_EQ(list->currentRow(), -1);
+    EXPECT_EQ(LabelOf("txtPar1"), "");
+    QTest::keyClick(list, Qt::Key_Down);
+    EXPECT_EQ(list->currentRow(), int(kUniform));
+    EXPECT_EQ(LabelOf("txtPar1"), "Lower limit particles diameter (mm)");
+}
+
 TEST_F(SphereWindowTest, UniformDiametersLieWithinTheLimitsAndWeighVolumeTimesDensity)
 {
     Choose(0, kUniform);
