@@ -1,6 +1,5 @@
 #include "populations/PopulationWidgets.h"
 
-#include <QApplication>
 #include <QDialog>
 #include <QFontDatabase>
 #include <QFontMetricsF>
@@ -14,8 +13,10 @@
 #include <QStylePainter>
 #include <QVBoxLayout>
 
-#include "gui/HandlerGuard.h"
+#include <utility>
+
 #include "gui/LabeledEdit.h"
+#include "gui/ListClick.h"
 #include "gui/NumbersOnly.h"
 #include "gui/WindowFont.h"
 #include "populations/HeaderControl.h"
@@ -173,11 +174,7 @@ void PlaceListInGroupBox(QGroupBox* box, HeaderControl* header, QPlainTextEdit* 
 
 void OnDistributionChoice(QListWidget* list, std::function<void()> handler)
 {
-    QObject::connect(list, &QListWidget::currentRowChanged, list, [handler](int) {
-        if (QApplication::mouseButtons() == Qt::NoButton)
-            gui::RunGuarded(handler);
-    });
-    QObject::connect(list, &QListWidget::pressed, list, [handler](const QModelIndex&) { gui::RunGuarded(handler); });
+    gui::OnListClick(list, std::move(handler));
 }
 
 }  // namespace populations
