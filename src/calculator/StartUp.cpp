@@ -31,8 +31,8 @@ void PrepareRuntime()
     rt::Randomize();
 }
 
-// The other windows belong to the main window: they stay above it, open
-// centred on it and have no task-bar button of their own.
+// The other windows belong to the main window: they stay above it and have
+// no task-bar button of their own (they open centred on the screen).
 StartUpWindows::StartUpWindows()
 {
     frmBrzTon = new TfrmBrzTon();

@@ -8,6 +8,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
+#include "gui/CentreOnScreen.h"
 #include "gui/Dialogs.h"
 #include "gui/HandlerGuard.h"
 #include "gui/LabeledEdit.h"
@@ -214,6 +215,7 @@ void TfrmRandNonSferPartik::showEvent(QShowEvent* event)
 {
     gui::RunGuarded([this] { FormShow(); });
     QDialog::showEvent(event);
+    gui::CentreOnScreen(this);
 }
 
 void TfrmRandNonSferPartik::FormShow()

@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "gui/CentreOnScreen.h"
 #include "gui/Dialogs.h"
 #include "gui/HandlerGuard.h"
 #include "gui/KeyPress.h"
@@ -170,6 +171,7 @@ void TfrmRandPartik::showEvent(QShowEvent* event)
 {
     gui::RunGuarded([this] { FormShow(); });
     QDialog::showEvent(event);
+    gui::CentreOnScreen(this);
 }
 
 // The main window's particle density and water may have changed since the
