@@ -4,6 +4,7 @@
 #include "chart/metafile/DibEncoding.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace metafile {
 
@@ -133,6 +134,11 @@ int WmfRecorder::createFont(const GdiFont& font)
 void WmfRecorder::selectObject(int handle)
 {
     record16(meta::SelectObject, {handle});
+}
+
+void WmfRecorder::selectStockObject(std::uint32_t)
+{
+    throw std::logic_error("metafile: standard metafiles have no stock objects");
 }
 
 void WmfRecorder::deleteObject(int handle)
