@@ -10,6 +10,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
@@ -64,6 +65,35 @@ QString svgTexts(const QString& fileName)
     for (const QRegularExpressionMatch& m : element.globalMatch(svg))
         texts += m.captured(1);
     return texts;
+}
+
+// The text of every text element of an SVG, tags inside them dropped (some
+// converters nest spans), run together in file order.
+QString svgTextContent(const QString& fileName)
+{
+    QFile f(fileName);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    const QString svg = QString::fromUtf8(f.readAll());
+    static const QRegularExpression element("<text\\b[^>]*>(.*?)</text>",
+                                            QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression tag("<[^>]*>");
+    QString texts;
+    for (const QRegularExpressionMatch& m : element.globalMatch(svg))
+        texts += QString(m.captured(1)).remove(tag);
+    return texts;
+}
+
+// LibreOffice converting one file of `dir` to `format`, with a profile of
+// its own; the converted file's path.
+QString officeConvert(const QDir& dir, const QString& file, const QString& format)
+{
+    const ToolRun office = run("soffice",
+                               {"--headless", "-env:UserInstallation=file://" + dir.filePath("profile"), "--convert-to",
+                                format, "--outdir", dir.path(), dir.filePath(file)},
+                               dir.path());
+    EXPECT_EQ(office.exitCode, 0) << office.output.toStdString();
+    return dir.filePath(QFileInfo(file).completeBaseName() + "." + format);
 }
 
 bool near(const QColor& a, const QColor& b, int tolerance)
@@ -202,4 +232,27 @@ TEST_F(MetafileReaders, OpenOurFilesAndShowTheChart)
         EXPECT_NEAR(box.height(), ChartSize.height(), 3);
         expectChartAt(rendering, box, ours, png.toStdString());
     }
+}
+
+// Standard metafiles hold 8-bit text; a reader must still show Greek
+// letters, mathematical signs and other scripts, not '?'. LibreOffice reads
+// the Symbol font's characters into its private-use copy of that font
+// (U+F000 plus the character's place in the font).
+TEST_F(MetafileReaders, ShowWmfTextBeyondTheWesternCodePage)
+{
+    const ChartDrawer texts = [](QPainter& p, const QRect& r) {
+        p.fillRect(r, Qt::white);
+        QFont font("DejaVu Sans");
+        font.setPixelSize(20);
+        p.setFont(font);
+        p.drawText(10, 40, QString::fromUtf8("Φ ≤ Ω"));
+        p.drawText(10, 80, QString::fromUtf8("Жидкость"));
+        p.drawText(10, 120, QString::fromUtf8("Φάση"));
+    };
+    SaveToMetafile(texts, QSize(300, 150), path("texts.wmf"));
+    const QString shown = svgTextContent(officeConvert(dir_, "texts.wmf", "svg"));
+    EXPECT_TRUE(shown.contains(QString::fromUtf8("\uF046 \uF0A3 \uF057"))) << shown.toStdString();
+    EXPECT_TRUE(shown.contains(QString::fromUtf8("Жидкость"))) << shown.toStdString();
+    EXPECT_TRUE(shown.contains(QString::fromUtf8("Φάση"))) << shown.toStdString();
+    EXPECT_FALSE(shown.contains('?')) << shown.toStdString();
 }
