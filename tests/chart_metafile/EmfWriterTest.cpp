@@ -522,3 +522,43 @@ TEST(EmfWriter, ChartIsVectorWithItsTexts)
     EXPECT_TRUE(texts.contains(AxisTitleText));
     EXPECT_TRUE(texts.contains(BottomTitleText));
 }
+
+// Players carry transparency each their own way or not at all, so what a
+// translucent fill lets through is written as what it makes over its
+// ground: over one colour, a solid brush of the colour it makes; over more,
+// a picture of the area it covers.
+TEST(EmfWriter, TranslucentFillIsWrittenAsWhatItMakesOverItsGround)
+{
+    const QColor red40(255, 0, 0, 102);  // 60% transparent
+    const Bytes plain = emfOf([&](QPainter& p) {
+        p.fillRect(QRect(0, 0, 200, 150), QColor(0, 0, 200));
+        p.fillRect(QRect(50, 40, 100, 70), red40);
+    });
+    const QVector<Record> plainRecords = emfRecords(plain);
+    EXPECT_TRUE(ofType(plainRecords, emr::StretchDIBits).isEmpty());
+    EXPECT_EQ(plain.u32(ofType(plainRecords, emr::CreateBrushIndirect).last().offset + 16), colorRef(qRgb(102, 0, 120)));
+    EXPECT_EQ(objectMisuse(plain), "");
+
+    const Bytes mixed = emfOf([&](QPainter& p) {
+        p.fillRect(QRect(0, 0, 100, 150), QColor(0, 0, 200));
+        p.fillRect(QRect(100, 0, 100, 150), Qt::white);
+        p.fillRect(QRect(50, 40, 100, 70), red40);
+    });
+    const QVector<Record> dibs = ofType(emfRecords(mixed), emr::StretchDIBits);
+    ASSERT_EQ(dibs.size(), 1);
+    const int at = dibs[0].offset;
+    EXPECT_EQ(mixed.i32(at + 24), 50);  // destination x, y
+    EXPECT_EQ(mixed.i32(at + 28), 40);
+    EXPECT_EQ(mixed.i32(at + 72), 100);  // destination width, height
+    EXPECT_EQ(mixed.i32(at + 76), 70);
+    const int bits = at + int(mixed.u32(at + 56));
+    const auto pixel = [&](int x) {  // of the first row, blue green red
+        return QColor(mixed.u8(bits + 3 * x + 2), mixed.u8(bits + 3 * x + 1), mixed.u8(bits + 3 * x));
+    };
+    const auto near = [](const QColor& a, const QColor& b) {
+        return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue()) <= 6;
+    };
+    EXPECT_TRUE(near(pixel(0), QColor(102, 0, 120))) << pixel(0).name().toStdString();
+    EXPECT_TRUE(near(pixel(99), QColor(255, 153, 153))) << pixel(99).name().toStdString();
+    EXPECT_EQ(objectMisuse(mixed), "");
+}
