@@ -138,9 +138,9 @@ void MetafilePaintEngine::syncClip()
     deviceClip_ = toQRect(clip);
 }
 
-QPainter& MetafilePaintEngine::backdrop()
+void MetafilePaintEngine::paintBackdrop(Backdrop::Step step)
 {
-    return backdrop_->painter(*state, deviceClip_);
+    backdrop_->paint(*state, deviceClip_, std::move(step));
 }
 
 bool MetafilePaintEngine::brushIsTranslucent() const
@@ -163,16 +163,16 @@ QRect MetafilePaintEngine::coveredArea(const QRectF& deviceBounds) const
 // Over a ground of one colour the fill is the solid colour it makes there,
 // and stays a shape; over anything else, the area it covers is written as
 // the picture the backdrop holds once the fill is painted into it.
-void MetafilePaintEngine::fillTranslucent(const QPainterPath& shape, const std::function<void(QPainter&)>& paint)
+void MetafilePaintEngine::fillTranslucent(const QPainterPath& shape, Backdrop::Step paint)
 {
     const QTransform t = transform();
     const QRect area = coveredArea(t.map(shape).boundingRect());
     const std::optional<QRgb> ground = backdrop_->uniformColor(area);
     if (!ground) {
-        paintAsPicture(area, paint);
+        paintAsPicture(area, std::move(paint));
         return;
     }
-    paint(backdrop());
+    paintBackdrop(std::move(paint));
     GdiPen none;
     none.style = penstyle::Null;
     gdi_->usePen(none);
@@ -183,9 +183,9 @@ void MetafilePaintEngine::fillTranslucent(const QPainterPath& shape, const std::
     drawPolygons(devicePolygons(shape, t), shape.fillRule());
 }
 
-void MetafilePaintEngine::paintAsPicture(const QRect& area, const std::function<void(QPainter&)>& paint)
+void MetafilePaintEngine::paintAsPicture(const QRect& area, Backdrop::Step paint)
 {
-    paint(backdrop());
+    paintBackdrop(std::move(paint));
     if (!area.isEmpty())
         recorder_->stretchDib(toGdiRect(area), backdrop_->copy(area));
 }
@@ -245,7 +245,8 @@ void MetafilePaintEngine::drawRects(const QRectF* rects, int rectCount)
     syncClip();
     const QTransform t = transform();
     for (int i = 0; i < rectCount; ++i) {
-        const auto paint = [&](QPainter& backdrop) { backdrop.drawRect(rects[i]); };
+        const QRectF rect = rects[i];
+        const auto paint = [rect](QPainter& backdrop) { backdrop.drawRect(rect); };
         QPainterPath p;
         p.addRect(rects[i]);
         if (brushIsGradient()) {
@@ -262,7 +263,7 @@ void MetafilePaintEngine::drawRects(const QRectF* rects, int rectCount)
             else
                 recorder_->polygon(t.map(QPolygonF(rects[i])).toPolygon());
         }
-        paint(backdrop());
+        paintBackdrop(paint);
     }
 }
 
@@ -275,7 +276,7 @@ void MetafilePaintEngine::drawLines(const QLineF* lines, int lineCount)
     const QTransform t = transform();
     for (int i = 0; i < lineCount; ++i)
         recorder_->polyline(QPolygon{t.map(lines[i].p1()).toPoint(), t.map(lines[i].p2()).toPoint()});
-    backdrop().drawLines(lines, lineCount);
+    paintBackdrop([all = QVector<QLineF>(lines, lines + lineCount)](QPainter& backdrop) { backdrop.drawLines(all); });
 }
 
 void MetafilePaintEngine::drawEllipse(const QRectF& rect)
@@ -286,7 +287,7 @@ void MetafilePaintEngine::drawEllipse(const QRectF& rect)
     const QTransform t = transform();
     QPainterPath path;
     path.addEllipse(rect);
-    const auto paint = [&](QPainter& backdrop) { backdrop.drawEllipse(rect); };
+    const auto paint = [rect](QPainter& backdrop) { backdrop.drawEllipse(rect); };
     if (brushIsTranslucent()) {
         fillTranslucent(path, paint);
         strokeOutline(path);
@@ -302,7 +303,7 @@ void MetafilePaintEngine::drawEllipse(const QRectF& rect)
         else
             drawPolygons(devicePolygons(path, t), Qt::OddEvenFill);
     }
-    paint(backdrop());
+    paintBackdrop(paint);
 }
 
 void MetafilePaintEngine::drawPolygon(const QPointF* points, int pointCount, PolygonDrawMode mode)
@@ -319,11 +320,11 @@ void MetafilePaintEngine::drawPolygon(const QPointF* points, int pointCount, Pol
             return;
         usePenAndBrush(false);
         recorder_->polyline(t.map(poly).toPolygon());
-        backdrop().drawPolyline(poly);
+        paintBackdrop([poly](QPainter& backdrop) { backdrop.drawPolyline(poly); });
         return;
     }
     const Qt::FillRule rule = mode == WindingMode ? Qt::WindingFill : Qt::OddEvenFill;
-    const auto paint = [&](QPainter& backdrop) { backdrop.drawPolygon(poly, rule); };
+    const auto paint = [poly, rule](QPainter& backdrop) { backdrop.drawPolygon(poly, rule); };
     QPainterPath path;
     path.addPolygon(poly);
     path.closeSubpath();
@@ -340,7 +341,7 @@ void MetafilePaintEngine::drawPolygon(const QPointF* points, int pointCount, Pol
         usePenAndBrush(true);
         drawPolygons({t.map(poly).toPolygon()}, rule);
     }
-    paint(backdrop());
+    paintBackdrop(paint);
 }
 
 void MetafilePaintEngine::drawPath(const QPainterPath& path)
@@ -348,13 +349,13 @@ void MetafilePaintEngine::drawPath(const QPainterPath& path)
     if (!visible() || path.isEmpty())
         return;
     syncClip();
-    const auto paint = [&](QPainter& backdrop) { backdrop.drawPath(path); };
+    const auto paint = [path](QPainter& backdrop) { backdrop.drawPath(path); };
     if (brushIsTranslucent()) {
         fillTranslucent(path, paint);
         strokeOutline(path);
         return;
     }
-    paint(backdrop());
+    paintBackdrop(paint);
     if (brushIsGradient()) {
         fillWithGradient(path);
         strokeOutline(path);
@@ -386,12 +387,12 @@ void MetafilePaintEngine::drawImage(const QRectF& r, const QImage& image, const 
     if (!visible() || image.isNull())
         return;
     syncClip();
-    const auto paint = [&](QPainter& backdrop) { backdrop.drawImage(r, image, sr); };
+    const auto paint = [r, image, sr](QPainter& backdrop) { backdrop.drawImage(r, image, sr); };
     if (state->opacity() < 1 || hasTransparentPixels(image)) {
         paintAsPicture(coveredArea(transform().mapRect(r)), paint);
         return;
     }
-    paint(backdrop());
+    paintBackdrop(paint);
     const GdiRect dest = deviceRect(r, transform());
     if (dest.right == dest.left || dest.bottom == dest.top)
         return;
@@ -450,9 +451,10 @@ void MetafilePaintEngine::drawTextItem(const QPointF& p, const QTextItem& textIt
     const QRectF box(p.x(), p.y() - metrics.ascent(), metrics.horizontalAdvance(text),
                      metrics.ascent() + metrics.descent());
     recorder_->textOut(t.map(p).toPoint(), text, advances, outwardRect(t.mapRect(box)));
-    QPainter& backdrop = this->backdrop();
-    backdrop.setFont(font);
-    backdrop.drawText(p, text);
+    paintBackdrop([p, text, font](QPainter& backdrop) {
+        backdrop.setFont(font);
+        backdrop.drawText(p, text);
+    });
 }
 
 }  // namespace metafile

@@ -13,7 +13,6 @@
 
 #include <QPaintEngine>
 
-#include <functional>
 #include <memory>
 #include <optional>
 
@@ -58,16 +57,16 @@ private:
     void strokeOutline(const QPainterPath& shape);
     void drawPolygons(const QVector<QPolygon>& polygons, Qt::FillRule rule);
 
-    // The backdrop's painter in the painter's state and our clip.
-    QPainter& backdrop();
+    // Paints `step` into the backdrop in the painter's state and our clip.
+    void paintBackdrop(Backdrop::Step step);
     bool brushIsTranslucent() const;
     // The device pixels a drawing of these device bounds can change.
     QRect coveredArea(const QRectF& deviceBounds) const;
     // Writes the fill of `shape`, whose brush is translucent; `paint` draws
     // the same into the backdrop.
-    void fillTranslucent(const QPainterPath& shape, const std::function<void(QPainter&)>& paint);
+    void fillTranslucent(const QPainterPath& shape, Backdrop::Step paint);
     // Writes what `paint` makes of `area` in the backdrop as a picture.
-    void paintAsPicture(const QRect& area, const std::function<void(QPainter&)>& paint);
+    void paintAsPicture(const QRect& area, Backdrop::Step paint);
 
     MetafileWriter* writer_ = nullptr;
     std::unique_ptr<GdiRecorder> recorder_;
