@@ -37,6 +37,13 @@ GdiRect outwardRect(const QRectF& r)
             int(std::ceil(r.bottom()))};
 }
 
+QPainterPath rectPath(const QRectF& r)
+{
+    QPainterPath path;
+    path.addRect(r);
+    return path;
+}
+
 QRect toQRect(const GdiRect& r)
 {
     return QRect(QPoint(r.left, r.top), QPoint(r.right - 1, r.bottom - 1));
@@ -247,21 +254,20 @@ void MetafilePaintEngine::drawRects(const QRectF* rects, int rectCount)
     for (int i = 0; i < rectCount; ++i) {
         const QRectF rect = rects[i];
         const auto paint = [rect](QPainter& backdrop) { backdrop.drawRect(rect); };
-        QPainterPath p;
-        p.addRect(rects[i]);
-        if (brushIsGradient()) {
-            fillWithGradient(p);
-            strokeOutline(p);
-        } else if (brushIsTranslucent()) {
-            fillTranslucent(p, paint);
-            strokeOutline(p);
+        if (brushIsTranslucent()) {
+            fillTranslucent(rectPath(rect), paint);
+            strokeOutline(rectPath(rect));
             continue;
+        }
+        if (brushIsGradient()) {
+            fillWithGradient(rectPath(rect));
+            strokeOutline(rectPath(rect));
         } else {
             usePenAndBrush(true);
             if (isAxisAligned(t))
-                recorder_->rectangle(deviceRect(rects[i], t));
+                recorder_->rectangle(deviceRect(rect, t));
             else
-                recorder_->polygon(t.map(QPolygonF(rects[i])).toPolygon());
+                recorder_->polygon(t.map(QPolygonF(rect)).toPolygon());
         }
         paintBackdrop(paint);
     }
