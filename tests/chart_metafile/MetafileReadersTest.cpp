@@ -185,7 +185,8 @@ class MetafileReaders : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        dir_ = QDir(SV_READERS_DIR);
+        // A folder and a LibreOffice profile for each test: ctest runs them at once.
+        dir_ = QDir(QString(SV_READERS_DIR) + "/" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
         dir_.removeRecursively();
         ASSERT_TRUE(dir_.mkpath("."));
         SaveToMetafileEnh(sampleChart, ChartSize, path("chart-emf.emf"));
