@@ -35,7 +35,7 @@ struct TextRun {
     int charset;
     QByteArray face;
     QByteArray bytes;
-    int x;
+    QPoint origin;
     bool operator==(const TextRun& o) const
     {
         return charset == o.charset && face == o.face && bytes == o.bytes;
@@ -71,7 +71,8 @@ std::vector<TextRun> textRuns(const Bytes& file)
         } else if (r.type == meta::SelectObject && fonts.count(file.u16(params))) {
             font = fonts[file.u16(params)];
         } else if (r.type == meta::ExtTextOut) {
-            runs.push_back({font.first, font.second, file.raw(params + 8, file.i16(params + 4)), file.i16(params + 2)});
+            runs.push_back({font.first, font.second, file.raw(params + 8, file.i16(params + 4)),
+                            QPoint(file.i16(params + 2), file.i16(params))});
         }
     }
     return runs;
@@ -238,12 +239,12 @@ TEST(WmfWriter, TextBeyondTheWesternCodePageIsWrittenWithFontsOfItsCharacterSet)
     const QByteArray face = "DejaVu Sans";
     const std::vector<TextCase> cases = {
         {QString::fromUtf8("Φ ≤ Ω"),
-         {{2, "Symbol", "F", 0}, {0, face, " ", 0}, {2, "Symbol", "\xA3", 0}, {0, face, " ", 0}, {2, "Symbol", "W", 0}}},
-        {QString::fromUtf8("5 µm°"), {{0, face, "5 \xB5m\xB0", 0}}},
-        {QString::fromUtf8("Жидкость 2"), {{204, face, "\xC6\xE8\xE4\xEA\xEE\xF1\xF2\xFC", 0}, {0, face, " 2", 0}}},
-        {QString::fromUtf8("Φάση"), {{161, face, "\xD6\xDC\xF3\xE7", 0}}},  // a word stays in one font
-        {QString::fromUtf8("日本"), {{0, face, "??", 0}}},
-        {QString::fromUtf8("𝛼𝛽"), {{0, face, "??", 0}}},  // one '?' a character, not one a UTF-16 unit
+         {{2, "Symbol", "F", {}}, {0, face, " ", {}}, {2, "Symbol", "\xA3", {}}, {0, face, " ", {}}, {2, "Symbol", "W", {}}}},
+        {QString::fromUtf8("5 µm°"), {{0, face, "5 \xB5m\xB0", {}}}},
+        {QString::fromUtf8("Жидкость 2"), {{204, face, "\xC6\xE8\xE4\xEA\xEE\xF1\xF2\xFC", {}}, {0, face, " 2", {}}}},
+        {QString::fromUtf8("Φάση"), {{161, face, "\xD6\xDC\xF3\xE7", {}}}},  // a word stays in one font
+        {QString::fromUtf8("日本"), {{0, face, "??", {}}}},
+        {QString::fromUtf8("𝛼𝛽"), {{0, face, "??", {}}}},  // one '?' a character, not one a UTF-16 unit
     };
     for (const TextCase& c : cases) {
         SCOPED_TRACE(c.text.toStdString());
@@ -256,7 +257,20 @@ TEST(WmfWriter, TextBeyondTheWesternCodePageIsWrittenWithFontsOfItsCharacterSet)
         const std::vector<TextRun> runs = textRuns(file);
         EXPECT_EQ(runs, c.runs);
         for (std::size_t i = 1; i < runs.size(); ++i)
-            EXPECT_GT(runs[i].x, runs[i - 1].x) << "run " << i << " starts after the one before";
+            EXPECT_GT(runs[i].origin.x(), runs[i - 1].origin.x()) << "run " << i << " starts after the one before";
+    }
+
+    // Text running upwards: each run starts above the one before.
+    const std::vector<TextRun> upwards = textRuns(wmfOf([](QPainter& p) {
+        p.setFont(QFont("DejaVu Sans", 15));
+        p.translate(30, 140);
+        p.rotate(-90);
+        p.drawText(0, 0, QString::fromUtf8("d ≤ 5 mm"));
+    }));
+    ASSERT_EQ(upwards.size(), 3u);
+    for (std::size_t i = 1; i < upwards.size(); ++i) {
+        EXPECT_EQ(upwards[i].origin.x(), upwards[0].origin.x());
+        EXPECT_LT(upwards[i].origin.y(), upwards[i - 1].origin.y());
     }
 }
 
