@@ -221,16 +221,9 @@ void PlaceAxis(AxisPlan& plan, const QRect& r)
         a.PosAxis = a.OtherSide() ? r.right() - PositionOffset(a, r.width()) : r.left() + PositionOffset(a, r.width());
 }
 
-// Widens [min, max] so that the pixel offsets (and the marks) fit at the ends.
-Limits WithOffsets(const TChart& chart, const TChartAxis& a, Limits l)
+// Widens [min, max] so that lo pixels stay free below it and hi above it.
+Limits Widened(const TChartAxis& a, Limits l, int lo, int hi)
 {
-    int lo = Px(a.MinimumOffset());
-    int hi = Px(a.MaximumOffset());
-    // Marks stand beyond the highest value, and beyond the lowest of bars below zero.
-    if (!a.Horizontal() && AutoMax(a))
-        hi += MarksSpace(chart, a, false);
-    if (!a.Horizontal() && AutoMin(a))
-        lo += MarksSpace(chart, a, true);
     const int free = a.IAxisSize - lo - hi;
     if ((lo == 0 && hi == 0) || free <= 0 || !(l.max > l.min))
         return l;
@@ -240,6 +233,41 @@ Limits WithOffsets(const TChart& chart, const TChartAxis& a, Limits l)
     }
     const double k = (l.max - l.min) / free;
     return {l.min - lo * k, l.max + hi * k};
+}
+
+// Widens [min, max] so that the pixel offsets (and the marks) fit at the ends.
+// Marks stand beyond the highest value, and beyond the lowest of bars below
+// zero; marks moved up clear of their neighbours stand higher still, so the
+// room grows until the marks fit as they are placed. The bars keep at least
+// half of the axis.
+Limits WithOffsets(const TChart& chart, TChartAxis& a, Limits l)
+{
+    const int lo = Px(a.MinimumOffset());
+    const int hi = Px(a.MaximumOffset());
+    if (a.Horizontal())
+        return Widened(a, l, lo, hi);
+    const bool autoMax = AutoMax(a);
+    const bool autoMin = AutoMin(a);
+    // Room beyond the highest and the lowest value, in pixels.
+    int roomMax = autoMax ? MarksSpace(chart, a, false) : 0;
+    int roomMin = autoMin ? MarksSpace(chart, a, true) : 0;
+    Limits eff = Widened(a, l, lo + roomMin, hi + roomMax);
+    const int most = std::max(0, a.IAxisSize / 2);
+    for (int pass = 0; pass < 4 && (autoMax || autoMin); ++pass) {
+        a.SetDrawRange(eff.min, eff.max);
+        const MarksRoom over = MarksOverflow(chart, a);
+        // An inverted axis has its highest value at the bottom.
+        const int overMax = std::max(0, a.Inverted() ? over.below : over.above);
+        const int overMin = std::max(0, a.Inverted() ? over.above : over.below);
+        const int newMax = autoMax ? std::min(most, roomMax + overMax) : roomMax;
+        const int newMin = autoMin ? std::min(most, roomMin + overMin) : roomMin;
+        if (newMax == roomMax && newMin == roomMin)
+            break;
+        roomMax = newMax;
+        roomMin = newMin;
+        eff = Widened(a, l, lo + roomMin, hi + roomMax);
+    }
+    return eff;
 }
 
 void RoundLimits(const TChart& chart, AxisPlan& plan, Limits& l, int pixels)
@@ -326,7 +354,9 @@ void PlanAxes(RenderContext& ctx, const QRect& inner)
     chart.ChartRect = QRect(QPoint(l, t), QPoint(r, b));
 
     const std::vector<AxisPlan*> plans = ctx.Plans();
-    for (size_t i = 0; i < plans.size(); ++i) {
+    // Plans() lists left, right, top, bottom. The horizontal axes go first:
+    // the marks' room along a vertical axis depends on where the bars stand.
+    for (const size_t i : std::initializer_list<size_t>{2, 3, 0, 1}) {
         AxisPlan& plan = *plans[i];
         TChartAxis& a = *plan.axis;
         PlaceAxis(plan, chart.ChartRect);

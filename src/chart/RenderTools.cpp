@@ -35,9 +35,10 @@ Qt::PenStyle ToQtPenStyle(TPenStyle style)
     case psDash:
         return Qt::DashLine;
     case psDot:
-    case psAlternate:
     case psUserStyle:
         return Qt::DotLine;
+    case psAlternate:
+        return Qt::CustomDashLine;
     case psDashDot:
         return Qt::DashDotLine;
     case psDashDotDot:
@@ -53,6 +54,11 @@ bool PenDraws(const TChartPen& pen)
     return pen.Visible() && pen.Style() != psClear && pen.Width() >= 0;
 }
 
+double InsideInset(const TChartPen& pen)
+{
+    return PenDraws(pen) && pen.Style() == psInsideFrame ? std::clamp(pen.Width(), 1, 32767) / 2.0 : 0;
+}
+
 QPen ToQPen(const TChartPen& pen, const QColor& color)
 {
     if (!PenDraws(pen))
@@ -61,6 +67,9 @@ QPen ToQPen(const TChartPen& pen, const QColor& color)
     // Qt takes pen widths below 32768 pixels only.
     q.setWidth(std::clamp(pen.Width(), 1, 32767));
     q.setStyle(ToQtPenStyle(pen.Style()));
+    // Every other pixel.
+    if (pen.Style() == psAlternate)
+        q.setDashPattern({1, 1});
     q.setCapStyle(Qt::FlatCap);
     q.setJoinStyle(Qt::MiterJoin);
     return q;
