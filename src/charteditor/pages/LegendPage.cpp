@@ -4,9 +4,11 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QTabWidget>
+#include <QVBoxLayout>
 
 #include "chart/Chart.h"
 #include "charteditor/EditorState.h"
@@ -193,9 +195,13 @@ void LegendPage::BuildSymbolsTab(QWidget* tab, const gui::KeyPressHandler& keys)
                                                  "ChartLegendSymbolShadowSmooth");
     EndForm(FormGrid(shadow));
 
+    // The Border group above the Shadow group, so the tab fits the window.
+    auto* right = new QVBoxLayout;
+    right->addWidget(LegendSymbolsBorder);
+    right->addWidget(shadow);
+    right->addStretch(1);
     columns->addWidget(left, 0, Qt::AlignTop);
-    columns->addWidget(LegendSymbolsBorder, 0, Qt::AlignTop);
-    columns->addWidget(shadow, 0, Qt::AlignTop);
+    columns->addLayout(right);
     columns->addStretch(1);
 }
 
