@@ -12,6 +12,7 @@
 #include "EditorTestSupport.h"
 #include "charteditor/pages/LegendPage.h"
 #include "gui/ColorButton.h"
+#include "gui/LabeledEdit.h"
 #include "gui/ScriptedDialogs.h"
 #include "gui/UpDown.h"
 
@@ -334,6 +335,26 @@ TEST_F(LegendPage, AFieldThatIsNoWholeNumberStopsTheWriteThere)
                       QStringList{QStringLiteral("''%1'' is not a valid integer value").arg(text)});
             EXPECT_EQ(legend.Inverted(), !inverted) << text;  // before the field
             EXPECT_EQ(legend.HorizMargin(), margin) << text;  // after it
+        }
+    });
+}
+
+TEST_F(LegendPage, ItsFieldsPassTheirKeysThroughTheNumericFilter)
+{
+    OnLegend([](TfrmUrediGraf& editor, chart::TChartLegend&) {
+        // The symbol's Border group enabled, so its width takes keys too.
+        auto* defaultPen = Find<QCheckBox>(&editor, "ChartLegendSymbolDefaultPen");
+        if (defaultPen->isChecked())
+            defaultPen->click();
+        else
+            Find<QCheckBox>(&editor, "ChartLegendInverted")->click();
+        ASSERT_TRUE(Find<QGroupBox>(&editor, "LegendSymbolsBorder")->isEnabled());
+        const auto edits = editor.PageControlLegend->findChildren<gui::LabeledEdit*>();
+        EXPECT_EQ(edits.size(), 14);
+        for (gui::LabeledEdit* edit : edits) {
+            edit->setText("1");
+            QTest::keyClicks(edit, "a2");
+            EXPECT_EQ(edit->text(), "12") << edit->objectName().toStdString();
         }
     });
 }

@@ -16,6 +16,7 @@
 
 #include "EditorTestSupport.h"
 #include "gui/ColorButton.h"
+#include "gui/LabeledEdit.h"
 #include "gui/ScriptedDialogs.h"
 #include "gui/UpDown.h"
 
@@ -349,6 +350,19 @@ TEST_F(PanelPage, APictureStaysInTheChartForTheNextEditorWhichStartsAtBrowse)
     gui::SetModalRunner(previous);
     EXPECT_EQ(editors, 2);
     EXPECT_EQ(dialogs->Texts(Kind::OpenPictureFileName).size(), 1);
+}
+
+TEST_F(PanelPage, ItsFieldsPassTheirKeysThroughTheNumericFilter)
+{
+    OnPanel([](TfrmUrediGraf& editor, chart::TChart&) {
+        const auto edits = editor.PageControlPanel->findChildren<gui::LabeledEdit*>();
+        EXPECT_EQ(edits.size(), 13);
+        for (gui::LabeledEdit* edit : edits) {
+            edit->setText("1");
+            QTest::keyClicks(edit, "a2");
+            EXPECT_EQ(edit->text(), "12") << edit->objectName().toStdString();
+        }
+    });
 }
 
 }  // namespace

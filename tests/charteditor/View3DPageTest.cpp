@@ -8,6 +8,7 @@
 #include <QSlider>
 
 #include "EditorTestSupport.h"
+#include "gui/LabeledEdit.h"
 #include "gui/ScriptedDialogs.h"
 #include "gui/UpDown.h"
 
@@ -195,6 +196,22 @@ TEST_F(View3DPage, ALetterInThe3DPercentStopsTheWriteAfterView3D)
         EXPECT_EQ(chart.View3D(), !view3D);
         EXPECT_EQ(chart.View3DOptions.Orthogonal(), orthogonal);
         EXPECT_EQ(Find<QLabel>(&editor, "ChartView3DOptionsRotationLabel")->text(), rotationLabel);
+    });
+}
+
+TEST_F(View3DPage, ItsThreeFieldsTakeAnyKey)
+{
+    On3D([](TfrmUrediGraf& editor, chart::TChart& chart) {
+        if (!chart.View3D())
+            Find<QCheckBox>(&editor, "ChartView3D")->click();  // enables the angle
+        const auto edits = editor.PageControl3D->findChildren<gui::LabeledEdit*>();
+        EXPECT_EQ(edits.size(), 3);
+        for (gui::LabeledEdit* edit : edits) {
+            const QSignalBlocker quiet(edit);  // no conversion error box
+            edit->setText("1");
+            QTest::keyClicks(edit, "a2");
+            EXPECT_EQ(edit->text(), "1a2") << edit->objectName().toStdString();
+        }
     });
 }
 
