@@ -53,8 +53,10 @@ void ChartView::mousePressEvent(QMouseEvent* event)
     pressPos_ = lastPos_ = pos;
     moved_ = false;
     rightPressed_ = event->button() == Qt::RightButton;
+    rightScrolls_ = false;
     if (event->button() == ScrollButton() && chart_.AllowPanning() != pmNone) {
         panning_ = true;
+        rightScrolls_ = rightPressed_;
     } else if (event->button() == Qt::LeftButton && chart_.Zoom.Allow()) {
         zooming_ = true;
         zoomRect_ = QRect(pos, pos);
@@ -104,7 +106,9 @@ void ChartView::mouseReleaseEvent(QMouseEvent* event)
         FinishZoom(pos);
     if (event->button() == ScrollButton())
         panning_ = false;
-    if (event->button() == Qt::RightButton && rightPressed_ && !moved_)
+    // A right press that scrolled the chart is no click; any other right
+    // press and release is.
+    if (event->button() == Qt::RightButton && rightPressed_ && !(rightScrolls_ && moved_))
         emit ContextMenuRequested(pos);
     if (event->button() == Qt::RightButton)
         rightPressed_ = false;
