@@ -181,7 +181,8 @@ void MeasureSpace(AxisPlan& plan)
         }
         if (plan.texts.empty())
             across = a.Horizontal() ? fm.height() : 0;
-        if (a.LabelsAlternate() && a.Horizontal())
+        // Alternate labels stand in two rows (two columns beside a vertical axis).
+        if (a.LabelsAlternate())
             across *= 2;
         plan.labelSpace = a.LabelsSize() > 0 ? Px(a.LabelsSize()) : static_cast<int>(std::ceil(across)) + kAxisGap;
         plan.labelHalfAlong = static_cast<int>(std::ceil(along / 2));

@@ -130,16 +130,18 @@ void DrawLabels(QPainter& p, const AxisPlan& plan)
             continue;
         const QSizeF sz = RotatedTextSize(fm, plan.texts[i], a.LabelsAngle());
         const double half = (a.Horizontal() ? sz.width() : sz.height()) / 2;
-        Drawn& last = lastInRow[a.LabelsAlternate() && a.Horizontal() ? i % 2 : 0];
+        const size_t row = a.LabelsAlternate() ? i % 2 : 0;
+        Drawn& last = lastInRow[row];
         if (last.any && std::fabs(pos - last.pos) < (last.half + half) * room)
             continue;
         last = {pos, half, true};
-        double across = a.Horizontal() ? sz.height() : sz.width();
-        double shift = across / 2;
-        if (a.LabelsAlternate() && a.Horizontal() && (i % 2) == 1)
-            shift += across;
+        const double across = a.Horizontal() ? sz.height() : sz.width();
+        // Labels stand next to the axis, or with the opposite alignment
+        // against the far side of their space; alternate ones a row further.
+        const double rowSpace = a.LabelsAlternate() ? (plan.labelSpace - kAxisGap) / 2.0 : 0;
+        double shift = across / 2 + row * rowSpace;
         if (a.LabelsAlign() == alOpposite)
-            shift = plan.labelSpace - kAxisGap - across / 2;
+            shift = plan.labelSpace - kAxisGap - across / 2 - row * rowSpace;
         const double c = edge + out * shift;
         const QPointF center = a.Horizontal() ? QPointF(pos, c) : QPointF(c, pos);
         DrawTextCentered(p, center, plan.texts[i], a.LabelsAngle());
