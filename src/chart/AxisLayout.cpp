@@ -243,6 +243,15 @@ Limits WithOffsets(const TChart& chart, const TChartAxis& a, Limits l)
     return {l.min - lo * k, l.max + hi * k};
 }
 
+// count times step, without the binary fraction's noise (12 * 0.2 is 2.4,
+// not 2.4000000000000004), so that a rounded limit reads as the label does.
+double StepMultiple(double count, double step)
+{
+    const double scale = std::pow(10.0, std::max(0.0, 1 - std::floor(std::log10(step))));
+    const double clean = std::round(count * step * scale) / scale;
+    return std::isfinite(clean) ? clean : count * step;
+}
+
 void RoundLimits(const TChart& chart, AxisPlan& plan, Limits& l, int pixels)
 {
     TChartAxis& a = *plan.axis;
@@ -255,9 +264,9 @@ void RoundLimits(const TChart& chart, AxisPlan& plan, Limits& l, int pixels)
         return;
     const double step = plan.labels[1] - plan.labels[0];
     if (roundMin)
-        l.min = std::floor(l.min / step) * step;
+        l.min = StepMultiple(std::floor(l.min / step), step);
     if (roundMax)
-        l.max = std::ceil(l.max / step) * step;
+        l.max = StepMultiple(std::ceil(l.max / step), step);
 }
 
 bool ShowsDateTimes(const TChart& chart, const TChartAxis& axis)
