@@ -160,8 +160,10 @@ void DrawAxisTitle(QPainter& p, const AxisPlan& plan)
     const double c = a.PosAxis + out * (plan.tickSpace + plan.labelSpace + kAxisGap + plan.titleSpace / 2.0);
     const double mid = (a.IStartPos + a.IEndPos) / 2.0;
     const QPointF center = a.Horizontal() ? QPointF(mid, c) : QPointF(c, mid);
-    const QSizeF sz = RotatedTextSize(fm, title.Caption(), title.Angle());
-    const QRectF box(center.x() - sz.width() / 2 - 2, center.y() - sz.height() / 2, sz.width() + 4, sz.height());
+    // The box leaves two pixels before and after the text, along its angle.
+    const QSizeF text = RotatedTextSize(fm, title.Caption(), 0);
+    const QSizeF sz = RotatedSize(QSizeF(text.width() + 4, text.height()), title.Angle());
+    const QRectF box(center.x() - sz.width() / 2, center.y() - sz.height() / 2, sz.width(), sz.height());
     DrawShadow(p, title.Shadow, box.toAlignedRect());
     if (!title.Transparent()) {
         QColor col = title.Color();

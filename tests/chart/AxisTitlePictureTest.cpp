@@ -73,6 +73,9 @@ TEST(AxisTitlePicture, TheTitleBoxTakesItsColourTransparencyFrameAndShadow)
     const TitleShot filled = DrawLeftTitle([](TChart& c) { c.LeftAxis.Title.Transparent = false; });
     ASSERT_FALSE(filled.fill.isEmpty());
     EXPECT_TRUE(filled.fill.contains(filled.text)) << "the box lies behind the text";
+    // Room before and after the upward text.
+    EXPECT_GE(filled.text.top() - filled.fill.top(), 2);
+    EXPECT_GE(filled.fill.bottom() - filled.text.bottom(), 2);
 
     const TitleShot half = DrawLeftTitle([](TChart& c) {
         c.LeftAxis.Title.Transparent = false;
