@@ -5,6 +5,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include <cstdlib>
+
 namespace chart {
 
 namespace {
@@ -86,15 +88,16 @@ void ChartView::FinishZoom(const QPoint& end)
     zooming_ = false;
     const QPoint d = end - pressPos_;
     const TTeeZoomDirection dir = chart_.Zoom.Direction();
-    const int along = dir == tzdVertical ? d.y() : d.x();
-    if (std::abs(d.x()) <= kClickSlop && std::abs(d.y()) <= kClickSlop) {
-        update();
-        return;
-    }
     // Dragging towards the top-left undoes the zoom.
-    if (along < 0)
+    const int along = dir == tzdVertical ? d.y() : d.x();
+    // A zoom needs a rectangle that spans pixels in each direction it acts
+    // in; a thin one would squeeze an axis to a single value.
+    const bool wide = std::abs(d.x()) > kClickSlop;
+    const bool tall = std::abs(d.y()) > kClickSlop;
+    const bool spans = dir == tzdHorizontal ? wide : dir == tzdVertical ? tall : wide && tall;
+    if (along < -kClickSlop)
         chart_.UndoZoom();
-    else
+    else if (along > 0 && spans)
         chart_.ZoomRect(QRect(pressPos_, end).normalized());
     update();
 }

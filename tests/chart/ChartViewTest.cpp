@@ -115,6 +115,25 @@ TEST_F(ChartViewTest, ZoomFollowsItsSettings)
     }
 }
 
+TEST_F(ChartViewTest, AThinRectangleAcrossTheZoomDirectionDoesNotZoom)
+{
+    TChart& c = view.Chart();
+    struct Case {
+        TTeeZoomDirection direction;
+        QPoint to;  // from the plot's middle
+    };
+    for (const Case& k : {Case{tzdHorizontal, QPoint(0, 80)}, Case{tzdVertical, QPoint(80, 0)},
+                          Case{tzdBoth, QPoint(80, 2)}}) {
+        const std::string name = EnumNames<TTeeZoomDirection>()[k.direction].toStdString();
+        c.Zoom.Direction = k.direction;
+        const QPoint from = PlotPoint(0.4, 0.4);
+        Drag(Qt::LeftButton, from, from + k.to);
+        EXPECT_FALSE(c.Zoomed()) << name;
+        EXPECT_LT(c.BottomAxis.Minimum(), c.BottomAxis.Maximum()) << name;
+        EXPECT_LT(c.LeftAxis.Minimum(), c.LeftAxis.Maximum()) << name;
+    }
+}
+
 TEST_F(ChartViewTest, EachPanningModeScrollsWithTheChosenButtonOnly)
 {
     TChart& c = view.Chart();
