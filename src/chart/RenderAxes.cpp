@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace chart {
 
@@ -73,6 +74,28 @@ bool TickStands(const TChartAxis& a, double pos)
     return !a.TickOnLabelsOnly() || LabelStands(a, pos);
 }
 
+// The values minor ticks divide: the labels and one step beyond each end,
+// so that the stretch between the end label and the axis' end gets its
+// minor ticks too.
+std::vector<double> MinorTickSpans(const TChartAxis& a, const std::vector<double>& labels)
+{
+    const double first = labels[0];
+    const double second = labels[1];
+    const double last = labels[labels.size() - 1];
+    const double beforeLast = labels[labels.size() - 2];
+    std::vector<double> spans;
+    if (a.Logarithmic() && first > 0 && second > 0 && beforeLast > 0)
+        spans.push_back(first * first / second);
+    else
+        spans.push_back(2 * first - second);
+    spans.insert(spans.end(), labels.begin(), labels.end());
+    if (a.Logarithmic() && first > 0 && second > 0 && beforeLast > 0)
+        spans.push_back(last * last / beforeLast);
+    else
+        spans.push_back(2 * last - beforeLast);
+    return spans;
+}
+
 void DrawTicks(QPainter& p, const AxisPlan& plan)
 {
     const TChartAxis& a = *plan.axis;
@@ -93,15 +116,21 @@ void DrawTicks(QPainter& p, const AxisPlan& plan)
     if (PenDraws(a.MinorTicks) && a.MinorTickCount() > 0 && plan.labels.size() >= 2) {
         p.setPen(ToQPen(a.MinorTicks));
         const int length = Px(a.MinorTickLength());
-        for (size_t i = 0; i + 1 < plan.labels.size(); ++i) {
+        const std::vector<double> spans = MinorTickSpans(a, plan.labels);
+        const double lo = std::min(a.IMinimum(), a.IMaximum());
+        const double hi = std::max(a.IMinimum(), a.IMaximum());
+        for (size_t i = 0; i + 1 < spans.size(); ++i) {
             // Minor ticks divide the values evenly, so on a logarithmic axis
             // eight of them between powers of ten stand at 2, 3, ... 9.
             // More minor ticks than pixels between two labels would only overdraw.
-            const double gap = std::fabs(a.CalcPosValue(plan.labels[i + 1]) - a.CalcPosValue(plan.labels[i]));
+            const double gap = std::fabs(a.CalcPosValue(spans[i + 1]) - a.CalcPosValue(spans[i]));
             const int n = static_cast<int>(std::min<double>(a.MinorTickCount(), gap));
-            const double step = (plan.labels[i + 1] - plan.labels[i]) / (n + 1);
-            for (int k = 1; k <= n; ++k)
-                Tick(p, a, a.CalcPosValue(plan.labels[i] + k * step), base, base + out * length);
+            const double step = (spans[i + 1] - spans[i]) / (n + 1);
+            for (int k = 1; k <= n; ++k) {
+                const double v = spans[i] + k * step;
+                if (v >= lo && v <= hi)
+                    Tick(p, a, a.CalcPosValue(v), base, base + out * length);
+            }
         }
     }
 }

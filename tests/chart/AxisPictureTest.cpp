@@ -325,3 +325,29 @@ TEST(AxisPicture, TheAxisStandsAtItsPositionBetweenItsStartAndEnd)
         EXPECT_NEAR(line.bottom(), plot.top() + k.end * length / 100, 1) << k.name;
     }
 }
+
+TEST(AxisPicture, MinorTicksGoOnBetweenTheEndLabelsAndTheAxisEnds)
+{
+    const QColor kMinor(0, 160, 0);
+    TChart c;
+    picture::PlainBars(c, QColor(200, 200, 200));
+    // Labels 0, 2, ... 10; minor ticks every 0.4, so -0.4 and 10.4 lie on the axis.
+    c.LeftAxis.SetMinMax(-0.5, 10.5);
+    c.LeftAxis.Increment = 2;
+    c.LeftAxis.MinorTicks.Color = kMinor;
+    c.LeftAxis.MinorTickCount = 4;
+    c.LeftAxis.MinorTickLength = 7;
+    const QImage img = picture::Draw(c);
+    const int x = c.LeftAxis.PosAxis;
+    const int top = c.LeftAxis.CalcYPosValue(10);
+    const int bottom = c.LeftAxis.CalcYPosValue(0);
+    const auto minorBetween = [&](int y0, int y1) {
+        return picture::Bands(img, kMinor, QRect(x - 10, y0, 10, y1 - y0 + 1), false, 0);
+    };
+    const std::vector<double> above = minorBetween(c.ChartRect.top(), top - 1);
+    const std::vector<double> below = minorBetween(bottom + 1, c.ChartRect.bottom());
+    ASSERT_EQ(above.size(), 1u);
+    EXPECT_NEAR(above[0], c.LeftAxis.CalcYPosValue(10.4), 1);
+    ASSERT_EQ(below.size(), 1u);
+    EXPECT_NEAR(below[0], c.LeftAxis.CalcYPosValue(-0.4), 1);
+}
