@@ -68,10 +68,44 @@ bool LabelStands(const TChartAxis& a, double pos)
     return a.LabelsOnAxis() || (pos >= lo + 1 && pos <= hi - 1);
 }
 
-// Ticks stand at the label positions; at labels only, not where a label is left out.
-bool TickStands(const TChartAxis& a, double pos)
+// Which labels are drawn: those that stand on the axis, less each that would
+// overlap the last one drawn in its row with the axis' separation between them.
+std::vector<bool> LabelsDrawn(const AxisPlan& plan)
 {
-    return !a.TickOnLabelsOnly() || LabelStands(a, pos);
+    const TChartAxis& a = *plan.axis;
+    const QFontMetrics fm(ToQFont(a.LabelsFont));
+    const double room = 1 + std::min(std::max(0, a.LabelsSeparation()), 1000) / 100.0;
+    struct Drawn {
+        double pos = 0, half = 0;
+        bool any = false;
+    } lastInRow[2];
+    std::vector<bool> drawn(plan.labels.size(), false);
+    for (size_t i = 0; i < plan.labels.size(); ++i) {
+        const double pos = a.CalcPosValue(plan.labels[i]);
+        if (!LabelStands(a, pos))
+            continue;
+        const QSizeF sz = RotatedTextSize(fm, plan.texts[i], a.LabelsAngle());
+        const double half = (a.Horizontal() ? sz.width() : sz.height()) / 2;
+        Drawn& last = lastInRow[a.LabelsAlternate() ? i % 2 : 0];
+        if (last.any && std::fabs(pos - last.pos) < (last.half + half) * room)
+            continue;
+        last = {pos, half, true};
+        drawn[i] = true;
+    }
+    return drawn;
+}
+
+// Ticks stand at the label positions on the axis; at labels only, not
+// where a label is left out.
+std::vector<bool> TicksDrawn(const AxisPlan& plan)
+{
+    const TChartAxis& a = *plan.axis;
+    if (a.TickOnLabelsOnly() && LabelsShown(a))
+        return LabelsDrawn(plan);
+    std::vector<bool> drawn(plan.labels.size(), false);
+    for (size_t i = 0; i < plan.labels.size(); ++i)
+        drawn[i] = !a.TickOnLabelsOnly() || LabelStands(a, a.CalcPosValue(plan.labels[i]));
+    return drawn;
 }
 
 // The values minor ticks divide: the labels and one step beyond each end,
@@ -101,17 +135,18 @@ void DrawTicks(QPainter& p, const AxisPlan& plan)
     const TChartAxis& a = *plan.axis;
     const int out = Outward(a);
     const int base = PenDraws(a.Axis) ? out * (Px(a.Axis.Width()) / 2) : 0;
+    const std::vector<bool> ticks = TicksDrawn(plan);
     if (PenDraws(a.Ticks)) {
         p.setPen(ToQPen(a.Ticks));
-        for (double v : plan.labels)
-            if (TickStands(a, a.CalcPosValue(v)))
-                Tick(p, a, a.CalcPosValue(v), base, base + out * Px(a.TickLength()));
+        for (size_t i = 0; i < plan.labels.size(); ++i)
+            if (ticks[i])
+                Tick(p, a, a.CalcPosValue(plan.labels[i]), base, base + out * Px(a.TickLength()));
     }
     if (PenDraws(a.TicksInner)) {
         p.setPen(ToQPen(a.TicksInner));
-        for (double v : plan.labels)
-            if (TickStands(a, a.CalcPosValue(v)))
-                Tick(p, a, a.CalcPosValue(v), 0, -out * Px(a.TickInnerLength()));
+        for (size_t i = 0; i < plan.labels.size(); ++i)
+            if (ticks[i])
+                Tick(p, a, a.CalcPosValue(plan.labels[i]), 0, -out * Px(a.TickInnerLength()));
     }
     if (PenDraws(a.MinorTicks) && a.MinorTickCount() > 0 && plan.labels.size() >= 2) {
         p.setPen(ToQPen(a.MinorTicks));
@@ -146,24 +181,13 @@ void DrawLabels(QPainter& p, const AxisPlan& plan)
     p.setPen(a.LabelsFont.Color());
     const int out = Outward(a);
     const int edge = a.PosAxis + out * (plan.tickSpace + kAxisGap);
-    // A label that would overlap the last one drawn in its row, with the
-    // axis' separation between them, is left out.
-    const double room = 1 + std::min(std::max(0, a.LabelsSeparation()), 1000) / 100.0;
-    struct Drawn {
-        double pos = 0, half = 0;
-        bool any = false;
-    } lastInRow[2];
+    const std::vector<bool> drawn = LabelsDrawn(plan);
     for (size_t i = 0; i < plan.labels.size(); ++i) {
+        if (!drawn[i])
+            continue;
         const double pos = a.CalcPosValue(plan.labels[i]);
-        if (!LabelStands(a, pos))
-            continue;
         const QSizeF sz = RotatedTextSize(fm, plan.texts[i], a.LabelsAngle());
-        const double half = (a.Horizontal() ? sz.width() : sz.height()) / 2;
         const size_t row = a.LabelsAlternate() ? i % 2 : 0;
-        Drawn& last = lastInRow[row];
-        if (last.any && std::fabs(pos - last.pos) < (last.half + half) * room)
-            continue;
-        last = {pos, half, true};
         const double across = a.Horizontal() ? sz.height() : sz.width();
         // Labels stand next to the axis, or with the opposite alignment
         // against the far side of their space; alternate ones a row further.

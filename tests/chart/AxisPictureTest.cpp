@@ -351,3 +351,31 @@ TEST(AxisPicture, MinorTicksGoOnBetweenTheEndLabelsAndTheAxisEnds)
     ASSERT_EQ(below.size(), 1u);
     EXPECT_NEAR(below[0], c.LeftAxis.CalcYPosValue(-0.4), 1);
 }
+
+TEST(AxisPicture, TicksAtLabelsOnlyLeaveOutTheTicksOfLabelsLeftOutForRoom)
+{
+    const QColor kText(0, 0, 255);
+    for (bool atLabelsOnly : {true, false}) {
+        TChart c;
+        picture::PlainBars(c, QColor(200, 200, 200));
+        auto* bar = static_cast<TBarSeries*>(c.SeriesList()[0]);
+        bar->Clear();
+        // Ten classes whose long texts cannot all stand side by side.
+        for (int i = 0; i < 10; ++i)
+            bar->AddXY(i + 0.5, 1, QStringLiteral("Classnumber%1").arg(i));
+        c.BottomAxis.LabelStyle = talText;
+        c.BottomAxis.LabelsFont.Color = kText;
+        c.BottomAxis.Ticks.Color = kTick;
+        c.BottomAxis.MinorTicks.Visible = false;
+        c.BottomAxis.TickOnLabelsOnly = atLabelsOnly;
+        const QImage img = picture::Draw(c);
+        const int y = c.BottomAxis.PosAxis;
+        const QRect tickRow(0, y + 3, img.width(), 1);
+        const QRect labelRows(0, y + 8, img.width(), 20);
+        const size_t ticks = picture::Bands(img, kTick, tickRow, true, 0).size();
+        const size_t labels = picture::Bands(img, kText, labelRows, true).size();
+        EXPECT_LT(labels, 10u);
+        EXPECT_GE(labels, 2u);
+        EXPECT_EQ(ticks, atLabelsOnly ? labels : 10u) << "at labels only: " << atLabelsOnly;
+    }
+}
