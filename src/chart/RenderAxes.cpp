@@ -159,6 +159,8 @@ void DrawTicks(QPainter& p, const AxisPlan& plan)
             // eight of them between powers of ten stand at 2, 3, ... 9.
             // More minor ticks than pixels between two labels would only overdraw.
             const double gap = std::fabs(a.CalcPosValue(spans[i + 1]) - a.CalcPosValue(spans[i]));
+            if (!std::isfinite(gap))
+                continue;
             const int n = static_cast<int>(std::min<double>(a.MinorTickCount(), gap));
             const double step = (spans[i + 1] - spans[i]) / (n + 1);
             for (int k = 1; k <= n; ++k) {
