@@ -2,6 +2,7 @@
 
 #include <cfenv>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 
@@ -52,7 +53,81 @@ DecimalDigits roundAt(const DecimalDigits& value, int keep)
     return result;
 }
 
+// 10^0 .. 10^27: each one is exact in an 80-bit real (5^27 < 2^64), so a
+// product or quotient with one of them is rounded only once.
+constexpr long double kPowersOfTen[] = {
+    1e0L,  1e1L,  1e2L,  1e3L,  1e4L,  1e5L,  1e6L,  1e7L,  1e8L,  1e9L,  1e10L, 1e11L, 1e12L, 1e13L,
+    1e14L, 1e15L, 1e16L, 1e17L, 1e18L, 1e19L, 1e20L, 1e21L, 1e22L, 1e23L, 1e24L, 1e25L, 1e26L, 1e27L};
+constexpr int kLargestExactPower = 27;
+
+// |value| * 10^shift with one rounding; false when 10^|shift| is not exact.
+bool scaledByPowerOfTen(long double magnitude, int shift, long double& scaled)
+{
+    if (shift > kLargestExactPower || -shift > kLargestExactPower)
+        return false;
+    scaled = shift >= 0 ? magnitude * kPowersOfTen[shift] : magnitude / kPowersOfTen[-shift];
+    return true;
+}
+
 }  // namespace
+
+std::optional<DecimalDigits> FastRoundSignificant(long double value, int count)
+{
+    DecimalDigits result;
+    result.negative = std::signbit(value);
+    if (value == 0)
+        return result;
+    if (!std::isfinite(value) || count < 1 || count > kMaxSignificantDigits)
+        return std::nullopt;
+    const long double magnitude = std::fabs(value);
+    // The power of ten of the leading digit, first estimated from the binary
+    // exponent, then corrected until the product has exactly count digits
+    // before its point.
+    int exponent = static_cast<int>(std::floor(std::ilogb(magnitude) * 0.30102999566398119521L));
+    long double scaled = 0;
+    for (int attempt = 0;; ++attempt) {
+        if (attempt == 3 || !scaledByPowerOfTen(magnitude, count - 1 - exponent, scaled))
+            return std::nullopt;
+        if (scaled < kPowersOfTen[count - 1])
+            --exponent;
+        else if (scaled >= kPowersOfTen[count])
+            ++exponent;
+        else
+            break;
+    }
+    std::uint64_t kept = static_cast<std::uint64_t>(scaled);
+    const long double fraction = scaled - static_cast<long double>(kept);
+    // One correctly rounded product never crosses the tie n + 1/2 (a real
+    // there is exact), so its side of the tie is the exact value's side; a
+    // band of a few units of its last place around the tie, where it may
+    // have landed on the tie itself, is left to the exact digits.
+    if (std::fabs(fraction - 0.5L) <= scaled * 0x1p-62L)
+        return std::nullopt;
+    if (fraction > 0.5L)
+        ++kept;
+    if (kept == static_cast<std::uint64_t>(kPowersOfTen[count])) {
+        kept /= 10;
+        ++exponent;
+    }
+    char digits[24];
+    int length = count;
+    for (int i = count - 1; i >= 0; --i) {
+        digits[i] = static_cast<char>('0' + kept % 10);
+        kept /= 10;
+    }
+    while (length > 0 && digits[length - 1] == '0')
+        --length;
+    result.digits.assign(digits, static_cast<std::size_t>(length));
+    result.exponent = exponent;
+    return result;
+}
+
+DecimalDigits SignificantDigits(long double value, int count)
+{
+    if (std::optional<DecimalDigits> fast = FastRoundSignificant(value, count))
+        return *std::move(fast);
+    return RoundSignificant(ExactDigits(value), count);
+}
 
 DecimalDigits ExactDigits(long double value)
 {

@@ -56,7 +56,7 @@ std::string FormatGeneral(long double value, int precision, int exponentDigits, 
     if (!std::isfinite(value))
         return nonFiniteText(value);
     precision = std::clamp(precision, 1, kMaxSignificantDigits);
-    const DecimalDigits rounded = RoundSignificant(ExactDigits(value), precision);
+    const DecimalDigits rounded = SignificantDigits(value, precision);
     if (rounded.isZero())
         return "0";
     std::string text = rounded.negative ? "-" : "";
@@ -80,7 +80,7 @@ std::string FormatFixed(long double value, int precision, int decimals)
         return nonFiniteText(value);
     precision = std::clamp(precision, 1, kMaxSignificantDigits);
     decimals = std::clamp(decimals, 0, kMaxSignificantDigits);
-    const DecimalDigits significant = RoundSignificant(ExactDigits(value), precision);
+    const DecimalDigits significant = SignificantDigits(value, precision);
     if (!significant.isZero() && significant.exponent >= precision)
         return FormatGeneral(value, precision, kFixedExponentDigits);
     const DecimalDigits rounded = RoundDecimals(significant, decimals);
