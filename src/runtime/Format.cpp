@@ -129,11 +129,7 @@ std::string Format(const std::string& pattern, std::initializer_list<FormatArg> 
 
 void AppendGeneral(std::string& out, long double value, int width, int precision)
 {
-    const std::string text = FormatGeneral(value, precision, kFormatExponentDigits);
-    const int missing = width - static_cast<int>(text.size());
-    if (missing > 0)
-        out.append(static_cast<std::size_t>(missing), ' ');
-    out += text;
+    AppendGeneralPadded(out, value, precision, kFormatExponentDigits, width);
 }
 
 }  // namespace rt

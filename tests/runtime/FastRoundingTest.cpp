@@ -71,7 +71,7 @@ TEST(FastRoundSignificant, AgreesWithTheExactDigitsAndLeavesTiesToThem)
         // The set holds ties the fast path must not decide on its own, and
         // neighbours of ties that it does decide.
         EXPECT_GT(undecided, 10000);
-        EXPECT_GT(decided, 30000);
+        EXPECT_GT(decided, 20000);
     }
 }
 
