@@ -3,6 +3,7 @@
 #include <QString>
 
 #include "physics/MyTypes.h"
+#include "populations/NumberTable.h"
 
 class QPlainTextEdit;
 
@@ -13,6 +14,8 @@ namespace MyDraw {
 // of a longer line are dropped, missing ones are 0. A line without a number
 // makes no row. A token that is not a number raises the conversion error.
 void MemoToTable(const QPlainTextEdit* memo, int firstLine, TNizNiz& table);
+// The same into one flat block, as the windows read long lists.
+void MemoToTable(const QPlainTextEdit* memo, int firstLine, populations::NumberTable& table);
 // The same on the memo's text.
 void TextToTable(const QString& text, int firstLine, TNizNiz& table);
 
