@@ -51,17 +51,22 @@ std::string GrainLine(int shapeClass, long double longMm, long double interMm, l
 }
 
 void AppendGrainLines(std::string& text, int count, int shapeClass, DistributionKind kind,
-                      const AxesParameters& axes, const ParticleProperties& properties)
+                      const AxesParameters& axes, const ParticleProperties& properties, const RunProgress& progress)
 {
     const physics::SphereLaw law = LawOf(properties);
-    for (int i = 0; i < count; ++i) {
-        const double longCm = DrawValue(kind, axes.Long);
-        const double shortCm = DrawValue(kind, axes.Short);
-        const double interCm = HasInterAxis(shapeClass) ? DrawValue(kind, axes.Inter) : 0.0;
-        AppendGrainLine(text, shapeClass, longCm * 10.0L, interCm * 10.0L, shortCm * 10.0L, law,
+    ParticleRunSteps steps;
+    steps.valuesPerParticle = 3;  // long, short, intermediate (cm)
+    steps.draw = [&](double* values) {
+        values[0] = DrawValue(kind, axes.Long);
+        values[1] = DrawValue(kind, axes.Short);
+        values[2] = HasInterAxis(shapeClass) ? DrawValue(kind, axes.Inter) : 0.0;
+    };
+    steps.line = [&](const double* values, std::string& lines) {
+        AppendGrainLine(lines, shapeClass, values[0] * 10.0L, values[2] * 10.0L, values[1] * 10.0L, law,
                         properties.ParticleDensity);
-        text += '\n';
-    }
+        lines += '\n';
+    };
+    AppendParticleLines(text, count, steps, progress);
 }
 
 }  // namespace populations
