@@ -1,0 +1,64 @@
+#include "populations/ParticleList.h"
+
+namespace populations {
+namespace {
+
+// The plain text list's margin between the frame and the first character,
+// which the header's sections are laid out against.
+constexpr int kTextMargin = 4;
+
+}  // namespace
+
+ParticleList::ParticleList(QWidget* parent) : QsciScintilla(parent)
+{
+    // A document without style bytes: the list is never coloured, and a
+    // million lines take half the memory.
+    void* const document = reinterpret_cast<void*>(
+        SendScintilla(SCI_CREATEDOCUMENT, 0UL, static_cast<long>(SC_DOCUMENTOPTION_STYLES_NONE)));
+    SendScintilla(SCI_SETDOCPOINTER, 0UL, document);
+    SendScintilla(SCI_RELEASEDOCUMENT, 0UL, document);
+
+    setUtf8(true);
+    setEolMode(EolUnix);
+    SendScintilla(SCI_SETPASTECONVERTENDINGS, 1UL);
+    for (int margin = 0; margin < 3; ++margin)
+        setMarginWidth(margin, 0);
+    SendScintilla(SCI_SETMARGINLEFT, 0UL, static_cast<long>(kTextMargin));
+    setWrapMode(WrapNone);
+    // The horizontal scroll bar follows the longest line shown so far.
+    SendScintilla(SCI_SETSCROLLWIDTH, 1UL);
+    SendScintilla(SCI_SETSCROLLWIDTHTRACKING, 1UL);
+}
+
+void ParticleList::SetBytes(std::string_view text)
+{
+    // Neither undo steps nor the change notices (which would copy the whole
+    // text once more) for a list made in one piece.
+    const long eventMask = SendScintilla(SCI_GETMODEVENTMASK);
+    SendScintilla(SCI_SETMODEVENTMASK, 0UL);
+    SendScintilla(SCI_SETUNDOCOLLECTION, 0UL);
+    SendScintilla(SCI_CLEARALL);
+    SendScintilla(SCI_APPENDTEXT, static_cast<unsigned long>(text.size()), text.data());
+    SendScintilla(SCI_EMPTYUNDOBUFFER);
+    SendScintilla(SCI_SETUNDOCOLLECTION, 1UL);
+    SendScintilla(SCI_SETMODEVENTMASK, static_cast<unsigned long>(eventMask));
+    SendScintilla(SCI_GOTOPOS, 0UL);
+    emit textChanged();
+}
+
+std::string_view ParticleList::Bytes() const
+{
+    const auto length = static_cast<std::size_t>(SendScintilla(SCI_GETLENGTH));
+    if (length == 0)
+        return {};
+    return {static_cast<const char*>(SendScintillaPtrResult(SCI_GETCHARACTERPOINTER)), length};
+}
+
+void ParticleList::InsertAtLine(int line, std::string_view text)
+{
+    const long position = SendScintilla(SCI_POSITIONFROMLINE, static_cast<unsigned long>(line));
+    const std::string copy(text);
+    SendScintilla(SCI_INSERTTEXT, static_cast<unsigned long>(position), copy.c_str());
+}
+
+}  // namespace populations
