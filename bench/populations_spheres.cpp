@@ -24,7 +24,7 @@
 #include "BenchSupport.h"
 #include "calculator/StartUp.h"
 #include "calculator/TfrmBrzTon.h"
-#include "graph/ModalRunner.h"
+#include "gui/ModalRunner.h"
 #include "gui/HandlerGuard.h"
 #include "gui/LabeledEdit.h"
 #include "gui/ScriptedDialogs.h"
@@ -157,7 +157,7 @@ void BM_FrequencyOfColumn(benchmark::State& state)
     gui::ScriptedDialogsScope dialogs;
     TfrmRandPartik& window = SphereListOf(static_cast<int>(state.range(0)));
     int shown = 0;
-    const graph::ModalRunner previous = graph::SetModalRunner([&shown](QDialog& graphWindow) {
+    const gui::ModalRunner previous = gui::SetModalRunner([&shown](QDialog& graphWindow) {
         graphWindow.show();
         QApplication::processEvents();
         graphWindow.hide();
@@ -168,7 +168,7 @@ void BM_FrequencyOfColumn(benchmark::State& state)
         dialogs->QueueInput("100");
         window.FreqSub1->trigger();
     }
-    graph::SetModalRunner(previous);
+    gui::SetModalRunner(previous);
     if (shown != state.iterations())
         state.SkipWithError("no histogram");
     state.counters["peak_rss_MB"] = PeakRssMegabytes();

@@ -10,6 +10,9 @@ packages=(
   # the editor of the population lists
   libqscintilla2-qt6-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
+  # background pictures: enhanced metafiles (libemf2svg) and metafiles
+  # (libwmf, which draws text with the URW fonts)
+  libemf2svg-dev libwmf-dev fonts-urw-base35
   # fonts: DejaVu for the desktop, a free Tahoma look-alike for the windows
   fonts-dejavu-core fonts-wine
 )

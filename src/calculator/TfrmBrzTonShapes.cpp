@@ -11,12 +11,12 @@
 #include "gui/Dialogs.h"
 #include "gui/HandlerGuard.h"
 #include "gui/LabeledEdit.h"
+#include "gui/ModalRunner.h"
 #include "physics/CheckedMath.h"
 #include "physics/GrainVolumes.h"
 #include "physics/PhysicsConstants.h"
 #include "physics/ShapeSettling.h"
 #include "physics/SphereSettling.h"
-#include "populations/ModalRunner.h"
 #include "populations/TfrmRandNonSferPartik.h"
 #include "populations/TfrmRandPartik.h"
 #include "runtime/MathFunctions.h"
@@ -124,7 +124,7 @@ void TfrmBrzTon::ShapePartikMasVol()
 void TfrmBrzTon::btnRandPartikClick()
 {
     frmRandPartik->setWindowTitle(QStringLiteral("Random sphere particles"));
-    populations::RunModal(*frmRandPartik);
+    gui::RunModal(*frmRandPartik);
 }
 
 void TfrmBrzTon::btnRandNonSferPartClick()
@@ -136,5 +136,5 @@ void TfrmBrzTon::btnRandNonSferPartClick()
     }
     frmRandNonSferPartik->setWindowTitle(QStringLiteral("Random non-spherical particles: ") +
                                          PartikShapeList->item(c)->text());
-    populations::RunModal(*frmRandNonSferPartik);
+    gui::RunModal(*frmRandNonSferPartik);
 }

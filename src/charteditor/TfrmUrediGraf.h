@@ -1,17 +1,39 @@
 #pragma once
 // The chart editor: a modal window that changes the graph window's chart in
-// place. The window stands with its caption, size and "Close" menu; its tree
-// of chart elements and their pages are not built yet, so it edits nothing.
+// place. A tree on the left lists the chart's elements (its series, the
+// general settings, four axes, four titles, legend, panel, 3D view) and two
+// tasks (export, print); a press on a node shows the element's page and
+// loads it from the chart. Every control then writes its value into the
+// live chart at once: there is no OK, no Cancel and no undo.
+//
+// What the pages share for the whole run (the selected series, one loaded
+// flag per page) is in EditorState.h. The controls are public and carry
+// their names as objectName, so tests drive the window through them.
+#include <functional>
 #include <memory>
+#include <vector>
 
 #include <QDialog>
 
+#include "charteditor/EditorState.h"
+
 class QAction;
+class QGroupBox;
+class QLabel;
 class QMenuBar;
+class QSplitter;
+class QTabWidget;
+class QTreeWidget;
+class QTreeWidgetItem;
 
 namespace chart {
 class TChart;
 }
+
+namespace charteditor {
+class PageArea;
+class SeriesPages;
+}  // namespace charteditor
 
 class TfrmUrediGraf : public QDialog {
     Q_OBJECT
@@ -25,9 +47,71 @@ public:
 
     QMenuBar* MainMenu1 = nullptr;
     QAction* Close1 = nullptr;
+    QSplitter* Splitter1 = nullptr;
+    QTreeWidget* TreeView1 = nullptr;
+    QLabel* Image1 = nullptr;
+    QLabel* oznSeriesName = nullptr;
+
+    // The thirteen page containers, in their order of creation.
+    QGroupBox* LineSerGroupBox = nullptr;
+    QGroupBox* PointSerGroupBox = nullptr;
+    QGroupBox* BarSerGroupBox = nullptr;
+    QGroupBox* BubbleSerGroupBox = nullptr;
+    QGroupBox* ArrowSerGroupBox = nullptr;
+    QTabWidget* PageControlGeneral = nullptr;
+    QTabWidget* PageControlAxis = nullptr;
+    QTabWidget* PageControlTitles = nullptr;
+    QTabWidget* PageControlLegend = nullptr;
+    QTabWidget* PageControlPanel = nullptr;
+    QGroupBox* PageControl3D = nullptr;
+    QGroupBox* PageControlExport = nullptr;
+    QGroupBox* PageControlPrint = nullptr;
+    std::vector<QWidget*> PageContainers() const;
+
+    // The series pages with their controls.
+    charteditor::SeriesPages& Series() { return *seriesPages_; }
+
+    // Handlers.
+    // Fills the option lists; runs when the window is first shown.
+    void FormShow();
+    // Runs whenever the window becomes the program's active window.
+    void FormActivate();
+    // A mouse press on the tree; node is the node under the mouse or null.
+    void TreeView1MouseDown(QTreeWidgetItem* node);
+    void Close1Click();
+    void txtKeyPress(QObject* sender, QChar& key);
+
+    // Loaders.
+    void LoadSeriesPages();
+
+    // The "Series" node, parent of one node per series.
+    QTreeWidgetItem* SeriesNode() const;
+
+protected:
+    bool event(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // A node caption that shows a chart page.
+    struct ChartPage {
+        QString caption;
+        QWidget* container;
+        std::function<void()> load;  // none yet for pages still to be built
+        charteditor::PageId flag;
+    };
+
+    void CreateTree();
+    void CreateContainers();
+    void CreateHeader();
+    void CreateChartPageTable();
+    void UpdateSeriesNodes();
+
     chart::TChart& chart_;
+    charteditor::PageArea* pageArea_ = nullptr;
+    std::unique_ptr<charteditor::SeriesPages> seriesPages_;
+    std::vector<ChartPage> chartPages_;
+    bool shown_ = false;
 };
 
 // The editor while it is open.

@@ -6,9 +6,9 @@
 #include "chart/BarSeries.h"
 #include "chart/ChartView.h"
 #include "graph/HistogramClasses.h"
-#include "graph/ModalRunner.h"
 #include "graph/TfrmGrafEn.h"
 #include "gui/Dialogs.h"
+#include "gui/ModalRunner.h"
 #include "runtime/Errors.h"
 
 namespace MyDraw {
@@ -70,7 +70,7 @@ void ShowHistogram(std::vector<double>& data, int numClasses, const QString& xTi
     chart.Title.SetText(chartTitle);
     chart.AddSeries(series.get());
 
-    graph::RunModal(*window);
+    gui::RunModal(*window);
 }
 
 }  // namespace MyDraw

@@ -13,10 +13,10 @@
 #include "graph/DrawCanvas.h"
 #include "graph/EqualScale.h"
 #include "graph/GraphMenuIcons.h"
-#include "graph/ModalRunner.h"
 #include "graph/TfrmPrintGraf.h"
 #include "gui/Dialogs.h"
 #include "gui/HandlerGuard.h"
+#include "gui/ModalRunner.h"
 #include "charteditor/TfrmUrediGraf.h"
 #include "gui/WindowFont.h"
 
@@ -217,7 +217,7 @@ void TfrmGrafEn::ShowChartWindow(const ChartWindowFactory& factory)
         return;
     const std::unique_ptr<QDialog> window = factory(Chart());
     if (window)
-        graph::RunModal(*window);
+        gui::RunModal(*window);
 }
 
 void TfrmGrafEn::CopyGraph1Click()

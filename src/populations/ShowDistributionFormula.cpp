@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "populations/ModalRunner.h"
+#include "gui/ModalRunner.h"
 #include "populations/TfrmDistribution.h"
 
 namespace populations {
@@ -40,7 +40,7 @@ void ShowDistributionFormula(int distributionIndex)
     CurrentFormulaWindow current(window.get());
     window->ImageNumber = ImageNumberFor(distributionIndex);
     if (window->ImageNumber != 0)
-        RunModal(*window);
+        gui::RunModal(*window);
 }
 
 }  // namespace populations

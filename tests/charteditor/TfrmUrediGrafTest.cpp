@@ -1,11 +1,79 @@
+// The editor window, its tree and the page navigation.
 #include "charteditor/TfrmUrediGraf.h"
 
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QGroupBox>
+#include <QLabel>
 #include <QMenuBar>
+#include <QSplitter>
+#include <QTabWidget>
 
-#include "chart/Chart.h"
+#include "EditorTestSupport.h"
+#include "chart/BarSeries.h"
+#include "chart/BubbleSeries.h"
+#include "chart/LineSeries.h"
+#include "charteditor/pages/BarSeriesPage.h"
+#include "charteditor/pages/SeriesPages.h"
+#include "gui/LabeledEdit.h"
+#include "gui/ScriptedDialogs.h"
+
+namespace {
+
+using charteditor::EditorState;
+using charteditor::PageId;
+using editortest::FindNode;
+using editortest::Press;
+
+// The chart pages whose flags a press clears.
+const PageId kChartPages[] = {PageId::General, PageId::LeftAxis, PageId::RightAxis, PageId::TopAxis,
+                              PageId::BottomAxis, PageId::Title, PageId::SubTitle, PageId::SubFoot,
+                              PageId::Footer, PageId::Legend, PageId::Panel, PageId::View3D};
+
+std::vector<PageId> LoadedChartPages()
+{
+    std::vector<PageId> loaded;
+    for (PageId page : kChartPages)
+        if (EditorState().PageLoaded[page])
+            loaded.push_back(page);
+    return loaded;
+}
+
+QStringList Visible(const TfrmUrediGraf& editor)
+{
+    QStringList shown;
+    for (QWidget* page : editor.PageContainers())
+        if (page->isVisible())
+            shown << page->objectName();
+    return shown;
+}
+
+QStringList Captions(const QTreeWidgetItem* node, const QString& indent = QString())
+{
+    QStringList lines{indent + node->text(0) + (node->icon(0).isNull() ? "" : " [icon]")};
+    for (int i = 0; i < node->childCount(); ++i)
+        lines << Captions(node->child(i), indent + "  ");
+    return lines;
+}
+
+// An editor on a chart of the test's own, shown and activated.
+class EditorOnChart : public ::testing::Test {
+protected:
+    EditorOnChart() { charteditor::ResetEditorState(); }
+
+    TfrmUrediGraf& Open()
+    {
+        window = CreateUrediGraf(chart);
+        auto& editor = dynamic_cast<TfrmUrediGraf&>(*window);
+        editortest::ShowAndActivate(editor);
+        return editor;
+    }
+
+    gui::ScriptedDialogsScope dialogs;
+    chart::TChart chart;
+    std::unique_ptr<QDialog> window;
+};
 
 TEST(TfrmUrediGraf, StandsWithItsCaptionSizeAndCloseMenu)
 {
@@ -30,3 +98,231 @@ TEST(TfrmUrediGraf, StandsWithItsCaptionSizeAndCloseMenu)
     window.reset();
     EXPECT_EQ(frmUrediGraf, nullptr);
 }
+
+TEST_F(EditorOnChart, TreeHoldsItsFixedNodesWithTheirPictures)
+{
+    TfrmUrediGraf& editor = Open();
+    QStringList lines;
+    for (int i = 0; i < editor.TreeView1->topLevelItemCount(); ++i)
+        lines << Captions(editor.TreeView1->topLevelItem(i));
+    EXPECT_EQ(lines, (QStringList{"Series [icon]", "Chart [icon]", "  General", "  Axis [icon]",
+                                  "    Left Axis [icon]", "    Right Axis [icon]", "    Top Axis [icon]",
+                                  "    Bottom Axis [icon]", "  Titles [icon]", "    Title", "    SubTitle",
+                                  "    SubFoot", "    Footer", "  Legend [icon]", "  Panel [icon]", "  3D [icon]",
+                                  "Export [icon]", "Print [icon]"}));
+    EXPECT_EQ(editor.TreeView1->indentation(), 19);
+    EXPECT_EQ(editor.TreeView1->width(), 153);
+    EXPECT_EQ(editor.TreeView1->editTriggers(), QAbstractItemView::NoEditTriggers);
+    EXPECT_EQ(editor.Splitter1->handleWidth(), 4);
+    EXPECT_TRUE(editor.TreeView1->isExpanded(editor.TreeView1->model()->index(1, 0)));
+}
+
+TEST_F(EditorOnChart, ThirteenContainersStartHiddenRightOfTheTreeAndStretchWithTheWindow)
+{
+    TfrmUrediGraf& editor = Open();
+    QStringList names;
+    for (QWidget* page : editor.PageContainers()) {
+        names << page->objectName();
+        EXPECT_TRUE(page->isHidden()) << page->objectName().toStdString();
+        EXPECT_EQ(page->mapTo(&editor, QPoint(0, 0)).x(), 159) << page->objectName().toStdString();
+    }
+    EXPECT_EQ(names, (QStringList{"LineSerGroupBox", "PointSerGroupBox", "BarSerGroupBox", "BubbleSerGroupBox",
+                                  "ArrowSerGroupBox", "PageControlGeneral", "PageControlAxis", "PageControlTitles",
+                                  "PageControlLegend", "PageControlPanel", "PageControl3D", "PageControlExport",
+                                  "PageControlPrint"}));
+    const int menu = editor.MainMenu1->height();
+    EXPECT_EQ(editor.BarSerGroupBox->mapTo(&editor, QPoint(0, 0)).y() - menu, 35);
+    EXPECT_EQ(editor.PageControlAxis->mapTo(&editor, QPoint(0, 0)).y() - menu, 0);
+    EXPECT_EQ(editor.BarSerGroupBox->title(), "Bar Series");
+    EXPECT_EQ(editor.BarSerGroupBox->palette().color(QPalette::Window), QColor(Qt::white));
+    EXPECT_EQ(editor.PageControlPrint->palette().color(QPalette::Window), QColor(Qt::white));
+    EXPECT_TRUE(editor.oznSeriesName->isHidden());
+    EXPECT_EQ(editor.Image1->geometry(), QRect(168 - 157, 8, 21, 21));
+
+    const int pageWidth = editor.BarSerGroupBox->width();
+    editor.resize(editor.width() + 100, editor.height() + 50);
+    EXPECT_EQ(editor.TreeView1->width(), 153);
+    EXPECT_EQ(editor.BarSerGroupBox->width(), pageWidth + 100);
+
+    // Shrunk, the window keeps room for each page's controls.
+    editor.resize(200, 150);
+    for (QWidget* page : editor.PageContainers()) {
+        EXPECT_GE(page->width(), page->minimumSizeHint().width()) << page->objectName().toStdString();
+        EXPECT_GE(page->height(), page->minimumSizeHint().height()) << page->objectName().toStdString();
+    }
+}
+
+TEST_F(EditorOnChart, SeriesNodesAreCaptionedByTitleNameOrPosition)
+{
+    struct Case {
+        QString name, title, caption;
+    };
+    const std::vector<Case> cases{
+        {"", "", "Series1"}, {"", "Sand", "Series2"}, {"bars", "Silt", "Silt"}, {"bars2", "", "bars2"}};
+    for (const Case& c : cases) {
+        auto* series = new chart::TBarSeries;
+        series->Name = c.name;
+        series->Title = c.title;
+        chart.AddSeries(series);
+    }
+    TfrmUrediGraf& editor = Open();
+    QTreeWidgetItem* seriesNode = editor.SeriesNode();
+    ASSERT_EQ(seriesNode->childCount(), 4);
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(seriesNode->child(i)->text(0), cases[i].caption);
+        EXPECT_TRUE(seriesNode->child(i)->icon(0).isNull());
+    }
+}
+
+TEST(TfrmUrediGrafHistogram, TheHistogramsBarSeriesIsSeries1AndShowsTheBarPage)
+{
+    charteditor::ResetEditorState();
+    gui::ScriptedDialogsScope dialogs;
+    editortest::EditHistogram([](TfrmUrediGraf& editor) {
+        ASSERT_EQ(editor.SeriesNode()->childCount(), 1);
+        EXPECT_EQ(editor.SeriesNode()->child(0)->text(0), "Series1");
+        Press(editor, "Series1");
+        EXPECT_EQ(Visible(editor), QStringList{"BarSerGroupBox"});
+        EXPECT_TRUE(editor.oznSeriesName->isVisible());
+        EXPECT_EQ(editor.oznSeriesName->text(), "Bar: ");
+        EXPECT_EQ(editor.Image1->pixmap().toImage(), charteditor::SeriesImage(2).toImage());
+        EXPECT_TRUE(EditorState().PageLoaded[PageId::Bar]);
+        EXPECT_FALSE(EditorState().PageLoaded[PageId::Point]);
+        EXPECT_EQ(editor.Series().Bar->BarSerWidth->Edit->text(), "70");
+    });
+}
+
+TEST_F(EditorOnChart, NodesWithoutAPageShowNoneAndHideTheHeader)
+{
+    chart.AddSeries(new chart::TBarSeries);
+    TfrmUrediGraf& editor = Open();
+    for (const char* caption : {"Chart", "Axis", "Titles", "Series"}) {
+        Press(editor, "Series1");
+        Press(editor, caption);
+        EXPECT_EQ(Visible(editor), QStringList()) << caption;
+        EXPECT_FALSE(editor.oznSeriesName->isVisible()) << caption;
+        EXPECT_FALSE(editor.Image1->isVisible()) << caption;
+    }
+}
+
+TEST_F(EditorOnChart, APressOnEmptySpaceHidesEveryPageAndClearsTheChartFlags)
+{
+    chart.AddSeries(new chart::TBarSeries);
+    TfrmUrediGraf& editor = Open();
+    Press(editor, "Series1");
+    Press(editor, "Legend");
+    ASSERT_EQ(Visible(editor), QStringList{"PageControlLegend"});
+    QWidget* viewport = editor.TreeView1->viewport();
+    QTest::mousePress(viewport, Qt::LeftButton, Qt::NoModifier, QPoint(5, viewport->height() - 3));
+    EXPECT_EQ(Visible(editor), QStringList());
+    EXPECT_FALSE(editor.oznSeriesName->isVisible());
+    EXPECT_EQ(LoadedChartPages(), std::vector<PageId>());
+}
+
+TEST_F(EditorOnChart, EachPageNodeShowsItsPageAndSetsOnlyItsFlag)
+{
+    TfrmUrediGraf& editor = Open();
+    struct Case {
+        const char* caption;
+        const char* container;
+        PageId flag;
+    };
+    const Case cases[] = {{"General", "PageControlGeneral", PageId::General},
+                          {"Left Axis", "PageControlAxis", PageId::LeftAxis},
+                          {"Right Axis", "PageControlAxis", PageId::RightAxis},
+                          {"Top Axis", "PageControlAxis", PageId::TopAxis},
+                          {"Bottom Axis", "PageControlAxis", PageId::BottomAxis},
+                          {"Title", "PageControlTitles", PageId::Title},
+                          {"SubTitle", "PageControlTitles", PageId::SubTitle},
+                          {"SubFoot", "PageControlTitles", PageId::SubFoot},
+                          {"Footer", "PageControlTitles", PageId::Footer},
+                          {"Legend", "PageControlLegend", PageId::Legend},
+                          {"Panel", "PageControlPanel", PageId::Panel},
+                          {"3D", "PageControl3D", PageId::View3D}};
+    for (const Case& c : cases) {
+        Press(editor, c.caption);
+        EXPECT_EQ(Visible(editor), QStringList{c.container}) << c.caption;
+        EXPECT_EQ(LoadedChartPages(), std::vector<PageId>{c.flag}) << c.caption;
+    }
+    // "Left Axis" then "Right Axis": only the right axis receives the page.
+    Press(editor, "Left Axis");
+    Press(editor, "Right Axis");
+    EXPECT_EQ(LoadedChartPages(), std::vector<PageId>{PageId::RightAxis});
+
+    // Export and Print stay loaded; a press elsewhere keeps them.
+    Press(editor, "Export");
+    Press(editor, "Print");
+    EXPECT_EQ(Visible(editor), QStringList{"PageControlPrint"});
+    Press(editor, "General");
+    EXPECT_TRUE(EditorState().PageLoaded[PageId::Export]);
+    EXPECT_TRUE(EditorState().PageLoaded[PageId::Print]);
+}
+
+TEST_F(EditorOnChart, KeyboardMovesOfTheSelectionChangeNoPage)
+{
+    chart.AddSeries(new chart::TBarSeries);
+    TfrmUrediGraf& editor = Open();
+    Press(editor, "Series1");
+    editor.TreeView1->setFocus();
+    QTest::keyClick(editor.TreeView1, Qt::Key_Down);
+    QTest::keyClick(editor.TreeView1, Qt::Key_Down);
+    EXPECT_NE(editor.TreeView1->currentItem()->text(0), "Series1");
+    EXPECT_EQ(Visible(editor), QStringList{"BarSerGroupBox"});
+    EXPECT_TRUE(editor.oznSeriesName->isVisible());
+}
+
+TEST_F(EditorOnChart, ActivatedAgainTheTreeKeepsOneNodePerSeries)
+{
+    chart.AddSeries(new chart::TLineSeries);
+    chart.AddSeries(new chart::TBarSeries);
+    TfrmUrediGraf& editor = Open();
+    Press(editor, "Series2");
+    // A prompt closed over the window: it becomes the active window again.
+    QEvent activate(QEvent::WindowActivate);
+    QApplication::sendEvent(&editor, &activate);
+    QApplication::sendEvent(&editor, &activate);
+    ASSERT_EQ(editor.SeriesNode()->childCount(), 2);
+    EXPECT_EQ(editor.SeriesNode()->child(1)->text(0), "Series2");
+    EXPECT_EQ(editor.TreeView1->currentItem(), editor.SeriesNode()->child(1));
+    Press(editor, "Series1");
+    EXPECT_EQ(EditorState().SelectedSeriesIndex, 0);
+    EXPECT_EQ(Visible(editor), QStringList{"LineSerGroupBox"});
+    EXPECT_EQ(EditorState().SavedLegendSymbolPen, &chart.Legend.Symbol.Pen);
+}
+
+TEST_F(EditorOnChart, ASecondEditorFindsTheSeriesExportAndPrintFlagsSet)
+{
+    chart.AddSeries(new chart::TBarSeries);
+    {
+        TfrmUrediGraf& first = Open();
+        Press(first, "Series1");
+        Press(first, "Export");
+        Press(first, "Print");
+        Press(first, "Legend");
+        window.reset();
+    }
+    TfrmUrediGraf& second = Open();
+    EXPECT_TRUE(EditorState().PageLoaded[PageId::Bar]);
+    EXPECT_TRUE(EditorState().PageLoaded[PageId::Export]);
+    EXPECT_TRUE(EditorState().PageLoaded[PageId::Print]);
+    EXPECT_TRUE(EditorState().PageLoaded[PageId::Legend]);
+    Press(second, "Panel");
+    EXPECT_FALSE(EditorState().PageLoaded[PageId::Legend]);
+}
+
+TEST_F(EditorOnChart, ASeriesCaptionedAsAPageShowsItsSeriesPageWithThatPageAbove)
+{
+    auto* series = new chart::TBarSeries;
+    series->Name = "bars";
+    series->Title = "Legend";
+    chart.AddSeries(series);
+    TfrmUrediGraf& editor = Open();
+    QTreeWidgetItem* seriesNode = editor.SeriesNode()->child(0);
+    editor.TreeView1->setCurrentItem(seriesNode);
+    emit editor.TreeView1->itemPressed(seriesNode, 0);
+    EXPECT_EQ(Visible(editor), (QStringList{"BarSerGroupBox", "PageControlLegend"}));
+    EXPECT_EQ(editor.oznSeriesName->text(), "Bar: Legend");
+    EXPECT_TRUE(EditorState().PageLoaded[PageId::Legend]);
+}
+
+}  // namespace

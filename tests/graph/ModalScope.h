@@ -6,25 +6,25 @@
 
 #include <QDialog>
 
-#include "graph/ModalRunner.h"
+#include "gui/ModalRunner.h"
 
 class ModalScope {
 public:
     explicit ModalScope(std::function<void(QDialog&)> inspect)
-        : previous_(graph::SetModalRunner([this, inspect = std::move(inspect)](QDialog& dialog) {
+        : previous_(gui::SetModalRunner([this, inspect = std::move(inspect)](QDialog& dialog) {
               ++shown_;
               inspect(dialog);
               return static_cast<int>(QDialog::Rejected);
           }))
     {
     }
-    ~ModalScope() { graph::SetModalRunner(previous_); }
+    ~ModalScope() { gui::SetModalRunner(previous_); }
     ModalScope(const ModalScope&) = delete;
     ModalScope& operator=(const ModalScope&) = delete;
 
     int Shown() const { return shown_; }
 
 private:
-    graph::ModalRunner previous_;
+    gui::ModalRunner previous_;
     int shown_ = 0;
 };

@@ -1,10 +1,10 @@
-#include "graph/ModalRunner.h"
+#include "gui/ModalRunner.h"
 
 #include <utility>
 
 #include <QDialog>
 
-namespace graph {
+namespace gui {
 
 namespace {
 
@@ -28,4 +28,4 @@ ModalRunner SetModalRunner(ModalRunner runner)
     return std::exchange(Runner(), std::move(runner));
 }
 
-}  // namespace graph
+}  // namespace gui

@@ -1,12 +1,13 @@
 #pragma once
-// Every window the population windows show modally goes through RunModal,
-// so tests can look at the window and answer for the user instead of
-// waiting in its event loop.
+// Every window of the program that is shown modally (the graph window, the
+// windows it opens, the population windows and their pickers) goes through
+// RunModal, so tests can look at the window and answer or close it instead
+// of waiting in its event loop.
 #include <functional>
 
 class QDialog;
 
-namespace populations {
+namespace gui {
 
 using ModalRunner = std::function<int(QDialog&)>;
 
@@ -17,4 +18,4 @@ int RunModal(QDialog& dialog);
 // previous one.
 ModalRunner SetModalRunner(ModalRunner runner);
 
-}  // namespace populations
+}  // namespace gui

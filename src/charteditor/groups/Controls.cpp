@@ -1,0 +1,118 @@
+#include "charteditor/groups/Controls.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QTabWidget>
+
+#include "gui/ColorButton.h"
+#include "gui/HandlerGuard.h"
+
+namespace charteditor {
+
+QCheckBox* MakeCheckBox(QWidget* parent, const QString& name, const QString& caption)
+{
+    auto* box = new QCheckBox(caption, parent);
+    box->setObjectName(name);
+    return box;
+}
+
+gui::ColorButton* MakeColorButton(QWidget* parent, const QString& name)
+{
+    auto* button = new gui::ColorButton(parent);
+    button->setObjectName(name);
+    button->setAutoDefault(false);
+    return button;
+}
+
+QGroupBox* MakeGroupBox(QWidget* parent, const QString& name, const QString& title)
+{
+    auto* box = new QGroupBox(title, parent);
+    box->setObjectName(name);
+    return box;
+}
+
+QWidget* AddTab(QTabWidget* tabs, const QString& caption)
+{
+    auto* page = new QWidget;
+    page->setObjectName(tabs->objectName() + QStringLiteral("Tab") + caption);
+    tabs->addTab(page, caption);
+    return page;
+}
+
+QComboBox* MakeOptionList(QWidget* parent, const QString& name)
+{
+    auto* list = new QComboBox(parent);
+    list->setObjectName(name);
+    list->setEditable(true);
+    list->setInsertPolicy(QComboBox::NoInsert);
+    // Long entries (font names) widen the open list, not the page.
+    list->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    list->setMinimumContentsLength(12);
+    return list;
+}
+
+void ShowOptionText(QComboBox* list, const QString& text)
+{
+    gui::CallNested([list, &text] {
+        list->setCurrentIndex(-1);
+        list->setEditText(text);
+    });
+}
+
+QGridLayout* FormGrid(QWidget* host)
+{
+    if (auto* grid = qobject_cast<QGridLayout*>(host->layout()))
+        return grid;
+    auto* grid = new QGridLayout(host);
+    grid->setContentsMargins(6, 6, 6, 6);
+    grid->setHorizontalSpacing(6);
+    grid->setVerticalSpacing(4);
+    grid->setColumnStretch(2, 1);
+    return grid;
+}
+
+int NextRow(const QGridLayout* grid) { return grid->count() == 0 ? 0 : grid->rowCount(); }
+
+void AddFormRow(QGridLayout* grid, QLabel* caption, QWidget* control)
+{
+    const int row = NextRow(grid);
+    if (caption == nullptr) {
+        grid->addWidget(control, row, 0, 1, 2, Qt::AlignLeft);
+        return;
+    }
+    grid->addWidget(caption, row, 0);
+    grid->addWidget(control, row, 1, Qt::AlignLeft);
+}
+
+void AddFormRow(QGridLayout* grid, QWidget* control) { AddFormRow(grid, nullptr, control); }
+
+void AddFormRow(QGridLayout* grid, QLabel* caption, QLayout* controls)
+{
+    const int row = NextRow(grid);
+    grid->addWidget(caption, row, 0);
+    grid->addLayout(controls, row, 1, Qt::AlignLeft);
+}
+
+void EndForm(QGridLayout* grid) { grid->setRowStretch(NextRow(grid), 1); }
+
+QLabel* MakeCaption(QWidget* parent, const QString& text, QWidget* buddy)
+{
+    auto* label = new QLabel(text, parent);
+    label->setBuddy(buddy);
+    return label;
+}
+
+void OnSelect(QComboBox* list, std::function<void()> handler)
+{
+    QObject::connect(list, &QComboBox::activated, list, gui::Guarded(std::move(handler)));
+}
+
+void OnSelectionChange(QComboBox* list, std::function<void()> handler)
+{
+    QObject::connect(list, &QComboBox::currentIndexChanged, list, gui::Guarded(std::move(handler)));
+}
+
+}  // namespace charteditor

@@ -1,0 +1,46 @@
+#pragma once
+// A shadow's controls: "Visible", "Color..." and the two integer sizes
+// "Horiz.:" and "Vert.:" (in a group "Size" when sizeGroupName is given).
+// Each control is named as its setup says.
+#include <QString>
+
+#include "charteditor/groups/IntegerField.h"
+
+class QCheckBox;
+class QGroupBox;
+class QWidget;
+
+namespace chart {
+class TTeeShadow;
+}
+namespace gui {
+class ColorButton;
+}
+
+namespace charteditor {
+
+struct ShadowGroupSetup {
+    QString visibleName;
+    QString colorName;
+    QString horizName;
+    QString vertName;
+    QString sizeGroupName;  // empty: the sizes sit in host itself
+    int sizeMin = 0;
+    int sizeMax = 100;
+    QString sizeText = QStringLiteral("0");
+};
+
+class ShadowGroup {
+public:
+    ShadowGroup(QWidget* host, const ShadowGroupSetup& setup, const gui::KeyPressHandler& keys);
+
+    void Load(const chart::TTeeShadow& shadow);
+
+    QCheckBox* Visible;
+    gui::ColorButton* Color;
+    QGroupBox* SizeGroup = nullptr;
+    IntegerField HorizSize;
+    IntegerField VertSize;
+};
+
+}  // namespace charteditor

@@ -1,0 +1,45 @@
+#pragma once
+// The Line series page: general settings, the pointer, the line pen, the
+// value orders and date-time axes of a line series.
+#include <memory>
+
+#include "charteditor/groups/IntegerField.h"
+#include "charteditor/groups/PenGroup.h"
+
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+
+namespace chart {
+class TLineSeries;
+}
+namespace gui {
+class ColorButton;
+}
+
+namespace charteditor {
+
+class SeriesHandlers;
+
+class LineSeriesPage {
+public:
+    LineSeriesPage(QGroupBox* page, SeriesHandlers& handlers, const gui::KeyPressHandler& keys);
+
+    void Load(const chart::TLineSeries& series);
+
+    QCheckBox* LineSerVisible;
+    gui::ColorButton* LineSeriesColor;
+    QCheckBox* LineSerShowLegend;
+    QCheckBox* LineSerColorEachLine;
+    QCheckBox* LineSerPointVisible;
+    QComboBox* LineSerPointStyle;
+    std::unique_ptr<IntegerField> LineSerPointWidth;
+    std::unique_ptr<IntegerField> LineSerPointHeight;
+    std::unique_ptr<PenGroup> LinePen;  // LineSerLineStyle, LineSerLineWidth
+    QComboBox* LineSerXvaluesSort;
+    QComboBox* LineSerYValuesSort;
+    QCheckBox* LineSerDateTimeBottomAxis;
+    QCheckBox* LineSerDateTimeLeftAxis;
+};
+
+}  // namespace charteditor

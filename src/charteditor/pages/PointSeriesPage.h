@@ -1,0 +1,45 @@
+#pragma once
+// The Point series page: general settings and the pointer, the pointer's
+// border, the value orders and date-time axes. A bubble or arrow series is a
+// point series too and fills this page before its own.
+#include <memory>
+
+#include "charteditor/groups/IntegerField.h"
+#include "charteditor/groups/PenGroup.h"
+
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+
+namespace chart {
+class TPointSeries;
+}
+namespace gui {
+class ColorButton;
+}
+
+namespace charteditor {
+
+class SeriesHandlers;
+
+class PointSeriesPage {
+public:
+    PointSeriesPage(QGroupBox* page, SeriesHandlers& handlers, const gui::KeyPressHandler& keys);
+
+    void Load(const chart::TPointSeries& series);
+
+    QCheckBox* PointSerVisible;
+    gui::ColorButton* PointSerColor;
+    QCheckBox* PointSerShowLegend;
+    QComboBox* PointSerPointStyle;
+    std::unique_ptr<IntegerField> PointSerPointWidth;
+    std::unique_ptr<IntegerField> PointSerPointHeight;
+    // PointSerPointBordColor, ...Visible, ...Width and PointSerBorderStyle.
+    std::unique_ptr<PenGroup> Border;
+    QComboBox* PointSerXValuesSort;
+    QComboBox* PointSerYValuesSort;
+    QCheckBox* PointSerDateTimeBottomAxis;
+    QCheckBox* PointSerDateTimeLeftAxis;
+};
+
+}  // namespace charteditor

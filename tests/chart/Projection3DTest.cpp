@@ -1,0 +1,120 @@
+// The 3D projection on known corners of a plot box.
+#include "chart/Projection3D.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+using chart::Projection3D;
+using chart::Projection3DSetup;
+
+namespace {
+
+// A box whose front face is 200 x 100 at (100, 100), 40 pixels deep.
+Projection3DSetup Box()
+{
+    Projection3DSetup s;
+    s.Front = QRectF(100, 100, 200, 100);
+    s.Depth = 40;
+    return s;
+}
+
+Projection3DSetup Rotated(int rotation, int elevation, int perspective = 0)
+{
+    Projection3DSetup s = Box();
+    s.Orthogonal = false;
+    s.Rotation = rotation;
+    s.Elevation = elevation;
+    s.Perspective = perspective;
+    return s;
+}
+
+void ExpectPoint(QPointF actual, double x, double y)
+{
+    EXPECT_NEAR(actual.x(), x, 1e-9);
+    EXPECT_NEAR(actual.y(), y, 1e-9);
+}
+
+}  // namespace
+
+TEST(Projection3DTest, ObliqueKeepsTheFrontAndShiftsTheBackAlongTheAngle)
+{
+    struct Case {
+        int angle;
+        double dx, dy;  // shift of a back corner
+    } cases[] = {
+        {45, 40 * std::sqrt(0.5), -40 * std::sqrt(0.5)},
+        {90, 0, -40},
+        {0, 40, 0},
+    };
+    for (const Case& c : cases) {
+        Projection3DSetup s = Box();
+        s.OrthoAngle = c.angle;
+        const Projection3D p(s);
+        ExpectPoint(p.Calc(100, 100, 0), 100, 100);
+        ExpectPoint(p.Calc(300, 200, 0), 300, 200);
+        ExpectPoint(p.Calc(100, 100, 40), 100 + c.dx, 100 + c.dy);
+        ExpectPoint(p.Calc(300, 200, 40), 300 + c.dx, 200 + c.dy);
+    }
+}
+
+TEST(Projection3DTest, FacingFrontWithoutPerspectiveShowsTheFrontFaceOnly)
+{
+    const Projection3D p(Rotated(360, 360));
+    ExpectPoint(p.Calc(100, 100, 0), 100, 100);
+    ExpectPoint(p.Calc(100, 100, 40), 100, 100);
+    ExpectPoint(p.Calc(300, 200, 40), 300, 200);
+}
+
+TEST(Projection3DTest, QuarterTurnsShowTheSideAndTheTop)
+{
+    // Turned a quarter about the vertical axis the left and right edges meet
+    // and the box is as wide as it is deep, around the middle.
+    const Projection3D side(Rotated(270, 360));
+    ExpectPoint(side.Calc(100, 120, 0), 180, 120);
+    ExpectPoint(side.Calc(300, 120, 0), 180, 120);
+    ExpectPoint(side.Calc(300, 120, 40), 220, 120);
+    // Tilted a quarter the top and bottom edges meet.
+    const Projection3D top(Rotated(360, 270));
+    ExpectPoint(top.Calc(150, 100, 0), 150, 170);
+    ExpectPoint(top.Calc(150, 200, 0), 150, 170);
+    ExpectPoint(top.Calc(150, 200, 40), 150, 130);
+}
+
+TEST(Projection3DTest, TheUsualTurnShowsTheRightSideAndTopWithTheBackFarther)
+{
+    const Projection3D p(Rotated(345, 345));
+    const QPointF front = p.Calc(300, 100, 0);
+    const QPointF back = p.Calc(300, 100, 40);
+    EXPECT_GT(back.x(), front.x());
+    EXPECT_LT(back.y(), front.y());
+    EXPECT_GT(p.Distance(300, 100, 40), p.Distance(300, 100, 0));
+}
+
+TEST(Projection3DTest, PerspectiveMakesTheBackFaceSmaller)
+{
+    const Projection3D p(Rotated(360, 360, 50));
+    const double frontWidth = p.Calc(300, 150, 0).x() - p.Calc(100, 150, 0).x();
+    const double backWidth = p.Calc(300, 150, 40).x() - p.Calc(100, 150, 40).x();
+    EXPECT_GT(frontWidth, backWidth);
+    // The middle of the box stays in place.
+    ExpectPoint(p.Calc(200, 150, 20), 200, 150);
+}
+
+TEST(Projection3DTest, ZoomScalesAboutTheMiddleAndOffsetsMoveThePicture)
+{
+    Projection3DSetup s = Box();
+    s.Zoom = 200;
+    s.HorizOffset = 7;
+    s.VertOffset = -3;
+    const Projection3D p(s);
+    ExpectPoint(p.Calc(100, 100, 0), 200 - 200 + 7, 150 - 100 - 3);
+    ExpectPoint(p.Calc(200, 150, 0), 207, 147);
+}
+
+TEST(Projection3DTest, BoundsHoldTheFrontAndTheBack)
+{
+    Projection3DSetup s = Box();
+    s.OrthoAngle = 90;
+    EXPECT_EQ(Projection3D(s).Bounds(), QRectF(100, 60, 200, 140));
+}

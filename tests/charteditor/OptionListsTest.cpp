@@ -1,0 +1,107 @@
+// The editor's option lists, filled when the window is shown.
+#include "charteditor/OptionLists.h"
+
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <set>
+
+#include "EditorTestSupport.h"
+#include "chart/BarSeries.h"
+#include "gui/ScreenFonts.h"
+#include "gui/ScriptedDialogs.h"
+
+namespace {
+
+using charteditor::EnumerationLists;
+using charteditor::FontLists;
+
+QStringList Entries(const QComboBox* list)
+{
+    QStringList entries;
+    for (int i = 0; i < list->count(); ++i)
+        entries << list->itemText(i);
+    return entries;
+}
+
+class OptionLists : public ::testing::Test {
+protected:
+    OptionLists()
+    {
+        charteditor::ResetEditorState();
+        previous_ = gui::SetScreenFontSource([this] { return fonts; });
+    }
+    ~OptionLists() override { gui::SetScreenFontSource(previous_); }
+
+    gui::ScriptedDialogsScope dialogs;
+    QStringList fonts{"Zeta Sans", "Alpha Serif", "Mono 12"};
+
+private:
+    gui::FontSource previous_;
+};
+
+TEST_F(OptionLists, TheTableHoldsThe35ListsWithTheirEnumerationsEntries)
+{
+    ASSERT_EQ(EnumerationLists().size(), 35u);
+    std::set<QString> firsts;
+    for (const auto& list : EnumerationLists())
+        firsts.insert(list.entries->value(0));
+    EXPECT_EQ(firsts, (std::set<QString>{"Rectangle", "Solid", "Auto", "Percent", "LeftJustify", "None", "Plain",
+                                         "Left", "TopBottom", "Device"}));
+    const auto pixel = std::find_if(EnumerationLists().begin(), EnumerationLists().end(),
+                                    [](const auto& l) { return QString(l.name) == "ChartPixelFormat"; });
+    ASSERT_NE(pixel, EnumerationLists().end());
+    EXPECT_EQ(*pixel->entries,
+              (QStringList{"Device", "1bit", "4bit", "8bit", "15bit", "16bit", "24bit", "32bit"}));
+    EXPECT_EQ(FontLists().size(), 7);
+}
+
+TEST_F(OptionLists, ShownTheEditorFillsEachListItHoldsWithoutWritingTheChart)
+{
+    chart::TChart chart;
+    chart.AddSeries(new chart::TBarSeries);
+    const editortest::ChangeCounter changes(chart);
+    auto window = CreateUrediGraf(chart);
+    auto& editor = dynamic_cast<TfrmUrediGraf&>(*window);
+    editortest::ShowAndActivate(editor);
+    EXPECT_EQ(changes.Count(), 0);
+
+    int filled = 0;
+    for (const auto& list : EnumerationLists()) {
+        auto* combo = editor.findChild<QComboBox*>(list.name);
+        if (combo == nullptr)
+            continue;  // its page is built later
+        ++filled;
+        EXPECT_EQ(Entries(combo), *list.entries) << list.name;
+        EXPECT_EQ(combo->currentText(), list.entries->value(0)) << list.name;
+        EXPECT_TRUE(combo->isEditable());
+    }
+    EXPECT_EQ(filled, 9);  // the series pages' lists
+    for (const char* name : {"BarSerMarksFontName", "BubbleSerMarksFontName"}) {
+        auto* combo = editor.findChild<QComboBox*>(name);
+        ASSERT_NE(combo, nullptr);
+        EXPECT_EQ(Entries(combo), fonts);
+        EXPECT_EQ(combo->currentText(), "");
+    }
+}
+
+TEST_F(OptionLists, DashDotInEveryPenStyleListAppliesOrdinalThree)
+{
+    chart::TChart chart;
+    auto* bar = new chart::TBarSeries;
+    chart.AddSeries(bar);
+    auto window = CreateUrediGraf(chart);
+    auto& editor = dynamic_cast<TfrmUrediGraf&>(*window);
+    editortest::ShowAndActivate(editor);
+    editortest::Press(editor, "Series1");
+    for (const char* name : {"LineSerLineStyle", "PointSerBorderStyle", "BarSerBorderStyle",
+                             "BubbleSerBorderStyle", "ArrowSerStyle"}) {
+        auto* combo = editor.findChild<QComboBox*>(name);
+        ASSERT_NE(combo, nullptr);
+        EXPECT_EQ(combo->findText("DashDot"), 3) << name;
+    }
+    editortest::Choose(editor.findChild<QComboBox*>("BarSerBorderStyle"), "DashDot");
+    EXPECT_EQ(bar->BarPen.Style(), chart::psDashDot);
+}
+
+}  // namespace
