@@ -17,7 +17,6 @@
 #include <QDir>
 #include <QFile>
 #include <QListWidget>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
 
@@ -30,6 +29,7 @@
 #include "gui/ScriptedDialogs.h"
 #include "physics/MyTypes.h"
 #include "populations/MemoToTable.h"
+#include "populations/ParticleList.h"
 #include "populations/TfrmRandNonSferPartik.h"
 #include "populations/TfrmRandPartik.h"
 
@@ -43,9 +43,9 @@ double PeakRssMegabytes()
 }
 
 // Lines the list shows (the last line break ends the last line).
-long LineCount(const QPlainTextEdit* memo)
+long LineCount(const populations::ParticleList* memo)
 {
-    return memo->document()->blockCount() - 1;
+    return memo->lines() - 1;
 }
 
 void PrepareUniformDiameters(TfrmRandPartik& window, int count)
@@ -119,12 +119,12 @@ void BM_MemoToTable(benchmark::State& state)
     calculator::StartUpWindows windows;
     gui::ScriptedDialogsScope dialogs;
     TfrmRandPartik& window = SphereListOf(static_cast<int>(state.range(0)));
-    TNizNiz table;
+    populations::NumberTable table;
     for (auto _ : state) {
         MyDraw::MemoToTable(window.Memo1, 1, table);
-        benchmark::DoNotOptimize(table.data());
+        benchmark::DoNotOptimize(table.cells.data());
     }
-    if (!dialogs->Calls().empty() || table.size() != static_cast<std::size_t>(state.range(0)))
+    if (!dialogs->Calls().empty() || table.rows != static_cast<std::size_t>(state.range(0)))
         state.SkipWithError("the table is short");
     state.counters["peak_rss_MB"] = PeakRssMegabytes();
 }

@@ -37,7 +37,7 @@ bool ColumnValues(const populations::NumberTable& table, int column, TDoubleDynA
 
 }  // namespace
 
-void FrequencyOfColumn(const QPlainTextEdit* memo, const TStringDynArray& names, int column)
+void FrequencyOfColumn(const ParticleList* memo, const TStringDynArray& names, int column)
 {
     populations::NumberTable table;
     MyDraw::MemoToTable(memo, 1, table);

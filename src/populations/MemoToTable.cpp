@@ -1,7 +1,8 @@
 #include "populations/MemoToTable.h"
 
 #include <QByteArray>
-#include <QPlainTextEdit>
+
+#include "populations/ParticleList.h"
 
 namespace MyDraw {
 namespace {
@@ -41,12 +42,12 @@ void TextToTable(const QString& text, int firstLine, TNizNiz& table)
     ReadRows(table, [&](populations::NumberTable& flat) { ReadUtf8(text.toUtf8(), firstLine, flat); });
 }
 
-void MemoToTable(const QPlainTextEdit* memo, int firstLine, populations::NumberTable& table)
+void MemoToTable(const populations::ParticleList* memo, int firstLine, populations::NumberTable& table)
 {
-    ReadUtf8(memo->toPlainText().toUtf8(), firstLine, table);
+    populations::ReadNumberTable(memo->Bytes(), firstLine, table);
 }
 
-void MemoToTable(const QPlainTextEdit* memo, int firstLine, TNizNiz& table)
+void MemoToTable(const populations::ParticleList* memo, int firstLine, TNizNiz& table)
 {
     ReadRows(table, [&](populations::NumberTable& flat) { MemoToTable(memo, firstLine, flat); });
 }

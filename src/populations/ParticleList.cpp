@@ -1,11 +1,15 @@
 #include "populations/ParticleList.h"
 
+#include <QFontMetricsF>
+
 namespace populations {
 namespace {
 
-// The plain text list's margin between the frame and the first character,
-// which the header's sections are laid out against.
-constexpr int kTextMargin = 4;
+// Between the frame and the first character. The editor draws its font at a
+// whole pixel size, a character a little wider than the header's sections
+// were laid out for; starting a pixel further left keeps the last column's
+// widest values inside their sections.
+constexpr int kTextMargin = 3;
 
 }  // namespace
 
@@ -28,6 +32,24 @@ ParticleList::ParticleList(QWidget* parent) : QsciScintilla(parent)
     // The horizontal scroll bar follows the longest line shown so far.
     SendScintilla(SCI_SETSCROLLWIDTH, 1UL);
     SendScintilla(SCI_SETSCROLLWIDTHTRACKING, 1UL);
+}
+
+void ParticleList::SetTextFont(const QFont& font)
+{
+    // The metrics leave out an absolute letter spacing; the layout adds it.
+    qreal pitch = QFontMetricsF(font).horizontalAdvance(QLatin1Char('0'));
+    if (font.letterSpacingType() == QFont::AbsoluteSpacing)
+        pitch += font.letterSpacing();
+    QFont sized(font.family());
+    sized.setPointSizeF(10);
+    const qreal pitchAtTen = QFontMetricsF(sized).horizontalAdvance(QLatin1Char('0'));
+    const qreal points = 10 * pitch / pitchAtTen;
+    sized.setPointSizeF(points);
+    setFont(sized);
+    // setFont takes whole points; the width needs the fraction.
+    SendScintilla(SCI_STYLESETSIZEFRACTIONAL, static_cast<unsigned long>(STYLE_DEFAULT),
+                  static_cast<long>(qRound(points * SC_FONT_SIZE_MULTIPLIER)));
+    SendScintilla(SCI_STYLECLEARALL);
 }
 
 void ParticleList::SetBytes(std::string_view text)

@@ -20,6 +20,11 @@ public:
     void SetBytes(std::string_view text);
     // The whole text; valid until the text changes.
     std::string_view Bytes() const;
+    // Shows the text in a fixed-width font as wide per character as font,
+    // letter spacing included. The editor draws a font from its family and
+    // size alone, so the size is chosen to give that width.
+    void SetTextFont(const QFont& font);
+
     // Inserts text (UTF-8) at the start of line (from 0), as one undo step.
     void InsertAtLine(int line, std::string_view text);
 

@@ -1,11 +1,14 @@
 #include "populations/SaveMemoToDat.h"
 
+#include <algorithm>
+
 #include <QDir>
 #include <QFileInfo>
 #include <QSaveFile>
 
 #include "gui/Dialogs.h"
 #include "populations/MemoLines.h"
+#include "populations/ParticleList.h"
 #include "runtime/Errors.h"
 
 namespace MyDraw {
@@ -52,7 +55,39 @@ QByteArray DatFileBytes(const QStringList& lines)
     return bytes;
 }
 
+QByteArray DatFileBytes(std::string_view text)
+{
+    const bool plain = std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    if (!plain) {
+        // Characters beyond ASCII take the 8-bit encoding line by line.
+        QStringList lines = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())).split('\n');
+        if (!text.empty() && text.back() == '\n')
+            lines.removeLast();
+        if (text.empty())
+            lines.clear();
+        return DatFileBytes(lines);
+    }
+    // ASCII is its own 8-bit encoding: only the line breaks change.
+    QByteArray bytes;
+    bytes.reserve(static_cast<qsizetype>(text.size() + static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 2));
+    std::size_t start = 0;
+    while (start < text.size()) {
+        std::size_t end = text.find('\n', start);
+        if (end == std::string_view::npos)
+            end = text.size();
+        bytes.append(text.data() + start, static_cast<qsizetype>(end - start));
+        bytes.append("\r\n", 2);
+        start = end + 1;
+    }
+    return bytes;
+}
+
 void WriteDatFile(const QString& fileName, const QStringList& lines)
+{
+    WriteDatBytes(fileName, DatFileBytes(lines));
+}
+
+void WriteDatBytes(const QString& fileName, const QByteArray& bytes)
 {
     RefuseSpecialFile(fileName);
     QSaveFile file(fileName);
@@ -61,7 +96,7 @@ void WriteDatFile(const QString& fileName, const QStringList& lines)
     // the old one.
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         RaiseSaveError(fileName, file.errorString());
-    if (!WriteAll(file, DatFileBytes(lines))) {
+    if (!WriteAll(file, bytes)) {
         const QString reason = file.errorString();
         file.cancelWriting();
         RaiseSaveError(fileName, reason);
@@ -70,7 +105,7 @@ void WriteDatFile(const QString& fileName, const QStringList& lines)
         RaiseSaveError(fileName, file.errorString());
 }
 
-void SaveMemoToDat(SaveDialogState& dialog, const QPlainTextEdit* memo, const QString& title,
+void SaveMemoToDat(SaveDialogState& dialog, const populations::ParticleList* memo, const QString& title,
                    const QString& description)
 {
     const QString fileName =
@@ -78,7 +113,7 @@ void SaveMemoToDat(SaveDialogState& dialog, const QPlainTextEdit* memo, const QS
     if (fileName.isEmpty())
         return;
     dialog.FileName = fileName;
-    WriteDatFile(fileName, populations::MemoLines(memo));
+    WriteDatBytes(fileName, DatFileBytes(memo->Bytes()));
 }
 
 }  // namespace MyDraw

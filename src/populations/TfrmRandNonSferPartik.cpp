@@ -5,7 +5,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenuBar>
-#include <QPlainTextEdit>
+#include "populations/ParticleList.h"
 #include <QPushButton>
 
 #include "gui/CentreOnScreen.h"

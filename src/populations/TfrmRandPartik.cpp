@@ -7,7 +7,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPlainTextEdit>
+#include "populations/ParticleList.h"
 #include <QPushButton>
 #include <QRadioButton>
 

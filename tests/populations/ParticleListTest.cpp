@@ -9,7 +9,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QPlainTextEdit>
 #include <QTemporaryDir>
 
 #include "populations/FillHeaderSections.h"
@@ -17,6 +16,7 @@
 #include "populations/ListLines.h"
 #include "populations/MemoLines.h"
 #include "populations/MemoToTable.h"
+#include "populations/ParticleList.h"
 #include "populations/SaveMemoToDat.h"
 #include "runtime/Errors.h"
 #include "runtime/NumberText.h"
@@ -85,7 +85,7 @@ TEST(MemoToTable, NamesLineRaisesTheConversionErrorOfItsFirstWord)
 
 TEST(MemoLines, EveryLineEndsWithABreak)
 {
-    QPlainTextEdit memo;
+    populations::ParticleList memo;
     EXPECT_TRUE(populations::MemoLines(&memo).isEmpty());
     populations::SetMemoText(&memo, "a\nb\n");
     EXPECT_EQ(populations::MemoLines(&memo), (QStringList{"a", "b"}));
