@@ -1,6 +1,9 @@
 #include "populations/RunProgressBox.h"
 
 namespace populations {
+
+const char* const kRunProgressText = "Generating particles...";
+
 namespace {
 constexpr qint64 kReportEveryMs = 50;
 }

@@ -10,6 +10,9 @@
 
 namespace populations {
 
+// The progress box's text for making a population's list.
+extern const char* const kRunProgressText;
+
 class RunProgressBox {
 public:
     RunProgressBox(const QString& text, int count);

@@ -499,3 +499,20 @@ TEST_F(GrainWindowTest, SaveWithTooFewNamesWritesEmptyOnes)
 
 }  // namespace
 }  // namespace populations_test
+
+namespace populations_test {
+namespace {
+
+// Cancel in the progress box leaves the list as it was before OK.
+TEST_F(GrainWindowTest, CancelledRunLeavesTheList)
+{
+    populations::SetMemoText(window().Memo1, "kept\n");
+    dialogs_->QueueProgressCancel(1);
+    Generate(kUniform, kSpheroidLimits, "100000");
+    EXPECT_TRUE(dialogs_->Calls().empty());
+    EXPECT_EQ(dialogs_->ProgressTexts(), QStringList{"Generating particles..."});
+    EXPECT_EQ(window().Memo1->toPlainText(), "kept\n");
+}
+
+}  // namespace
+}  // namespace populations_test
