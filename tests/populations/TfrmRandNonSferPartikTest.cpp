@@ -506,9 +506,12 @@ namespace {
 // Cancel in the progress box leaves the list as it was before OK.
 TEST_F(GrainWindowTest, CancelledRunLeavesTheList)
 {
+    ChooseDistribution(kUniform);
+    SetLimits(kSpheroidLimits);
+    Type(w(), "txtPartCount", "100000");
     populations::SetMemoText(window().Memo1, "kept\n");
     dialogs_->QueueProgressCancel(1);
-    Generate(kUniform, kSpheroidLimits, "100000");
+    ClickOK();
     EXPECT_TRUE(dialogs_->Calls().empty());
     EXPECT_EQ(dialogs_->ProgressTexts(), QStringList{"Generating particles..."});
     EXPECT_EQ(window().Memo1->toPlainText(), "kept\n");
