@@ -1,6 +1,7 @@
 #include "populations/SaveMemoToDat.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include <QDir>
 #include <QFileInfo>
@@ -57,27 +58,32 @@ QByteArray DatFileBytes(const QStringList& lines)
 
 QByteArray DatFileBytes(std::string_view text)
 {
-    const bool plain = std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-    if (!plain) {
+    unsigned char allBits = 0;
+    for (char c : text)
+        allBits |= static_cast<unsigned char>(c);
+    if (allBits >= 0x80) {
         // Characters beyond ASCII take the 8-bit encoding line by line.
         QStringList lines = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())).split('\n');
-        if (!text.empty() && text.back() == '\n')
+        if (text.empty() || text.back() == '\n')
             lines.removeLast();
-        if (text.empty())
-            lines.clear();
         return DatFileBytes(lines);
     }
-    // ASCII is its own 8-bit encoding: only the line breaks change.
-    QByteArray bytes;
-    bytes.reserve(static_cast<qsizetype>(text.size() + static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 2));
-    std::size_t start = 0;
-    while (start < text.size()) {
-        std::size_t end = text.find('\n', start);
-        if (end == std::string_view::npos)
-            end = text.size();
-        bytes.append(text.data() + start, static_cast<qsizetype>(end - start));
-        bytes.append("\r\n", 2);
-        start = end + 1;
+    // ASCII is its own 8-bit encoding: only the line breaks change, and a
+    // last line without one gets one.
+    const bool lastLineOpen = !text.empty() && text.back() != '\n';
+    const auto breaks = static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n'));
+    QByteArray bytes(static_cast<qsizetype>(text.size() + breaks + (lastLineOpen ? 2 : 0)), Qt::Uninitialized);
+    char* out = bytes.data();
+    const char* p = text.data();
+    const char* const end = p + text.size();
+    while (p != end) {
+        const char* lineEnd = static_cast<const char*>(std::memchr(p, '\n', static_cast<std::size_t>(end - p)));
+        if (lineEnd == nullptr)
+            lineEnd = end;
+        out = std::copy(p, lineEnd, out);
+        *out++ = '\r';
+        *out++ = '\n';
+        p = lineEnd == end ? end : lineEnd + 1;
     }
     return bytes;
 }

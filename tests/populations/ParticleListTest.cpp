@@ -248,3 +248,24 @@ TEST(DatFile, RefusesANameThatIsNotARegularFile)
 }
 
 }  // namespace
+
+namespace {
+
+// The file's bytes straight from the list's text are those of its lines.
+TEST(DatFile, BytesOfTheTextAreThoseOfItsLines)
+{
+    const struct {
+        const char* text;
+        QStringList lines;
+    } cases[] = {{"", {}},
+                 {"a", {"a"}},
+                 {"a\n", {"a"}},
+                 {"a\n\nb", {"a", "", "b"}},
+                 {"\n", {""}},
+                 {"  0.25 \xc2\xb5m\n1\n", {QString::fromUtf8("  0.25 \xc2\xb5m"), "1"}},
+                 {"\xe2\x82\xac\n", {QString::fromUtf8("\xe2\x82\xac")}}};
+    for (const auto& c : cases)
+        EXPECT_EQ(MyDraw::DatFileBytes(std::string_view(c.text)), MyDraw::DatFileBytes(c.lines)) << c.text;
+}
+
+}  // namespace
