@@ -46,11 +46,18 @@ int Cores()
     return static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, 16u));
 }
 
-// The lines of drawnCount particles in slices worked out side by side.
-std::vector<Slice> LinesOf(const std::vector<double>& drawn, int drawnCount, const ParticleRunSteps& steps)
+// The lines of drawnCount particles in slices worked out side by side. The
+// slices' texts keep their memory from one stretch to the next.
+void LinesOf(const std::vector<double>& drawn, int drawnCount, const ParticleRunSteps& steps,
+             std::vector<Slice>& slices)
 {
     const int sliceCount = std::clamp(drawnCount / kLeastPerSlice, 1, Cores());
-    std::vector<Slice> slices(static_cast<std::size_t>(sliceCount));
+    slices.resize(static_cast<std::size_t>(sliceCount));
+    for (Slice& slice : slices) {
+        slice.text.clear();
+        slice.failed = -1;
+        slice.error = nullptr;
+    }
     for (int s = 0; s < sliceCount; ++s) {
         slices[s].first = static_cast<int>(static_cast<long long>(drawnCount) * s / sliceCount);
         slices[s].count = static_cast<int>(static_cast<long long>(drawnCount) * (s + 1) / sliceCount) - slices[s].first;
@@ -61,7 +68,6 @@ std::vector<Slice> LinesOf(const std::vector<double>& drawn, int drawnCount, con
     MakeLines(slices[0], drawn, steps);
     for (std::thread& worker : workers)
         worker.join();
-    return slices;
 }
 
 }  // namespace
@@ -70,6 +76,7 @@ void AppendParticleLines(std::string& text, int count, const ParticleRunSteps& s
 {
     const int k = steps.valuesPerParticle;
     std::vector<double> drawn;
+    std::vector<Slice> slices;
     for (int done = 0; done < count;) {
         const int stretch = std::min(kStretch, count - done);
         drawn.resize(static_cast<std::size_t>(stretch) * k);
@@ -87,8 +94,8 @@ void AppendParticleLines(std::string& text, int count, const ParticleRunSteps& s
         } catch (...) {
             drawError = std::current_exception();
         }
-        std::vector<Slice> slices = LinesOf(drawn, drawnCount, steps);
-        for (Slice& slice : slices) {
+        LinesOf(drawn, drawnCount, steps, slices);
+        for (const Slice& slice : slices) {
             text += slice.text;
             if (!slice.error)
                 continue;
