@@ -18,6 +18,8 @@ public:
 
     // Replaces the whole text in one step that is not recorded for undo.
     void SetBytes(std::string_view text);
+    // Empties the list and forgets its undo steps, as a new list starts.
+    void clear() override;
     // The whole text; valid until the text changes.
     std::string_view Bytes() const;
     // Shows the text in a fixed-width font as wide per character as font,
