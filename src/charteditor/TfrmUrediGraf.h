@@ -28,11 +28,16 @@ class QTreeWidgetItem;
 
 namespace chart {
 class TChart;
-}
+class TChartAxis;
+class TChartTitle;
+}  // namespace chart
 
 namespace charteditor {
+class AxisPage;
+class GeneralPage;
 class PageArea;
 class SeriesPages;
+class TitlesPage;
 }  // namespace charteditor
 
 class TfrmUrediGraf : public QDialog {
@@ -70,6 +75,10 @@ public:
 
     // The series pages with their controls.
     charteditor::SeriesPages& Series() { return *seriesPages_; }
+    // The General, Axis and Titles pages with their controls and handlers.
+    charteditor::GeneralPage& General() { return *generalPage_; }
+    charteditor::AxisPage& Axis() { return *axisPage_; }
+    charteditor::TitlesPage& Titles() { return *titlesPage_; }
 
     // Handlers.
     // Fills the option lists; runs when the window is first shown.
@@ -83,6 +92,9 @@ public:
 
     // Loaders.
     void LoadSeriesPages();
+    void LoadGeneralPage();
+    void LoadAxisPage(chart::TChartAxis& axis);
+    void LoadTitlePage(chart::TChartTitle& block);
 
     // The "Series" node, parent of one node per series.
     QTreeWidgetItem* SeriesNode() const;
@@ -110,6 +122,9 @@ private:
     chart::TChart& chart_;
     charteditor::PageArea* pageArea_ = nullptr;
     std::unique_ptr<charteditor::SeriesPages> seriesPages_;
+    std::unique_ptr<charteditor::GeneralPage> generalPage_;
+    std::unique_ptr<charteditor::AxisPage> axisPage_;
+    std::unique_ptr<charteditor::TitlesPage> titlesPage_;
     std::vector<ChartPage> chartPages_;
     bool shown_ = false;
 };

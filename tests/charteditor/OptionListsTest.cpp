@@ -76,8 +76,9 @@ TEST_F(OptionLists, ShownTheEditorFillsEachListItHoldsWithoutWritingTheChart)
         EXPECT_EQ(combo->currentText(), list.entries->value(0)) << list.name;
         EXPECT_TRUE(combo->isEditable());
     }
-    EXPECT_EQ(filled, 9);  // the series pages' lists
-    for (const char* name : {"BarSerMarksFontName", "BubbleSerMarksFontName"}) {
+    EXPECT_EQ(filled, 20);  // the lists of the series, axis and titles pages
+    for (const char* name : {"BarSerMarksFontName", "BubbleSerMarksFontName", "AxisTitleFontName",
+                             "AxisLabelsFontName", "ChartTitleFontName"}) {
         auto* combo = editor.findChild<QComboBox*>(name);
         ASSERT_NE(combo, nullptr);
         EXPECT_EQ(Entries(combo), fonts);

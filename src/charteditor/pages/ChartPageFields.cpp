@@ -1,0 +1,56 @@
+#include "charteditor/pages/ChartPageFields.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <QLineEdit>
+
+#include "chart/ChartFont.h"
+#include "chart/ChartPen.h"
+#include "chart/ChartShadow.h"
+#include "charteditor/groups/FontGroup.h"
+#include "charteditor/groups/IntegerField.h"
+#include "charteditor/groups/PenGroup.h"
+#include "charteditor/groups/ShadowGroup.h"
+#include "gui/HandlerGuard.h"
+#include "gui/LabeledEdit.h"
+#include "gui/UpDown.h"
+#include "runtime/NumberText.h"
+
+namespace charteditor {
+
+void ShowInteger(IntegerField& field, int value)
+{
+    field.UpDown->SetPosition(value);
+    field.Load(value);
+}
+
+void ShowReal(IntegerField& field, double value)
+{
+    field.UpDown->SetPosition(static_cast<int>(std::trunc(std::clamp(value, -1e9, 1e9))));
+    gui::SetText(field.Edit, QString::fromStdString(rt::FloatToStr(value)));
+}
+
+void ShowPen(PenGroup& group, const chart::TChartPen& pen)
+{
+    group.Load(pen);
+    if (group.Width)
+        ShowInteger(*group.Width, pen.Width());
+}
+
+void ShowFont(FontGroup& group, const chart::TChartFont& font)
+{
+    group.Load(font);
+    ShowInteger(group.Size, font.Size());
+}
+
+void ShowShadow(ShadowGroup& group, const chart::TTeeShadow& shadow)
+{
+    group.Load(shadow);
+    ShowInteger(group.HorizSize, shadow.HorizSize());
+    ShowInteger(group.VertSize, shadow.VertSize());
+}
+
+double EditReal(const QLineEdit* edit) { return static_cast<double>(rt::StrToFloat(edit->text().toStdString())); }
+
+}  // namespace charteditor

@@ -1,0 +1,49 @@
+#pragma once
+// What the General, Axis and Titles pages share in showing a value and in
+// reading one back: an integer field shows its value with its up-down set
+// first; a real field shows its up-down at the value's whole part; an
+// option list writes only while one of its entries is selected, its
+// position being the value's ordinal.
+#include <QComboBox>
+
+class QLineEdit;
+
+namespace chart {
+class TChartFont;
+class TChartPen;
+class TTeeShadow;
+}  // namespace chart
+
+namespace charteditor {
+
+class FontGroup;
+class IntegerField;
+class PenGroup;
+class ShadowGroup;
+
+// Sets the up-down to value (it keeps to its range), then writes the value
+// as decimal text.
+void ShowInteger(IntegerField& field, int value);
+// Sets the up-down to the value's whole part (truncated, kept to its range),
+// then writes the value as the plain number text.
+void ShowReal(IntegerField& field, double value);
+// A group's controls, their integer fields shown as ShowInteger shows them.
+void ShowPen(PenGroup& group, const chart::TChartPen& pen);
+void ShowFont(FontGroup& group, const chart::TChartFont& font);
+void ShowShadow(ShadowGroup& group, const chart::TTeeShadow& shadow);
+
+// The edit's text read as a real (raises the runtime's conversion error).
+double EditReal(const QLineEdit* edit);
+
+// The value of the list's selected entry; false when no entry is selected.
+template <class Enum>
+bool ChosenValue(const QComboBox* list, Enum& value)
+{
+    const int position = list->currentIndex();
+    if (position < 0)
+        return false;
+    value = static_cast<Enum>(position);
+    return true;
+}
+
+}  // namespace charteditor

@@ -1,0 +1,124 @@
+#include "charteditor/pages/GeneralPage.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include "chart/Chart.h"
+#include "charteditor/EditorState.h"
+#include "charteditor/groups/Controls.h"
+#include "charteditor/pages/ChartPageFields.h"
+#include "charteditor/pages/PageParts.h"
+#include "gui/ColorButton.h"
+#include "gui/HandlerGuard.h"
+#include "gui/LabeledEdit.h"
+#include "gui/UpDown.h"
+
+namespace charteditor {
+
+GeneralPage::GeneralPage(QTabWidget* page, chart::TChart& chart, const gui::KeyPressHandler& keys) : chart_(chart)
+{
+    QWidget* zoom = AddTab(page, "Zoom");
+    QGridLayout* z = FormGrid(zoom);
+    ChartZoomAllow = MakeCheckBox(zoom, "ChartZoomAllow", "Allow");
+    AddFormRow(z, ChartZoomAllow);
+    ChartZoomPen = MakeGroupBox(zoom, "ChartZoomPen", "Pen");
+    QGridLayout* pen = FormGrid(ChartZoomPen);
+    ChartZoomPenVisible = MakeCheckBox(ChartZoomPen, "ChartZoomPenVisible", "Visible");
+    AddFormRow(pen, ChartZoomPenVisible);
+    ChartZoomPenColor = MakeColorButton(ChartZoomPen, "ChartZoomPenColor");
+    AddFormRow(pen, ChartZoomPenColor);
+    ChartZoomPenWidth =
+        std::make_unique<IntegerField>(ChartZoomPen, IntegerFieldSetup{"ChartZoomPenWidth", "Width:", 1, 100, "1"}, keys);
+    ChartZoomPenWidth->UpDown->setObjectName("UpDown25");
+    ChartZoomPenWidth->AddTo(pen);
+    AddFormRow(z, ChartZoomPen);
+    ChartZoomDirection = MakeOptionList(zoom, "ChartZoomDirection");
+    AddFormRow(z, MakeCaption(zoom, "Direction:", ChartZoomDirection), ChartZoomDirection);
+    EndForm(z);
+
+    QWidget* scroll = AddTab(page, "Scroll");
+    QGridLayout* s = FormGrid(scroll);
+    rgAllowScroll = MakeGroupBox(scroll, "rgAllowScroll", "Allow Scroll");
+    auto* items = new QVBoxLayout(rgAllowScroll);
+    rgAllowScrollItems = new QButtonGroup(rgAllowScroll);
+    const char* const captions[] = {"None", "Horizontal", "Vertical", "Both"};
+    for (int i = 0; i < 4; ++i) {
+        auto* button = new QRadioButton(captions[i], rgAllowScroll);
+        button->setObjectName(QStringLiteral("rgAllowScroll%1").arg(i));
+        items->addWidget(button);
+        rgAllowScrollItems->addButton(button, i);
+    }
+    AddFormRow(s, rgAllowScroll);
+    ChartScrollMouseButton = MakeOptionList(scroll, "ChartScrollMouseButton");
+    AddFormRow(s, MakeCaption(scroll, "Mause Button:", ChartScrollMouseButton), ChartScrollMouseButton);
+    EndForm(s);
+
+    Bind();
+}
+
+GeneralPage::~GeneralPage() = default;
+
+void GeneralPage::Bind()
+{
+    const SenderHandler change = Call(*this, &GeneralPage::ChartGeneralChange);
+    BindClick(ChartZoomAllow, change);
+    BindClick(ChartZoomPenVisible, change);
+    BindClick(ChartZoomPenColor, change);
+    BindChange(ChartZoomPenWidth->Edit, change);
+    BindSelect(ChartZoomDirection, change);
+    QObject::connect(rgAllowScrollItems, &QButtonGroup::idClicked, rgAllowScroll,
+                     gui::Guarded([this] { ChartGeneralChange(rgAllowScroll); }));
+    BindSelect(ChartScrollMouseButton, change);
+}
+
+void GeneralPage::LoadGeneralPage()
+{
+    using namespace chart;
+    gui::SetChecked(ChartZoomAllow, chart_.Zoom.Allow());
+    gui::SetChecked(ChartZoomPenVisible, chart_.Zoom.Pen.Visible());
+    ChartZoomPenColor->SetColor(chart_.Zoom.Pen.Color());
+    ChartZoomPenWidth->Load(chart_.Zoom.Pen.Width());
+    if (QAbstractButton* item = rgAllowScrollItems->button(chart_.AllowPanning()))
+        item->setChecked(true);
+    FillDropDownLists();
+    ShowOptionText(ChartScrollMouseButton, ChartScrollMouseButton->itemText(chart_.ScrollMouseButton()));
+    ShowOptionText(ChartZoomDirection, ChartZoomDirection->itemText(chart_.Zoom.Direction()));
+}
+
+// The names of the mouse buttons and zoom directions, once per window.
+void GeneralPage::FillDropDownLists()
+{
+    using namespace chart;
+    if (ChartScrollMouseButton->count() == 0)
+        gui::CallNested([this] { ChartScrollMouseButton->addItems(EnumNames<TMouseButton>()); });
+    if (ChartZoomDirection->count() == 0)
+        gui::CallNested([this] { ChartZoomDirection->addItems(EnumNames<TTeeZoomDirection>()); });
+}
+
+void GeneralPage::ChartGeneralChange(QObject*)
+{
+    using namespace chart;
+    if (!EditorState().PageLoaded[PageId::General])
+        return;
+    chart_.Zoom.Allow = ChartZoomAllow->isChecked();
+    chart_.Zoom.Pen.Visible = ChartZoomPenVisible->isChecked();
+    chart_.Zoom.Pen.Color = ChartZoomPenColor->Color();
+    chart_.Zoom.Pen.Width = ChartZoomPenWidth->Value();
+    const int panning = rgAllowScrollItems->checkedId();
+    if (panning >= 0)
+        chart_.AllowPanning = static_cast<TPanningMode>(panning);
+    TMouseButton button;
+    if (ChosenValue(ChartScrollMouseButton, button))
+        chart_.ScrollMouseButton = button;
+    TTeeZoomDirection direction;
+    if (ChosenValue(ChartZoomDirection, direction))
+        chart_.Zoom.Direction = direction;
+}
+
+}  // namespace charteditor
