@@ -108,7 +108,7 @@ void AxisPage::CreateLimitTab(QWidget* tab, const QString& word, const gui::KeyP
     QGridLayout* grid = FormGrid(tab);
     auto* value = new QLabel(tab);
     value->setObjectName("Axis" + word);
-    value->setMinimumWidth(140);
+    value->setMinimumWidth(110);
     auto* change = new QPushButton("Change...", tab);
     change->setObjectName("Axis" + word + "Change");
     change->setAutoDefault(false);
