@@ -35,12 +35,12 @@ chart::TChartAxis* AxisPage::LoadedAxis(QString& name) const
 
 void AxisPage::AxisValueMinimumClick()
 {
-    ChangeLimit({"Minimum", AxisMinimum, AxisAutomaticMinimum, AxisMinimumRound});
+    ChangeLimit({&chart::TChartAxis::Minimum, "Minimum", AxisMinimum, AxisAutomaticMinimum, AxisMinimumRound});
 }
 
 void AxisPage::AxisMaximumChangeClick()
 {
-    ChangeLimit({"Maximum", AxisMaximum, AxisAutomaticMaximum, AxisMaximumRound});
+    ChangeLimit({&chart::TChartAxis::Maximum, "Maximum", AxisMaximum, AxisAutomaticMaximum, AxisMaximumRound});
 }
 
 void AxisPage::ChangeLimit(const Limit& limit)
@@ -49,8 +49,7 @@ void AxisPage::ChangeLimit(const Limit& limit)
     chart::TChartAxis* axis = LoadedAxis(axisName);
     if (axis == nullptr)
         return;
-    const bool minimum = QLatin1String(limit.word) == QLatin1String("Minimum");
-    auto& value = minimum ? axis->Minimum : axis->Maximum;
+    chart::Prop<double>& value = axis->*limit.value;
     const QString current = QString::fromStdString(rt::FloatToStr(value()));
     const QString typed =
         gui::dialogs().InputBox(QString::fromLatin1(limit.word) + " " + axisName, QString(), current);

@@ -99,11 +99,23 @@ void AxisPage::CreateScalesTab(QWidget* tab, const gui::KeyPressHandler& keys)
     AddFormRow(o, AxisLogBase->EditLabel(), base);
     EndForm(o);
 
-    CreateLimitTab(AddTab(AxisScalesTabs, "Minimum"), "Minimum", keys);
-    CreateLimitTab(AddTab(AxisScalesTabs, "Maximum"), "Maximum", keys);
+    LimitControls minimum = CreateLimitTab(AddTab(AxisScalesTabs, "Minimum"), "Minimum", keys);
+    AxisMinimum = minimum.label;
+    AxisMinimumChange = minimum.change;
+    AxisAutomaticMinimum = minimum.autoBox;
+    AxisMinimumRound = minimum.round;
+    AxisMinimumOffset = std::move(minimum.offset);
+    LimitControls maximum = CreateLimitTab(AddTab(AxisScalesTabs, "Maximum"), "Maximum", keys);
+    AxisMaximum = maximum.label;
+    AxisMaximumChange = maximum.change;
+    AxisAutomaticMaximum = maximum.autoBox;
+    AxisMaximumRound = maximum.round;
+    AxisMaximumOffset = std::move(maximum.offset);
 }
 
-void AxisPage::CreateLimitTab(QWidget* tab, const QString& word, const gui::KeyPressHandler& keys)
+// The value, its "Change..." button, "Auto", "Round" and "Offset:", named
+// after word ("AxisMinimum", "AxisAutomaticMinimum", "AxisMinimumRound").
+AxisPage::LimitControls AxisPage::CreateLimitTab(QWidget* tab, const QString& word, const gui::KeyPressHandler& keys)
 {
     QGridLayout* grid = FormGrid(tab);
     auto* value = new QLabel(tab);
@@ -123,13 +135,7 @@ void AxisPage::CreateLimitTab(QWidget* tab, const QString& word, const gui::KeyP
     AddFormRow(grid, round);
     auto offset = MakeField(tab, {"Axis" + word + "Offset", "Offset:", -1000, 1000, "0"}, keys, grid);
     EndForm(grid);
-
-    const bool minimum = word == "Minimum";
-    (minimum ? AxisMinimum : AxisMaximum) = value;
-    (minimum ? AxisMinimumChange : AxisMaximumChange) = change;
-    (minimum ? AxisAutomaticMinimum : AxisAutomaticMaximum) = autoBox;
-    (minimum ? AxisMinimumRound : AxisMaximumRound) = round;
-    (minimum ? AxisMinimumOffset : AxisMaximumOffset) = std::move(offset);
+    return {value, change, autoBox, round, std::move(offset)};
 }
 
 void AxisPage::CreateTitleTab(QWidget* tab, const gui::KeyPressHandler& keys)

@@ -12,6 +12,7 @@
 
 #include <QString>
 
+#include "chart/ChangeNotifier.h"
 #include "charteditor/groups/FontGroup.h"
 #include "charteditor/groups/IntegerField.h"
 #include "charteditor/groups/PenGroup.h"
@@ -132,16 +133,26 @@ public:
     QComboBox* AxisPositionUnits;
 
 private:
-    // One limit's side of the page: its controls and what its prompt says.
+    // One limit's side of the page: the property, the word its prompt's
+    // caption starts with, and its controls.
     struct Limit {
+        chart::Prop<double> chart::TChartAxis::*value;
         const char* word;  // "Minimum" or "Maximum"
         QLabel* label;
         QCheckBox* autoBox;
         QCheckBox* round;
     };
+    // The controls of tab "Minimum" or "Maximum".
+    struct LimitControls {
+        QLabel* label;
+        QPushButton* change;
+        QCheckBox* autoBox;
+        QCheckBox* round;
+        std::unique_ptr<IntegerField> offset;
+    };
 
     void CreateScalesTab(QWidget* tab, const gui::KeyPressHandler& keys);
-    void CreateLimitTab(QWidget* tab, const QString& word, const gui::KeyPressHandler& keys);
+    static LimitControls CreateLimitTab(QWidget* tab, const QString& word, const gui::KeyPressHandler& keys);
     void CreateTitleTab(QWidget* tab, const gui::KeyPressHandler& keys);
     void CreateLabelsTab(QWidget* tab, const gui::KeyPressHandler& keys);
     void CreateTicksTab(QWidget* tab, const gui::KeyPressHandler& keys);
