@@ -8,7 +8,9 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QImage>
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
 #include <QSignalBlocker>
 
@@ -293,6 +295,37 @@ TEST_F(AxisPage, ChangeMaximumWithANumberFixesTheMaximum)
         EXPECT_EQ(Shown(&editor, "AxisAutomaticMinimum"), "off");
         EXPECT_FALSE(round->isEnabled());
         EXPECT_FALSE(round->isChecked());
+    });
+}
+
+// Draws the chart as the graph window would, so the axes take their drawn ranges.
+void Draw(chart::TChart& chart)
+{
+    QImage image(442, 331, QImage::Format_RGB32);
+    QPainter painter(&image);
+    chart.Draw(painter, image.rect());
+}
+
+TEST_F(AxisPage, AMaximumChangedOnThePageEndsTheDrawnAxis)
+{
+    OnAxis("Left Axis", [this](TfrmUrediGraf& editor, TChartAxis& left) {
+        Draw(editor.Chart());
+        ASSERT_LT(left.IMaximum(), 25.5);
+        dialogs->QueueInput("25" + Sep() + "5");
+        Find<QPushButton>(&editor, "AxisMaximumChange")->click();
+        Draw(editor.Chart());
+        EXPECT_DOUBLE_EQ(left.IMaximum(), 25.5);
+    });
+}
+
+TEST_F(AxisPage, InvertedOnThePageDrawsTheBottomAxisFromRightToLeft)
+{
+    OnAxis("Bottom Axis", [](TfrmUrediGraf& editor, TChartAxis& bottom) {
+        Draw(editor.Chart());
+        EXPECT_LT(bottom.CalcXPosValue(bottom.IMinimum()), bottom.CalcXPosValue(bottom.IMaximum()));
+        Find<QCheckBox>(&editor, "AxisInverted")->click();
+        Draw(editor.Chart());
+        EXPECT_GT(bottom.CalcXPosValue(bottom.IMinimum()), bottom.CalcXPosValue(bottom.IMaximum()));
     });
 }
 
