@@ -8,6 +8,9 @@ packages=(
   build-essential cmake pkg-config
   qt6-base-dev qt6-svg-dev qt6-image-formats-plugins
   libgtest-dev libgmock-dev googletest libbenchmark-dev
+  # background pictures: enhanced metafiles (libemf2svg) and metafiles
+  # (libwmf, which draws text with the URW fonts)
+  libemf2svg-dev libwmf-dev fonts-urw-base35
   # fonts: DejaVu for the desktop, a free Tahoma look-alike for the windows
   fonts-dejavu-core fonts-wine
 )

@@ -1,5 +1,7 @@
 #include "calculator/StartUp.h"
 
+#include <csignal>
+
 #include "calculator/TfrmBrzTon.h"
 #include "populations/TfrmDistribution.h"
 #include "populations/TfrmRandNonSferPartik.h"
@@ -22,12 +24,15 @@ void Free(Window*& global)
 
 void PrepareRuntime()
 {
+    // Under a file-size limit the system would end the program on a write
+    // beyond it; ignored, the write fails and the save reports it.
+    std::signal(SIGXFSZ, SIG_IGN);
     rt::InitDecimalSeparatorFromLocale();
     rt::Randomize();
 }
 
-// The other windows belong to the main window: they stay above it, open
-// centred on it and have no task-bar button of their own.
+// The other windows belong to the main window: they stay above it and have
+// no task-bar button of their own (they open centred on the screen).
 StartUpWindows::StartUpWindows()
 {
     frmBrzTon = new TfrmBrzTon();

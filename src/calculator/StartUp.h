@@ -2,8 +2,9 @@
 // Program start-up: the windows that live for the whole run.
 namespace calculator {
 
-// Seeds the random generator from the clock and reads the decimal separator
-// from the locale, once, before any window exists.
+// Seeds the random generator from the clock, reads the decimal separator
+// from the locale and ignores SIGXFSZ (a write beyond the file-size limit
+// then fails instead of ending the program), once, before any window exists.
 void PrepareRuntime();
 
 // Creates the start-up windows in this order: the main window frmBrzTon,

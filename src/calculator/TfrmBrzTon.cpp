@@ -25,6 +25,7 @@
 #include "gui/HandlerGuard.h"
 #include "gui/KeyPress.h"
 #include "gui/LabeledEdit.h"
+#include "gui/ListClick.h"
 #include "gui/NumericKeyPress.h"
 #include "gui/WindowFont.h"
 
@@ -264,8 +265,7 @@ void TfrmBrzTon::BindHandlers()
                                     txtInterDiam, txtShortDiam})
         gui::OnKeyPress(field, [this](QObject* sender, QChar& key) { txtKeyPress(sender, key); });
 
-    connect(PartikShapeList, &QListWidget::itemSelectionChanged, this,
-            gui::Guarded([this] { PartikShapeListClick(); }));
+    gui::OnListClick(PartikShapeList, [this] { PartikShapeListClick(); });
     connect(TrackBar1, &QSlider::valueChanged, this, gui::Guarded([this] { TrackBar1Change(); }));
     connect(TrackBar2, &QSlider::valueChanged, this, gui::Guarded([this] { TrackBar2Change(); }));
     connect(TrackBar3, &QSlider::valueChanged, this, gui::Guarded([this] { TrackBar3Change(); }));

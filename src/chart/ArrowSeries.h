@@ -32,6 +32,11 @@ protected:
         EndXValues.ClearValues();
         EndYValues.ClearValues();
     }
+    void Reordered(const std::vector<int>& from) override
+    {
+        EndXValues.Permute(from);
+        EndYValues.Permute(from);
+    }
 };
 
 }  // namespace chart

@@ -181,7 +181,8 @@ void MeasureSpace(AxisPlan& plan)
         }
         if (plan.texts.empty())
             across = a.Horizontal() ? fm.height() : 0;
-        if (a.LabelsAlternate() && a.Horizontal())
+        // Alternate labels stand in two rows (two columns beside a vertical axis).
+        if (a.LabelsAlternate())
             across *= 2;
         plan.labelSpace = a.LabelsSize() > 0 ? Px(a.LabelsSize()) : static_cast<int>(std::ceil(across)) + kAxisGap;
         plan.labelHalfAlong = static_cast<int>(std::ceil(along / 2));
@@ -221,16 +222,9 @@ void PlaceAxis(AxisPlan& plan, const QRect& r)
         a.PosAxis = a.OtherSide() ? r.right() - PositionOffset(a, r.width()) : r.left() + PositionOffset(a, r.width());
 }
 
-// Widens [min, max] so that the pixel offsets (and the marks) fit at the ends.
-Limits WithOffsets(const TChart& chart, const TChartAxis& a, Limits l)
+// Widens [min, max] so that lo pixels stay free below it and hi above it.
+Limits Widened(const TChartAxis& a, Limits l, int lo, int hi)
 {
-    int lo = Px(a.MinimumOffset());
-    int hi = Px(a.MaximumOffset());
-    // Marks stand beyond the highest value, and beyond the lowest of bars below zero.
-    if (!a.Horizontal() && AutoMax(a))
-        hi += MarksSpace(chart, a, false);
-    if (!a.Horizontal() && AutoMin(a))
-        lo += MarksSpace(chart, a, true);
     const int free = a.IAxisSize - lo - hi;
     if ((lo == 0 && hi == 0) || free <= 0 || !(l.max > l.min))
         return l;
@@ -240,6 +234,50 @@ Limits WithOffsets(const TChart& chart, const TChartAxis& a, Limits l)
     }
     const double k = (l.max - l.min) / free;
     return {l.min - lo * k, l.max + hi * k};
+}
+
+// Widens [min, max] so that the pixel offsets (and the marks) fit at the ends.
+// Marks stand beyond the highest value, and beyond the lowest of bars below
+// zero; marks moved up clear of their neighbours stand higher still, so the
+// room grows until the marks fit as they are placed. The bars keep at least
+// half of the axis.
+Limits WithOffsets(const TChart& chart, TChartAxis& a, Limits l)
+{
+    const int lo = Px(a.MinimumOffset());
+    const int hi = Px(a.MaximumOffset());
+    if (a.Horizontal())
+        return Widened(a, l, lo, hi);
+    const bool autoMax = AutoMax(a);
+    const bool autoMin = AutoMin(a);
+    // Room beyond the highest and the lowest value, in pixels.
+    int roomMax = autoMax ? MarksSpace(chart, a, false) : 0;
+    int roomMin = autoMin ? MarksSpace(chart, a, true) : 0;
+    Limits eff = Widened(a, l, lo + roomMin, hi + roomMax);
+    const int most = std::max(0, a.IAxisSize / 2);
+    for (int pass = 0; pass < 4 && (autoMax || autoMin); ++pass) {
+        a.SetDrawRange(eff.min, eff.max);
+        const MarksRoom over = MarksOverflow(chart, a);
+        // An inverted axis has its highest value at the bottom.
+        const int overMax = std::max(0, a.Inverted() ? over.below : over.above);
+        const int overMin = std::max(0, a.Inverted() ? over.above : over.below);
+        const int newMax = autoMax ? std::min(most, roomMax + overMax) : roomMax;
+        const int newMin = autoMin ? std::min(most, roomMin + overMin) : roomMin;
+        if (newMax == roomMax && newMin == roomMin)
+            break;
+        roomMax = newMax;
+        roomMin = newMin;
+        eff = Widened(a, l, lo + roomMin, hi + roomMax);
+    }
+    return eff;
+}
+
+// count times step, without the binary fraction's noise (12 * 0.2 is 2.4,
+// not 2.4000000000000004), so that a rounded limit reads as the label does.
+double StepMultiple(double count, double step)
+{
+    const double scale = std::pow(10.0, std::max(0.0, 1 - std::floor(std::log10(step))));
+    const double clean = std::round(count * step * scale) / scale;
+    return std::isfinite(clean) ? clean : count * step;
 }
 
 void RoundLimits(const TChart& chart, AxisPlan& plan, Limits& l, int pixels)
@@ -254,9 +292,9 @@ void RoundLimits(const TChart& chart, AxisPlan& plan, Limits& l, int pixels)
         return;
     const double step = plan.labels[1] - plan.labels[0];
     if (roundMin)
-        l.min = std::floor(l.min / step) * step;
+        l.min = StepMultiple(std::floor(l.min / step), step);
     if (roundMax)
-        l.max = std::ceil(l.max / step) * step;
+        l.max = StepMultiple(std::ceil(l.max / step), step);
 }
 
 bool ShowsDateTimes(const TChart& chart, const TChartAxis& axis)
@@ -326,7 +364,9 @@ void PlanAxes(RenderContext& ctx, const QRect& inner)
     chart.ChartRect = QRect(QPoint(l, t), QPoint(r, b));
 
     const std::vector<AxisPlan*> plans = ctx.Plans();
-    for (size_t i = 0; i < plans.size(); ++i) {
+    // Plans() lists left, right, top, bottom. The horizontal axes go first:
+    // the marks' room along a vertical axis depends on where the bars stand.
+    for (const size_t i : std::initializer_list<size_t>{2, 3, 0, 1}) {
         AxisPlan& plan = *plans[i];
         TChartAxis& a = *plan.axis;
         PlaceAxis(plan, chart.ChartRect);

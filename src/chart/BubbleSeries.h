@@ -16,6 +16,7 @@ protected:
     void InsertedAt(int index) override { RadiusValues.InsertAt(index, 0); }
     void DeletedAt(int index) override { RadiusValues.RemoveAt(index); }
     void Cleared() override { RadiusValues.ClearValues(); }
+    void Reordered(const std::vector<int>& from) override { RadiusValues.Permute(from); }
 };
 
 }  // namespace chart

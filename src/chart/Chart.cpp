@@ -110,13 +110,9 @@ void TChart::DrawKeepingLayout(QPainter& painter, const QRect& rect)
 
 void TChart::PrintPartialCanvas(QPainter& painter, const QRect& rect)
 {
-    const int w = Width > 0 ? Width : rect.width();
-    const int h = Height > 0 ? Height : rect.height();
-    painter.save();
-    painter.translate(rect.topLeft());
-    painter.scale(static_cast<double>(rect.width()) / w, static_cast<double>(rect.height()) / h);
-    DrawKeepingLayout(painter, QRect(0, 0, w, h));
-    painter.restore();
+    // Laid out afresh for the rectangle, as a print of the chart should look;
+    // stretching the screen's layout would stretch its text and lines.
+    DrawKeepingLayout(painter, rect);
 }
 
 void TChart::SaveAxesBeforeZoom()

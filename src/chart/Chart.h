@@ -108,8 +108,9 @@ public:
 
     // Draws the chart into rect and keeps the layout for the conversions.
     void Draw(QPainter& painter, const QRect& rect);
-    // Draws the chart at its own size (Width x Height) scaled into rect; the
-    // layout of the screen drawing is kept.
+    // Draws the chart laid out at the size of rect, in the painter's units:
+    // text and lines at their own sizes, the plot filling what they leave.
+    // The layout of the screen drawing is kept.
     void PrintPartialCanvas(QPainter& painter, const QRect& rect);
     // Draws into rect of another device; the layout of the screen drawing is kept.
     void DrawKeepingLayout(QPainter& painter, const QRect& rect);

@@ -1,6 +1,7 @@
 #include "ChartGradient.h"
 
 #include <QBrush>
+#include <QLineF>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -9,6 +10,30 @@
 #include <algorithm>
 
 namespace chart {
+
+namespace {
+
+// Turns the gradient's axis (from the StartColor end to the EndColor end) by
+// angle degrees counter-clockwise about the centre, then stretches it so the
+// colours run from the rectangle's first corner to its last along the axis.
+void TurnAxis(const QRectF& r, int angle, QPointF* from, QPointF* to)
+{
+    QLineF axis(*from, *to);
+    axis.setAngle(axis.angle() + angle);
+    const QPointF unit = axis.unitVector().p2() - axis.unitVector().p1();
+    const QPointF c = r.center();
+    double lo = 0;
+    double hi = 0;
+    for (const QPointF& corner : {r.topLeft(), r.topRight(), r.bottomLeft(), r.bottomRight()}) {
+        const double t = QPointF::dotProduct(corner - c, unit);
+        lo = std::min(lo, t);
+        hi = std::max(hi, t);
+    }
+    *from = c + unit * lo;
+    *to = c + unit * hi;
+}
+
+}  // namespace
 
 QBrush TTeeGradient::Brush(const QRect& r) const
 {
@@ -35,6 +60,8 @@ QBrush TTeeGradient::Brush(const QRect& r) const
     case gdFromCenter:
     case gdRadial: break;
     }
+    if (Angle() % 360 != 0)
+        TurnAxis(f, Angle(), &from, &to);
     QLinearGradient g(from, to);
     g.setColorAt(0, StartColor());
     if (MidColor->isValid())

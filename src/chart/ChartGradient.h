@@ -22,7 +22,9 @@ public:
     Prop<int> Angle{notifier_};
 
     // The named direction runs from EndColor to StartColor: gdBottomTop has
-    // StartColor at the top edge and EndColor at the bottom edge.
+    // StartColor at the top edge and EndColor at the bottom edge. Angle turns
+    // a linear direction counter-clockwise by that many degrees; the radial
+    // directions have no axis to turn.
     QBrush Brush(const QRect& rect) const;
     // Fills rect with the gradient (rounded corners of roundRectSize pixels).
     void Draw(QPainter& painter, const QRect& rect, int roundRectSize = 0) const;

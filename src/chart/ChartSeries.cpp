@@ -11,11 +11,15 @@
 #include "runtime/Format.h"
 
 #include <algorithm>
+#include <cmath>
+#include <numeric>
 
 namespace chart {
 
 TChartSeries::TChartSeries()
 {
+    XValues.OrderChanged.fn = [this] { SortPoints(); };
+    YValues.OrderChanged.fn = [this] { SortPoints(); };
     ChartDefaults::Apply(*this);
 }
 
@@ -31,32 +35,84 @@ void TChartSeries::AttachTo(TChart* chart)
     notifier_.SetParent(chart != nullptr ? &chart->Notifier() : nullptr);
 }
 
-int TChartSeries::InsertIndex(double x) const
+namespace {
+
+// -1, 0 or 1 as a comes before, with or after b in the order; values that
+// are not numbers come last.
+int CompareIn(TChartListOrder order, double a, double b)
 {
-    const std::vector<double>& xs = XValues.Values();
-    switch (XValues.Order()) {
-    case loAscending:
-        return static_cast<int>(std::upper_bound(xs.begin(), xs.end(), x) - xs.begin());
-    case loDescending:
-        return static_cast<int>(
-            std::upper_bound(xs.begin(), xs.end(), x, [](double a, double b) { return a > b; }) -
-            xs.begin());
-    case loNone:
-        break;
+    if (order == loNone)
+        return 0;
+    const bool aNumber = !std::isnan(a);
+    const bool bNumber = !std::isnan(b);
+    if (!aNumber || !bNumber)
+        return aNumber == bNumber ? 0 : (aNumber ? -1 : 1);
+    if (a == b)
+        return 0;
+    return (a < b) == (order == loAscending) ? -1 : 1;
+}
+
+}  // namespace
+
+bool TChartSeries::Before(double xa, double ya, long long addedA, int b) const
+{
+    const size_t j = static_cast<size_t>(b);
+    if (const int byX = CompareIn(XValues.Order(), xa, XValues[b]))
+        return byX < 0;
+    if (const int byY = CompareIn(YValues.Order(), ya, YValues[b]))
+        return byY < 0;
+    return addedA < added_[j];
+}
+
+int TChartSeries::InsertIndex(double x, double y) const
+{
+    // The points are in order: the new one goes after all that come before it.
+    int lo = 0;
+    int hi = Count();
+    while (lo < hi) {
+        const int mid = lo + (hi - lo) / 2;
+        if (Before(x, y, nextAdded_, mid))
+            hi = mid;
+        else
+            lo = mid + 1;
     }
-    return static_cast<int>(xs.size());
+    return lo;
 }
 
 int TChartSeries::AddXY(double x, double y, const QString& label, const QColor& color)
 {
-    const int index = InsertIndex(x);
+    const int index = InsertIndex(x, y);
     XValues.InsertAt(index, x);
     YValues.InsertAt(index, y);
     labels_.insert(labels_.begin() + index, label);
     colors_.insert(colors_.begin() + index, color);
+    added_.insert(added_.begin() + index, nextAdded_++);
     InsertedAt(index);
     notifier_.Changed();
     return index;
+}
+
+void TChartSeries::SortPoints()
+{
+    std::vector<int> from(static_cast<size_t>(Count()));
+    std::iota(from.begin(), from.end(), 0);
+    std::sort(from.begin(), from.end(),
+              [this](int a, int b) { return Before(XValues[a], YValues[a], added_[static_cast<size_t>(a)], b); });
+    XValues.Permute(from);
+    YValues.Permute(from);
+    std::vector<QString> labels;
+    std::vector<QColor> colors;
+    std::vector<long long> added;
+    for (int i : from) {
+        labels.push_back(labels_[static_cast<size_t>(i)]);
+        colors.push_back(colors_[static_cast<size_t>(i)]);
+        added.push_back(added_[static_cast<size_t>(i)]);
+    }
+    labels_.swap(labels);
+    colors_.swap(colors);
+    added_.swap(added);
+    Reordered(from);
+    notifier_.Changed();
 }
 
 void TChartSeries::Clear()
@@ -65,6 +121,7 @@ void TChartSeries::Clear()
     YValues.ClearValues();
     labels_.clear();
     colors_.clear();
+    added_.clear();
     Cleared();
     notifier_.Changed();
 }
@@ -75,6 +132,7 @@ void TChartSeries::Delete(int index)
     YValues.RemoveAt(index);
     labels_.erase(labels_.begin() + index);
     colors_.erase(colors_.begin() + index);
+    added_.erase(added_.begin() + index);
     DeletedAt(index);
     notifier_.Changed();
 }

@@ -48,7 +48,8 @@ public:
     TChartValueList YValues{&notifier_};
     TSeriesMarks Marks{&notifier_};
 
-    // Adds a point; returns its index (X order kept when XValues.Order asks).
+    // Adds a point; returns its index in the order XValues.Order and
+    // YValues.Order ask for.
     int AddXY(double x, double y, const QString& label = QString(), const QColor& color = clTeeColor());
     int Count() const { return XValues.Count(); }
     void Clear();
@@ -73,15 +74,25 @@ protected:
     virtual void InsertedAt(int index) { (void)index; }
     virtual void DeletedAt(int index) { (void)index; }
     virtual void Cleared() {}
+    // Called after the points were sorted: the point now at i was at from[i].
+    virtual void Reordered(const std::vector<int>& from) { (void)from; }
 
 private:
     friend class TChart;
     void AttachTo(TChart* chart);
-    int InsertIndex(double x) const;
+    // Whether point a comes before point b in the order the lists ask for;
+    // points equal in it keep the order they were added in.
+    bool Before(double xa, double ya, long long addedA, int b) const;
+    int InsertIndex(double x, double y) const;
+    // Sorts the points after an order changed: by X, then by Y, else as added.
+    void SortPoints();
 
     TChart* parent_ = nullptr;
     std::vector<QString> labels_;
     std::vector<QColor> colors_;
+    // When each point was added, to restore that order.
+    std::vector<long long> added_;
+    long long nextAdded_ = 0;
 };
 
 }  // namespace chart

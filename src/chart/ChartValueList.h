@@ -3,15 +3,47 @@
 #include "chart/ChangeNotifier.h"
 #include "chart/ChartEnums.h"
 
+#include <functional>
 #include <vector>
 
 namespace chart {
 
+// The order of a value list. A change re-sorts the series' points at once,
+// through the hook its series sets (the sort notifies).
+class ListOrder : public Prop<TChartListOrder> {
+public:
+    struct Hook {
+        std::function<void()> fn;
+        Hook() = default;
+        Hook(const Hook&) = delete;
+        // A copied list keeps the hook of its own series.
+        Hook& operator=(const Hook&) { return *this; }
+    };
+    ListOrder(const ChangeNotifier* n, const Hook* hook) : Prop<TChartListOrder>(n), hook_(hook) {}
+    ListOrder& operator=(const TChartListOrder& value)
+    {
+        if (value == (*this)() || !hook_->fn) {
+            Prop<TChartListOrder>::operator=(value);
+            return *this;
+        }
+        // The sort tells the change, once, with the points in their new order.
+        SetQuiet(value);
+        hook_->fn();
+        return *this;
+    }
+    ListOrder& operator=(const ListOrder& other) { return *this = other(); }
+
+private:
+    const Hook* hook_;
+};
+
 class TChartValueList : public ChartElement {
 public:
     explicit TChartValueList(const ChangeNotifier* n) : ChartElement(n) {}
-    // The order points keep when added: ascending X puts a new point in place.
-    Prop<TChartListOrder> Order{notifier_};
+    ListOrder::Hook OrderChanged;
+    // The order of the points: ascending or descending values, or as added
+    // (a series sorts by its X list first, then by its Y list).
+    ListOrder Order{notifier_, &OrderChanged};
     // Values are date-times (days since 30 Dec 1899); labels show them as dates.
     Prop<bool> DateTime{notifier_};
 
@@ -28,6 +60,8 @@ public:
     void RemoveAt(int index) { values_.erase(values_.begin() + index); }
     void ClearValues() { values_.clear(); }
     void Reserve(int n) { values_.reserve(static_cast<size_t>(n)); }
+    // Puts the value at from[i] at i.
+    void Permute(const std::vector<int>& from);
 
 private:
     std::vector<double> values_;

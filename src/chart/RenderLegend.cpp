@@ -1,9 +1,10 @@
-// The legend: one row per series shown in it, a symbol in the series'
-// colour and the series' title.
+// The legend: a box listing the series or the values of a series, each with
+// a symbol in its colour and its texts in columns, under an optional title.
 #include "BarSeries.h"
 #include "ChartSeries.h"
-#include "PointSeries.h"
+#include "LegendItems.h"
 #include "LineSeries.h"
+#include "PointSeries.h"
 #include "RenderParts.h"
 #include "RenderTools.h"
 
@@ -17,96 +18,92 @@ namespace {
 
 constexpr int kPad = 4;
 
-struct LegendItem {
-    TChartSeries* series;
-    QString text;
-};
-
-QString SeriesText(const TChart& chart, const TChartSeries& s)
-{
-    if (!s.Title->isEmpty())
-        return s.Title();
-    if (!s.Name->isEmpty())
-        return s.Name();
-    const auto& list = chart.SeriesList();
-    const auto it = std::find(list.begin(), list.end(), &s);
-    return QStringLiteral("Series%1").arg(it - list.begin() + 1);
-}
-
-std::vector<LegendItem> Items(const TChart& chart)
-{
-    std::vector<LegendItem> items;
-    for (TChartSeries* s : chart.SeriesList())
-        if (s->ShowInLegend())
-            items.push_back({s, SeriesText(chart, *s)});
-    if (chart.Legend.Inverted())
-        std::reverse(items.begin(), items.end());
-    return items;
-}
-
 bool Vertical(const TChartLegend& l) { return l.Alignment() == laLeft || l.Alignment() == laRight; }
 
 struct Metrics {
     int lineHeight = 0;
     int symbolWidth = 0;
     int symbolHeight = 0;
+    int rowHeight = 0;
     int titleHeight = 0;
     int titleWidth = 0;
-    int rowHeight = 0;
-    std::vector<int> textWidths;
+    int columnGap = 0;
+    std::vector<int> columnWidths;
+    int textWidth = 0;
+    int itemWidth = 0;
 };
 
-Metrics Measure(const TChartLegend& l, const std::vector<LegendItem>& items)
+Metrics Measure(const TChartLegend& l, const LegendContents& c)
 {
     Metrics m;
     const QFontMetrics fm(ToQFont(l.Font));
     m.lineHeight = fm.height();
-    int widest = 0;
-    for (const LegendItem& it : items) {
-        m.textWidths.push_back(fm.horizontalAdvance(it.text));
-        widest = std::max(widest, m.textWidths.back());
+    m.columnGap = std::max(kPad, fm.horizontalAdvance(QLatin1Char(' ')) * 2);
+    for (const LegendItem& item : c.items) {
+        if (m.columnWidths.size() < static_cast<size_t>(item.columns.size()))
+            m.columnWidths.resize(static_cast<size_t>(item.columns.size()));
+        for (int i = 0; i < item.columns.size(); ++i)
+            m.columnWidths[static_cast<size_t>(i)] =
+                std::max(m.columnWidths[static_cast<size_t>(i)], fm.horizontalAdvance(item.columns[i]));
     }
+    for (size_t i = 0; i < m.columnWidths.size(); ++i)
+        m.textWidth += m.columnWidths[i] + (i > 0 ? m.columnGap : 0);
     if (l.Symbol.Visible()) {
-        m.symbolWidth = l.Symbol.WidthUnits() == lcsPixels ? Px(l.Symbol.Width())
-                                                            : Px(static_cast<long long>(widest) * l.Symbol.Width() / 100);
-        m.symbolWidth = std::max(m.symbolWidth, m.lineHeight * 2 / 3);
+        if (l.Symbol.WidthUnits() == lcsPixels)
+            m.symbolWidth = std::max(0, Px(l.Symbol.Width()));
+        else  // percent of the texts' width, never narrower than the text is high
+            m.symbolWidth = std::max(Px(static_cast<long long>(m.textWidth) * l.Symbol.Width() / 100),
+                                     m.lineHeight * 2 / 3);
         m.symbolHeight = l.Symbol.Squared() ? m.symbolWidth : m.lineHeight * 2 / 3;
     }
     m.rowHeight = std::max(1, std::max(m.lineHeight, m.symbolHeight) + Px(l.VertSpacing()));
-    // Continuous symbols touch: one column of colour down the legend.
-    if (l.Symbol.Continuous() && !l.Symbol.Squared())
+    // Continuous symbols touch: one band of colour down the legend.
+    if (l.Symbol.Continuous() && !l.Symbol.Squared() && m.symbolWidth > 0)
         m.symbolHeight = m.rowHeight;
+    m.itemWidth = m.symbolWidth + (m.symbolWidth > 0 ? kPad : 0) + m.textWidth;
     if (l.Title.Visible() && !l.Title.Text->isEmpty()) {
         const QFontMetrics tfm(ToQFont(l.Title.Font));
-        m.titleHeight = tfm.height() * l.Title.Text->size();
+        m.titleHeight = tfm.height() * static_cast<int>(l.Title.Text->size());
         for (const QString& t : l.Title.Text())
             m.titleWidth = std::max(m.titleWidth, tfm.horizontalAdvance(t));
     }
     return m;
 }
 
-int ItemWidth(const Metrics& m, int i)
+// How the items stand: columns of items across and rows down; items that
+// do not fit in the space the legend may take are left out.
+struct Grid {
+    int perRow = 1;
+    int rows = 0;
+    int shown = 0;
+};
+
+int ItemsAcross(const Metrics& m, int width)
 {
-    return m.symbolWidth + (m.symbolWidth > 0 ? kPad : 0) + m.textWidths[static_cast<size_t>(i)];
+    return std::max(1, (width - 2 * kPad + 2 * kPad) / (m.itemWidth + 2 * kPad));
 }
 
-QSize BoxSize(const TChartLegend& l, const Metrics& m)
+Grid Arrange(const TChartLegend& l, const Metrics& m, int count, int width, int maxHeight)
 {
-    const int n = static_cast<int>(m.textWidths.size());
-    int w = m.titleWidth;
-    int h = m.titleHeight;
-    if (Vertical(l)) {
-        for (int i = 0; i < n; ++i)
-            w = std::max(w, ItemWidth(m, i));
-        h += n * m.rowHeight;
-    } else {
-        int row = 0;
-        for (int i = 0; i < n; ++i)
-            row += ItemWidth(m, i) + 2 * kPad;
-        w = std::max(w, row);
-        h += m.rowHeight;
-    }
-    return QSize(w + 2 * kPad, h + 2 * kPad);
+    Grid g;
+    const int maxRows = std::max(1, (maxHeight - 2 * kPad - m.titleHeight) / m.rowHeight);
+    g.perRow = Vertical(l) ? 1 : ItemsAcross(m, width);
+    g.rows = std::min(maxRows, (count + g.perRow - 1) / g.perRow);
+    g.shown = std::min(count, g.rows * g.perRow);
+    return g;
+}
+
+QSize BoxSize(const Metrics& m, const Grid& g)
+{
+    const int across = std::min(g.perRow, std::max(1, g.shown));
+    const int itemsWidth = across * m.itemWidth + (across - 1) * 2 * kPad;
+    return QSize(std::max(m.titleWidth, itemsWidth) + 2 * kPad, m.titleHeight + g.rows * m.rowHeight + 2 * kPad);
+}
+
+// The grid a box of this size holds (the same PlaceLegend planned).
+Grid GridInBox(const TChartLegend& l, const Metrics& m, int count, const QRect& box)
+{
+    return Arrange(l, m, count, box.width(), box.height());
 }
 
 QPen SymbolPen(const TChartLegend& l, const TChartSeries& s)
@@ -120,36 +117,78 @@ QPen SymbolPen(const TChartLegend& l, const TChartSeries& s)
     return QPen(Qt::black);
 }
 
-QColor SymbolColor(const TChartSeries& s)
+void DrawSymbol(QPainter& p, const TChartLegend& l, const LegendItem& item, const QRect& symbol)
 {
-    return s.SeriesColor->isValid() ? s.SeriesColor() : (s.Count() > 0 ? s.ValueColor(0) : s.SeriesColor());
+    DrawShadow(p, l.Symbol.Shadow, symbol);
+    if (dynamic_cast<const TLineSeries*>(item.series) != nullptr && l.Symbol.DefaultPen()) {
+        p.setPen(QPen(item.color, 2));
+        p.drawLine(symbol.left(), symbol.center().y(), symbol.right(), symbol.center().y());
+        return;
+    }
+    p.setPen(SymbolPen(l, *item.series));
+    p.setBrush(item.color);
+    p.drawRect(symbol.adjusted(0, 0, -1, -1));
 }
 
-void DrawItem(QPainter& p, const TChartLegend& l, const Metrics& m, const LegendItem& item, const QRect& row, int textWidth)
+void DrawItem(QPainter& p, const TChartLegend& l, const Metrics& m, const std::vector<bool>& numeric,
+              const LegendItem& item, const QRect& row)
 {
     const bool symbolRight = l.Symbol.Position() == spRight;
     int x = row.left();
-    QRect symbol;
     if (m.symbolWidth > 0) {
-        const int sx = symbolRight ? row.left() + textWidth + kPad : x;
-        symbol = QRect(sx, row.center().y() - m.symbolHeight / 2, m.symbolWidth, m.symbolHeight);
+        const int sx = symbolRight ? row.left() + m.textWidth + kPad : x;
+        DrawSymbol(p, l, item, QRect(sx, row.center().y() - m.symbolHeight / 2, m.symbolWidth, m.symbolHeight));
         if (!symbolRight)
             x += m.symbolWidth + kPad;
     }
-    const QColor color = SymbolColor(*item.series);
-    if (!symbol.isNull()) {
-        DrawShadow(p, l.Symbol.Shadow, symbol);
-        if (dynamic_cast<const TLineSeries*>(item.series) != nullptr) {
-            p.setPen(QPen(color, 2));
-            p.drawLine(symbol.left(), symbol.center().y(), symbol.right(), symbol.center().y());
-        } else {
-            p.setPen(SymbolPen(l, *item.series));
-            p.setBrush(color);
-            p.drawRect(symbol);
-        }
+    p.setPen(l.FontSeriesColor() ? item.color : l.Font.Color());
+    for (int i = 0; i < item.columns.size(); ++i) {
+        const int w = m.columnWidths[static_cast<size_t>(i)];
+        const bool right = static_cast<size_t>(i) < numeric.size() && numeric[static_cast<size_t>(i)];
+        p.drawText(QRect(x, row.top(), w + 1, row.height()), (right ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter,
+                   item.columns[i]);
+        x += w + m.columnGap;
     }
-    p.setPen(l.FontSeriesColor() ? color : l.Font.Color());
-    p.drawText(QRect(x, row.top(), textWidth + 2, row.height()), Qt::AlignLeft | Qt::AlignVCenter, item.text);
+}
+
+void DrawBox(QPainter& p, const TChartLegend& l, const QRect& box)
+{
+    DrawShadow(p, l.Shadow, box);
+    if (l.Gradient.Visible())
+        l.Gradient.Draw(p, box);
+    else if (!l.Transparent())
+        p.fillRect(box, l.Color());
+    if (PenDraws(l.Frame)) {
+        p.setPen(ToQPen(l.Frame));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(box.adjusted(0, 0, -1, -1));
+    }
+    DrawBevel(p, box, l.Bevel(), Px(l.BevelWidth()));
+}
+
+void DrawTitle(QPainter& p, const TChartLegend& l, const Metrics& m, const QRect& area)
+{
+    p.setFont(ToQFont(l.Title.Font));
+    p.setPen(l.Title.Font.Color());
+    const int align = l.Title.TextAlignment() == taLeftJustify    ? Qt::AlignLeft
+                      : l.Title.TextAlignment() == taRightJustify ? Qt::AlignRight
+                                                                  : Qt::AlignHCenter;
+    p.drawText(QRect(area.left(), area.top(), area.width(), m.titleHeight), align | Qt::AlignTop,
+               l.Title.Text().join('\n'));
+}
+
+void DrawDividingLines(QPainter& p, const TChartLegend& l, const Metrics& m, const Grid& g, const QRect& area)
+{
+    if (!PenDraws(l.DividingLines))
+        return;
+    p.setPen(ToQPen(l.DividingLines));
+    const int top = area.top() + m.titleHeight;
+    for (int r = 1; r < g.rows; ++r)
+        p.drawLine(area.left(), top + r * m.rowHeight, area.right(), top + r * m.rowHeight);
+    for (int c = 1; c < std::min(g.perRow, g.shown); ++c) {
+        const int x = area.left() + c * (m.itemWidth + 2 * kPad) - kPad;
+        p.drawLine(x, top, x, top + g.rows * m.rowHeight - 1);
+    }
 }
 
 }  // namespace
@@ -158,12 +197,23 @@ QRect PlaceLegend(RenderContext& ctx, QRect inner, QRect* box)
 {
     *box = QRect();
     const TChartLegend& l = ctx.chart.Legend;
-    const std::vector<LegendItem> items = Items(ctx.chart);
-    if (!l.Visible() || items.empty())
+    if (!l.Visible())
         return inner;
-    const QSize size = BoxSize(l, Measure(l, items));
-    const int margin = std::max(kPad, Px(l.HorizMargin()));
+    const LegendContents contents = MakeLegendContents(ctx.chart);
+    const int count = static_cast<int>(contents.items.size());
+    if (count == 0)
+        return inner;
+    const Metrics m = Measure(l, contents);
+    // A margin of 0 leaves the usual gap; others are pixels from the edge.
+    const int margin = l.HorizMargin() == 0 ? kPad : Px(l.HorizMargin());
     const int top = inner.top() + Px(static_cast<long long>(inner.height()) * l.TopPos() / 100);
+    // A legend across the chart takes at most half its height.
+    const int maxHeight = Vertical(l) ? inner.bottom() + 1 - top : inner.height() / 2;
+    const Grid planned = Arrange(l, m, count, inner.width(), maxHeight);
+    // A title wider than the items lets more items stand in a row.
+    const QSize first = BoxSize(m, planned);
+    const Grid g = Arrange(l, m, count, first.width(), maxHeight);
+    const QSize size = BoxSize(m, g);
     switch (l.Alignment()) {
     case laRight:
         *box = QRect(inner.right() - margin - size.width() + 1, top, size.width(), size.height());
@@ -193,49 +243,23 @@ QRect PlaceLegend(RenderContext& ctx, QRect inner, QRect* box)
 void DrawLegend(RenderContext& ctx, const QRect& box)
 {
     const TChartLegend& l = ctx.chart.Legend;
-    const std::vector<LegendItem> items = Items(ctx.chart);
-    const Metrics m = Measure(l, items);
+    const LegendContents contents = MakeLegendContents(ctx.chart);
+    const Metrics m = Measure(l, contents);
+    const Grid g = GridInBox(l, m, static_cast<int>(contents.items.size()), box);
     QPainter& p = ctx.p;
     p.save();
-    DrawShadow(p, l.Shadow, box);
-    if (l.Gradient.Visible())
-        l.Gradient.Draw(p, box);
-    else if (!l.Transparent())
-        p.fillRect(box, l.Color());
-    if (PenDraws(l.Frame)) {
-        p.setPen(ToQPen(l.Frame));
-        p.setBrush(Qt::NoBrush);
-        p.drawRect(box.adjusted(0, 0, -1, -1));
-    }
-    DrawBevel(p, box, l.Bevel(), Px(l.BevelWidth()));
+    DrawBox(p, l, box);
     const QRect area = box.adjusted(kPad, kPad, -kPad, -kPad);
-    if (m.titleHeight > 0) {
-        p.setFont(ToQFont(l.Title.Font));
-        p.setPen(l.Title.Font.Color());
-        const int align = l.Title.TextAlignment() == taLeftJustify    ? Qt::AlignLeft
-                          : l.Title.TextAlignment() == taRightJustify ? Qt::AlignRight
-                                                                      : Qt::AlignHCenter;
-        p.drawText(QRect(area.left(), area.top(), area.width(), m.titleHeight), align | Qt::AlignTop,
-                   l.Title.Text().join('\n'));
-    }
+    if (m.titleHeight > 0)
+        DrawTitle(p, l, m, area);
+    DrawDividingLines(p, l, m, g, area);
     p.setFont(ToQFont(l.Font));
-    int x = area.left();
-    int y = area.top() + m.titleHeight;
-    for (size_t i = 0; i < items.size(); ++i) {
-        const int w = ItemWidth(m, static_cast<int>(i));
-        const QRect row = Vertical(l) ? QRect(area.left(), y, area.width(), m.rowHeight) : QRect(x, y, w, m.rowHeight);
-        if (i > 0 && PenDraws(l.DividingLines)) {
-            p.setPen(ToQPen(l.DividingLines));
-            if (Vertical(l))
-                p.drawLine(area.left(), y, area.right(), y);
-            else
-                p.drawLine(x - kPad, area.top(), x - kPad, area.bottom());
-        }
-        DrawItem(p, l, m, items[i], row, m.textWidths[i]);
-        if (Vertical(l))
-            y += m.rowHeight;
-        else
-            x += w + 2 * kPad;
+    for (int i = 0; i < g.shown; ++i) {
+        const int column = i % g.perRow;
+        const int row = i / g.perRow;
+        const QRect itemRect(area.left() + column * (m.itemWidth + 2 * kPad), area.top() + m.titleHeight + row * m.rowHeight,
+                             Vertical(l) ? area.width() : m.itemWidth, m.rowHeight);
+        DrawItem(p, l, m, contents.numeric, contents.items[static_cast<size_t>(i)], itemRect);
     }
     p.restore();
 }

@@ -1,6 +1,7 @@
 // Marks: a framed label with the point's value (or its label) above each
 // point, joined to it by an arrow line.
 #include "BarSeries.h"
+#include "BubbleSeries.h"
 #include "ChartSeries.h"
 #include "RenderParts.h"
 #include "RenderTools.h"
@@ -22,6 +23,20 @@ int BoxHeight(const TSeriesMarks& m, const QFontMetrics& fm)
     return fm.height() + 2 * kPad + (PenDraws(m.Frame) ? 2 * Px(m.Frame.Width()) : 0);
 }
 
+bool Within(double v, double a, double b)
+{
+    return v >= std::min(a, b) && v <= std::max(a, b);
+}
+
+// Marks belong to the points in view: a point scrolled or zoomed out of the
+// axes' ranges has no mark.
+bool InView(const TChartSeries& s, int i)
+{
+    const TChartAxis* h = s.GetHorizAxis();
+    const TChartAxis* v = s.GetVertAxis();
+    return Within(s.XValues[i], h->IMinimum(), h->IMaximum()) && Within(s.YValues[i], v->IMinimum(), v->IMaximum());
+}
+
 // The point a mark belongs to, and whether the mark goes below it.
 QPointF Anchor(const TChartSeries& s, int i, double barWidth, bool* below)
 {
@@ -33,19 +48,93 @@ QPointF Anchor(const TChartSeries& s, int i, double barWidth, bool* below)
         const QRectF r = bar->BarBounds(i, barWidth);
         return QPointF(r.center().x(), *below ? r.bottom() : r.top());
     }
-    return QPointF(s.GetHorizAxis()->CalcPosValue(s.XValues[i]), v->CalcPosValue(s.YValues[i]));
+    const QPointF at(s.GetHorizAxis()->CalcPosValue(s.XValues[i]), v->CalcPosValue(s.YValues[i]));
+    // A bubble's mark stands on the bubble, not on its centre.
+    if (auto bubble = dynamic_cast<const TBubbleSeries*>(&s)) {
+        const double y = s.YValues[i];
+        const double r = std::fabs(v->CalcPosValue(y + bubble->RadiusValues[i]) - v->CalcPosValue(y));
+        return QPointF(at.x(), at.y() + (*below ? r : -r));
+    }
+    return at;
+}
+
+struct PlacedMark {
+    int index;
+    QPointF anchor;
+    QRect box;
+    QString text;
+    bool below;
+};
+
+// Where each mark of the series stands in the current layout. With
+// AutoMarkPosition a bar's mark that would overlap the previous one moves up
+// above it.
+std::vector<PlacedMark> PlaceMarks(const TChartSeries& s, const QFontMetrics& fm)
+{
+    std::vector<PlacedMark> placed;
+    const TSeriesMarks& m = s.Marks;
+    const auto* bar = dynamic_cast<const TBarSeries*>(&s);
+    const double barWidth = bar != nullptr ? bar->BarWidthPixels() : 0;
+    const bool avoidOverlap = bar != nullptr && bar->AutoMarkPosition();
+    const int h = BoxHeight(m, fm);
+    const int frame = PenDraws(m.Frame) ? Px(m.Frame.Width()) : 0;
+    const int arrowLength = std::max(0, Px(m.ArrowLength()));
+    QRect previous;
+    // Histograms repeat few distinct counts: format and measure each once.
+    struct Text {
+        QString text;
+        int width;
+    };
+    QHash<double, Text> byValue;
+    for (int i = 0; i < s.Count(); ++i) {
+        if (!std::isfinite(s.XValues[i]) || !std::isfinite(s.YValues[i]) || !InView(s, i))
+            continue;
+        Text labelled;
+        const Text* text = &labelled;
+        if (s.Label(i).isEmpty()) {
+            auto known = byValue.find(s.YValues[i]);
+            if (known == byValue.end()) {
+                const QString t = s.MarkText(i);
+                known = byValue.insert(s.YValues[i], {t, fm.horizontalAdvance(t)});
+            }
+            text = &known.value();
+        } else {
+            labelled = {s.Label(i), fm.horizontalAdvance(s.Label(i))};
+        }
+        bool below = false;
+        const QPointF at = Anchor(s, i, barWidth, &below);
+        const int w = text->width + 2 * kPad + 2 * frame + 2;
+        const int x = PxF(at.x() - w / 2.0);
+        const int y = below ? PxF(at.y()) + arrowLength : PxF(at.y()) - arrowLength - h;
+        QRect box(x, y, w, h);
+        if (avoidOverlap && !below && previous.intersects(box))
+            box.moveBottom(previous.top() - 1);
+        previous = box;
+        placed.push_back({i, at, box, text->text, below});
+    }
+    return placed;
+}
+
+// The box with its shadow, as far as it reaches.
+QRect Footprint(const TSeriesMarks& m, const QRect& box)
+{
+    if (m.Transparent() || !m.Shadow.Visible())
+        return box;
+    return box | box.translated(Px(m.Shadow.HorizSize()), Px(m.Shadow.VertSize()));
 }
 
 void DrawMarkBox(QPainter& p, const TSeriesMarks& m, const QRect& box, const QString& text, bool withShadow = true)
 {
-    if (withShadow)
-        DrawShadow(p, m.Shadow, box);
-    if (!m.Transparent())
+    // A transparent mark is its text alone: no background, frame or shadow.
+    if (!m.Transparent()) {
+        if (withShadow)
+            DrawShadow(p, m.Shadow, box);
         p.fillRect(box, m.Color());
-    if (PenDraws(m.Frame)) {
-        p.setPen(ToQPen(m.Frame));
-        p.setBrush(Qt::NoBrush);
-        p.drawRect(box.adjusted(0, 0, -1, -1));
+        if (PenDraws(m.Frame)) {
+            p.setPen(ToQPen(m.Frame));
+            p.setBrush(Qt::NoBrush);
+            p.drawRect(box.adjusted(0, 0, -1, -1));
+        }
     }
     p.setPen(m.Font.Color());
     p.drawText(box, Qt::AlignCenter, text);
@@ -62,12 +151,12 @@ bool IsRaster(const QPainter& p)
 }
 
 struct MarkStamps {
-    bool enabled = false;
     QHash<QString, QImage> images;
 
     void Draw(QPainter& p, const TSeriesMarks& m, const QRect& box, const QString& text)
     {
-        DrawShadow(p, m.Shadow, box);
+        if (!m.Transparent())
+            DrawShadow(p, m.Shadow, box);
         auto it = images.find(text);
         if (it == images.end() || it->size() != box.size()) {
             QImage img(box.size(), QImage::Format_ARGB32_Premultiplied);
@@ -82,13 +171,19 @@ struct MarkStamps {
     }
 };
 
+bool HasMarksOn(const TChartSeries& s, const TChartAxis& axis)
+{
+    return s.Active() && s.Marks.Visible() && s.GetVertAxis() == &axis && s.GetHorizAxis() != nullptr &&
+           s.Count() > 0;
+}
+
 }  // namespace
 
 int MarksSpace(const TChart& chart, const TChartAxis& axis, bool belowZero)
 {
     int space = 0;
     for (const TChartSeries* s : chart.SeriesList()) {
-        if (!s->Active() || !s->Marks.Visible() || s->GetVertAxis() != &axis || s->Count() == 0)
+        if (!HasMarksOn(*s, axis))
             continue;
         // Only bars hang their marks below negative values.
         if (belowZero && (dynamic_cast<const TBarSeries*>(s) == nullptr || s->YValues.MinValue() >= 0))
@@ -100,6 +195,24 @@ int MarksSpace(const TChart& chart, const TChartAxis& axis, bool belowZero)
     return space;
 }
 
+MarksRoom MarksOverflow(const TChart& chart, const TChartAxis& axis)
+{
+    MarksRoom over;
+    const int top = std::min(axis.IStartPos, axis.IEndPos);
+    const int bottom = std::max(axis.IStartPos, axis.IEndPos);
+    for (const TChartSeries* s : chart.SeriesList()) {
+        if (!HasMarksOn(*s, axis))
+            continue;
+        const QFontMetrics fm(ToQFont(s->Marks.Font));
+        for (const PlacedMark& mark : PlaceMarks(*s, fm)) {
+            const QRect reach = Footprint(s->Marks, mark.box);
+            over.above = std::max(over.above, top - reach.top());
+            over.below = std::max(over.below, reach.bottom() - bottom);
+        }
+    }
+    return over;
+}
+
 void DrawMarks(RenderContext& ctx, TChartSeries& s)
 {
     if (s.GetHorizAxis() == nullptr || s.Count() == 0)
@@ -107,46 +220,29 @@ void DrawMarks(RenderContext& ctx, TChartSeries& s)
     QPainter& p = ctx.p;
     const TSeriesMarks& m = s.Marks;
     const QFont font = ToQFont(m.Font);
-    const QFontMetrics fm(font);
-    const auto* bar = dynamic_cast<const TBarSeries*>(&s);
-    const double barWidth = bar != nullptr ? bar->BarWidthPixels() : 0;
-    const bool avoidOverlap = bar != nullptr && bar->AutoMarkPosition();
-    const int h = BoxHeight(m, fm);
-    const int frame = PenDraws(m.Frame) ? Px(m.Frame.Width()) : 0;
-    const int arrowLength = std::max(0, Px(m.ArrowLength()));
     p.save();
+    // Marks may reach over the plot's sides but never over the titles or
+    // axis labels above and below it (a zoomed chart cuts them as its bars).
+    if (ctx.chart.ClipPoints()) {
+        const QRect& plot = ctx.chart.ChartRect;
+        p.setClipRect(QRect(ctx.rect.left(), plot.top(), ctx.rect.width(), plot.height() + 1), Qt::IntersectClip);
+    }
     p.setFont(font);
+    const bool stamp = s.Count() > kStampAbove && IsRaster(p);
     MarkStamps stamps;
-    stamps.enabled = s.Count() > kStampAbove && IsRaster(p);
-    QRect previous;
-    // Histograms repeat few distinct counts: measure each text once.
-    QHash<QString, int> widths;
-    for (int i = 0; i < s.Count(); ++i) {
-        if (!std::isfinite(s.XValues[i]) || !std::isfinite(s.YValues[i]))
-            continue;
-        const QString text = s.MarkText(i);
-        auto known = widths.find(text);
-        if (known == widths.end())
-            known = widths.insert(text, fm.horizontalAdvance(text));
-        bool below = false;
-        const QPointF at = Anchor(s, i, barWidth, &below);
-        const int w = known.value() + 2 * kPad + 2 * frame + 2;
-        const int x = PxF(at.x() - w / 2.0);
-        int y = below ? PxF(at.y()) + arrowLength : PxF(at.y()) - arrowLength - h;
-        QRect box(x, y, w, h);
-        if (avoidOverlap && !below && previous.intersects(box))
-            box.moveBottom(previous.top() - 1);
-        previous = box;
+    for (const PlacedMark& mark : PlaceMarks(s, QFontMetrics(font))) {
+        const QRect& box = mark.box;
         if (!box.intersects(ctx.rect))
             continue;
+        const int arrowLength = std::max(0, Px(m.ArrowLength()));
         if (PenDraws(m.Arrow) && arrowLength > 0) {
             p.setPen(ToQPen(m.Arrow));
-            p.drawLine(at, QPointF(at.x(), below ? box.top() : box.bottom() + 1));
+            p.drawLine(mark.anchor, QPointF(mark.anchor.x(), mark.below ? box.top() : box.bottom() + 1));
         }
-        if (stamps.enabled)
-            stamps.Draw(p, m, box, text);
+        if (stamp)
+            stamps.Draw(p, m, box, mark.text);
         else
-            DrawMarkBox(p, m, box, text);
+            DrawMarkBox(p, m, box, mark.text);
     }
     p.restore();
 }

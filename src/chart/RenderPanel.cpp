@@ -3,6 +3,7 @@
 #include "RenderTools.h"
 
 #include <QFontMetrics>
+#include <QPainter>
 
 #include <algorithm>
 
@@ -51,12 +52,14 @@ int DrawTitleBlock(RenderContext& ctx, const TChartTitle& title, const QRect& in
         c.setAlpha(255 - std::clamp(title.Transparency(), 0, 100) * 255 / 100);
         p.fillRect(box, c);
     }
-    if (PenDraws(title.Frame)) {
+    // The frame lines the box's edge and the bevel lies inside the frame.
+    const int frame = PenDraws(title.Frame) ? std::max(1, Px(title.Frame.Width())) : 0;
+    if (frame > 0) {
         p.setPen(ToQPen(title.Frame));
         p.setBrush(Qt::NoBrush);
-        p.drawRect(box.adjusted(0, 0, -1, -1));
+        p.drawRect(QRectF(box).adjusted(frame / 2.0, frame / 2.0, -frame / 2.0, -frame / 2.0));
     }
-    DrawBevel(p, box, title.Bevel(), Px(title.BevelWidth()));
+    DrawBevel(p, box.adjusted(frame, frame, -frame, -frame), title.Bevel(), Px(title.BevelWidth()));
     p.setFont(font);
     p.setPen(title.Font.Color());
     int flags = Qt::AlignVCenter | Qt::TextSingleLine;
@@ -69,6 +72,37 @@ int DrawTitleBlock(RenderContext& ctx, const TChartTitle& title, const QRect& in
                    lines[i]);
     p.restore();
     return blockHeight + 2;
+}
+
+// The picture drawn at size, with the colour of its bottom-left pixel made
+// transparent (a transparent background picture).
+QImage KeyedImage(const picture::Picture& pic, const QSize& size)
+{
+    QImage shown = pic.ToImage(size).convertToFormat(QImage::Format_ARGB32);
+    if (shown.isNull())
+        return shown;
+    const QRgb key = shown.pixel(0, shown.height() - 1);
+    for (int y = 0; y < shown.height(); ++y) {
+        QRgb* line = reinterpret_cast<QRgb*>(shown.scanLine(y));
+        for (int x = 0; x < shown.width(); ++x)
+            if (line[x] == key)
+                line[x] = 0;
+    }
+    return shown;
+}
+
+void DrawPicture(QPainter& p, const picture::Picture& pic, const QRect& target, bool transparent)
+{
+    if (target.isEmpty())
+        return;
+    if (!transparent) {
+        pic.Draw(p, target);
+        return;
+    }
+    // Keyed at the size it covers on the device, so a drawing stays sharp.
+    const QRect onDevice = p.deviceTransform().mapRect(QRectF(target)).toAlignedRect();
+    const QSize size = onDevice.size().boundedTo(QSize(4096, 4096)).expandedTo(QSize(1, 1));
+    p.drawImage(QRectF(target), KeyedImage(pic, size));
 }
 
 }  // namespace
@@ -127,37 +161,32 @@ QRect ApplyMargins(const TChart& c, const QRect& inner)
 
 void DrawBackImage(QPainter& p, const TChart& c, const QRect& box)
 {
-    const QImage& img = c.BackImage.Graphic->image;
-    if (img.isNull())
+    const picture::PicturePtr& pic = c.BackImage.Graphic->picture;
+    if (pic == nullptr || pic->Size().isEmpty())
         return;
     p.save();
     p.setClipRect(box, Qt::IntersectClip);
-    QImage shown = img;
-    if (c.BackImageTransp()) {
-        // The colour of the bottom-left pixel becomes transparent.
-        shown = img.convertToFormat(QImage::Format_ARGB32);
-        const QRgb key = img.pixel(0, img.height() - 1);
-        for (int y = 0; y < shown.height(); ++y) {
-            QRgb* line = reinterpret_cast<QRgb*>(shown.scanLine(y));
-            for (int x = 0; x < shown.width(); ++x)
-                if ((line[x] & 0xFFFFFF) == (key & 0xFFFFFF))
-                    line[x] = 0;
-        }
-    }
+    const bool transparent = c.BackImageTransp();
+    const QSize own = pic->Size();
     switch (c.BackImageMode()) {
     case pbmStretch:
-        p.drawImage(box, shown);
+        DrawPicture(p, *pic, box, transparent);
         break;
-    case pbmTile:
-        for (int y = box.top(); y <= box.bottom(); y += shown.height())
-            for (int x = box.left(); x <= box.right(); x += shown.width())
-                p.drawImage(QPoint(x, y), shown);
+    case pbmTile: {
+        // One tile as a brush: a small picture over a large panel stays one fill.
+        const QImage tile = transparent ? KeyedImage(*pic, own) : pic->ToImage(own);
+        QBrush brush(tile);
+        brush.setTransform(QTransform::fromTranslate(box.left(), box.top()));
+        p.fillRect(box, brush);
         break;
+    }
     case pbmCenter:
-        p.drawImage(QPoint(box.center().x() - shown.width() / 2, box.center().y() - shown.height() / 2), shown);
+        DrawPicture(p, *pic, QRect(QPoint(box.center().x() - own.width() / 2, box.center().y() - own.height() / 2), own),
+                    transparent);
         break;
     case pbmCustom:
-        p.drawImage(QPoint(box.left() + Px(c.BackImage.Left()), box.top() + Px(c.BackImage.Top())), shown);
+        DrawPicture(p, *pic, QRect(QPoint(box.left() + Px(c.BackImage.Left()), box.top() + Px(c.BackImage.Top())), own),
+                    transparent);
         break;
     }
     p.restore();

@@ -59,7 +59,14 @@ void DrawAxes(RenderContext& ctx);
 void DrawSeries(RenderContext& ctx, TChartSeries& series);
 void DrawMarks(RenderContext& ctx, TChartSeries& series);
 // Pixels the marks need beyond the highest point of the series on a vertical
-// axis, or with belowZero beyond the lowest of bars below zero.
+// axis, or with belowZero beyond the lowest of bars below zero: one mark.
 int MarksSpace(const TChart& chart, const TChartAxis& axis, bool belowZero);
+// Pixels by which the marks of the series on a vertical axis, as they are
+// placed in the current layout, stand above its top and below its bottom.
+struct MarksRoom {
+    int above = 0;
+    int below = 0;
+};
+MarksRoom MarksOverflow(const TChart& chart, const TChartAxis& axis);
 
 }  // namespace chart

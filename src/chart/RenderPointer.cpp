@@ -1,8 +1,12 @@
 #include "RenderPointer.h"
 
+#include "RenderTools.h"
+#include "SeriesPointer.h"
+
 #include <QPainter>
 #include <QPolygonF>
 
+#include <algorithm>
 #include <cmath>
 
 namespace chart {
@@ -48,7 +52,7 @@ void DrawPointerShape(QPainter& p, TSeriesPointerStyle style, const QPointF& at,
         p.drawPolygon(QPolygonF({QPointF(x, y - vs), QPointF(x + hs, y), QPointF(x, y + vs), QPointF(x - hs, y)}));
         break;
     case psSmallDot:
-        p.drawRect(QRectF(x - 1, y - 1, 2, 2));
+        p.drawRect(QRectF(x - 1, y - 1, 3, 3));
         break;
     case psNothing:
         break;
@@ -62,6 +66,35 @@ void DrawPointerShape(QPainter& p, TSeriesPointerStyle style, const QPointF& at,
         break;
     }
     }
+}
+
+namespace {
+
+bool MadeOfLines(TSeriesPointerStyle style)
+{
+    return style == psCross || style == psDiagCross || style == psStar;
+}
+
+}  // namespace
+
+void DrawPointer(QPainter& p, const TSeriesPointer& pointer, const QPointF& at, double hs, double vs,
+                 const QColor& colour)
+{
+    const TSeriesPointerStyle style = pointer.Style();
+    if (MadeOfLines(style)) {
+        p.setPen(PenDraws(pointer.Pen) ? ToQPen(pointer.Pen, colour) : QPen(colour, 1));
+        p.setBrush(Qt::NoBrush);
+    } else if (style == psSmallDot) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(colour);
+    } else {
+        p.setPen(ToQPen(pointer.Pen));
+        p.setBrush(colour);
+        const double inset = InsideInset(pointer.Pen);
+        hs = std::max(0.0, hs - inset);
+        vs = std::max(0.0, vs - inset);
+    }
+    DrawPointerShape(p, style, at, hs, vs);
 }
 
 }  // namespace chart

@@ -131,7 +131,7 @@ void DrawBarShape(QPainter& p, TBarStyle style, const BarEnds& e, const QColor& 
 
 // Plain rectangles of one colour go to the painter in batches: a histogram
 // of many thousand classes repaints in one call per colour run.
-void DrawRectangleBars(QPainter& p, const TBarSeries& s, double width)
+void DrawRectangleBars(QPainter& p, const TBarSeries& s, double width, double inset)
 {
     std::vector<QRectF> run;
     QColor runColour;
@@ -149,7 +149,7 @@ void DrawRectangleBars(QPainter& p, const TBarSeries& s, double width)
         if (c != runColour)
             flush();
         runColour = c;
-        const QRectF r = s.BarBounds(i, width);
+        const QRectF r = s.BarBounds(i, width).adjusted(inset, inset, -inset, -inset);
         // Bars a pixel or two wide that fall into the pixel column of the
         // previous bar merge with it: the picture is the same, the work is not.
         if (!run.empty() && width < 2 && std::floor(run.back().left()) == std::floor(r.left()))
@@ -165,8 +165,10 @@ void DrawBars(RenderContext& ctx, const TBarSeries& s)
     QPainter& p = ctx.p;
     p.setPen(ToQPen(s.BarPen));
     const double width = s.BarWidthPixels();
+    // An inside-frame border keeps within the bar's width and height.
+    const double inset = InsideInset(s.BarPen);
     if (s.BarStyle() == bsRectangle) {
-        DrawRectangleBars(p, s, width);
+        DrawRectangleBars(p, s, width, inset);
         return;
     }
     const TChartAxis* v = s.GetVertAxis();
@@ -176,9 +178,10 @@ void DrawBars(RenderContext& ctx, const TBarSeries& s)
             continue;
         const QRectF r = s.BarBounds(i, width);
         const double tip = v->CalcPosValue(s.YValues[i]);
+        const double up = tip < origin ? 1 : -1;
         const QColor c = s.ValueColor(i);
         p.setBrush(c);
-        DrawBarShape(p, s.BarStyle(), {r.left(), r.right(), origin, tip}, c);
+        DrawBarShape(p, s.BarStyle(), {r.left() + inset, r.right() - inset, origin - up * inset, tip + up * inset}, c);
     }
 }
 
@@ -187,11 +190,8 @@ void DrawPointers(QPainter& p, const TChartSeries& s, const TSeriesPointer& ptr)
     if (!ptr.Visible())
         return;
     for (int i = 0; i < s.Count(); ++i) {
-        if (!Drawable(s, i))
-            continue;
-        p.setPen(ToQPen(ptr.Pen));
-        p.setBrush(s.ValueColor(i));
-        DrawPointerShape(p, ptr.Style(), PointAt(s, i), ptr.HorizSize(), ptr.VertSize());
+        if (Drawable(s, i))
+            DrawPointer(p, ptr, PointAt(s, i), ptr.HorizSize(), ptr.VertSize(), s.ValueColor(i));
     }
 }
 
@@ -228,39 +228,47 @@ void DrawBubbles(RenderContext& ctx, const TBubbleSeries& s)
         return;
     QPainter& p = ctx.p;
     const TChartAxis* v = s.GetVertAxis();
-    p.setPen(ToQPen(s.Pointer.Pen));
     for (int i = 0; i < s.Count(); ++i) {
         if (!Drawable(s, i))
             continue;
+        // The radius is in the units of the vertical axis.
         const double y = s.YValues[i];
         const double r = std::fabs(v->CalcPosValue(y + s.RadiusValues[i]) - v->CalcPosValue(y));
-        p.setBrush(s.ValueColor(i));
-        DrawPointerShape(p, s.Pointer.Style(), PointAt(s, i), r, r);
+        DrawPointer(p, s.Pointer, PointAt(s, i), r, r, s.ValueColor(i));
     }
 }
 
+// An arrow from each point to its end: the shaft with the pointer's border
+// pen in the point's colour, a filled head ArrowWidth pixels wide at its base
+// and ArrowHeight pixels long.
 void DrawArrows(RenderContext& ctx, const TArrowSeries& s)
 {
     QPainter& p = ctx.p;
     const TChartAxis* h = s.GetHorizAxis();
     const TChartAxis* v = s.GetVertAxis();
+    const double headLength = std::max(0, Px(s.ArrowHeight()));
+    const double halfWidth = std::max(0, Px(s.ArrowWidth())) / 2.0;
     for (int i = 0; i < s.Count(); ++i) {
         if (!Drawable(s, i))
             continue;
         const QPointF from = PointAt(s, i);
         const QPointF to(h->CalcPosValue(s.EndXValues[i]), v->CalcPosValue(s.EndYValues[i]));
         const QColor c = s.ValueColor(i);
-        p.setPen(ToQPen(s.Pointer.Pen, c));
-        p.drawLine(from, to);
         const double len = std::hypot(to.x() - from.x(), to.y() - from.y());
         if (len < 1)
             continue;
         const QPointF dir((to.x() - from.x()) / len, (to.y() - from.y()) / len);
         const QPointF normal(-dir.y(), dir.x());
-        const QPointF back = to - dir * s.ArrowHeight();
+        // The shaft stops where the head begins, so a wide pen keeps the point sharp.
+        const QPointF back = to - dir * std::min(headLength, len);
+        p.setPen(ToQPen(s.Pointer.Pen, c));
+        if (headLength < len)
+            p.drawLine(from, back);
+        if (headLength <= 0 || halfWidth <= 0)
+            continue;
         p.setBrush(c);
         p.setPen(QPen(c, 1));
-        p.drawPolygon(QPolygonF({to, back + normal * (s.ArrowWidth() / 2.0), back - normal * (s.ArrowWidth() / 2.0)}));
+        p.drawPolygon(QPolygonF({to, back + normal * halfWidth, back - normal * halfWidth}));
     }
 }
 

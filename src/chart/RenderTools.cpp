@@ -4,6 +4,7 @@
 #include "ChartFont.h"
 #include "ChartPen.h"
 #include "ChartShadow.h"
+#include "SmoothShadow.h"
 
 #include <QPainter>
 
@@ -34,9 +35,10 @@ Qt::PenStyle ToQtPenStyle(TPenStyle style)
     case psDash:
         return Qt::DashLine;
     case psDot:
-    case psAlternate:
     case psUserStyle:
         return Qt::DotLine;
+    case psAlternate:
+        return Qt::CustomDashLine;
     case psDashDot:
         return Qt::DashDotLine;
     case psDashDotDot:
@@ -52,6 +54,11 @@ bool PenDraws(const TChartPen& pen)
     return pen.Visible() && pen.Style() != psClear && pen.Width() >= 0;
 }
 
+double InsideInset(const TChartPen& pen)
+{
+    return PenDraws(pen) && pen.Style() == psInsideFrame ? std::clamp(pen.Width(), 1, 32767) / 2.0 : 0;
+}
+
 QPen ToQPen(const TChartPen& pen, const QColor& color)
 {
     if (!PenDraws(pen))
@@ -60,6 +67,9 @@ QPen ToQPen(const TChartPen& pen, const QColor& color)
     // Qt takes pen widths below 32768 pixels only.
     q.setWidth(std::clamp(pen.Width(), 1, 32767));
     q.setStyle(ToQtPenStyle(pen.Style()));
+    // Every other pixel.
+    if (pen.Style() == psAlternate)
+        q.setDashPattern({1, 1});
     q.setCapStyle(Qt::FlatCap);
     q.setJoinStyle(Qt::MiterJoin);
     return q;
@@ -76,7 +86,16 @@ void DrawShadow(QPainter& p, const TTeeShadow& shadow, const QRect& box)
         return;
     QColor c = shadow.Color();
     c.setAlpha(255 - std::clamp(shadow.Transparency(), 0, 100) * 255 / 100);
-    p.fillRect(box.translated(Px(shadow.HorizSize()), Px(shadow.VertSize())), c);
+    const QRect shadowBox = box.translated(Px(shadow.HorizSize()), Px(shadow.VertSize()));
+    if (!shadow.Smooth() || shadowBox.isEmpty()) {
+        p.fillRect(shadowBox, c);
+        return;
+    }
+    // Blurred over as many pixels as the shadow is long, at least two.
+    const int radius = std::clamp(std::max(std::abs(Px(shadow.HorizSize())), std::abs(Px(shadow.VertSize()))), 2, 32);
+    const QSize size = shadowBox.size().boundedTo(QSize(4096, 4096));
+    p.drawImage(QRect(shadowBox.topLeft() - QPoint(radius, radius), shadowBox.size() + QSize(2 * radius, 2 * radius)),
+                SmoothShadowImage(size, c, radius));
 }
 
 void DrawBevel(QPainter& p, const QRect& box, TBevelCut cut, int width)
@@ -93,7 +112,7 @@ void DrawBevel(QPainter& p, const QRect& box, TBevelCut cut, int width)
     const int lines = std::min(width, std::max(1, std::min(box.width(), box.height()) / 2 + 1));
     p.save();
     for (int i = 0; i < lines; ++i) {
-        const QRect r = box.adjusted(i, i, -i - 1, -i - 1);
+        const QRect r = box.adjusted(i, i, -i, -i);
         p.setPen(topLeft);
         p.drawLine(r.topLeft(), r.topRight());
         p.drawLine(r.topLeft(), r.bottomLeft());

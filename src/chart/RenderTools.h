@@ -38,11 +38,16 @@ inline int PxF(double pixels)
 // so that a picture or a scaled print looks like the screen. A size of 0 is
 // the usual size (ChartDefaults::FontSize).
 QFont ToQFont(const TChartFont& font);
-// Qt::NoPen when the pen is hidden or clear.
+// Qt::NoPen when the pen is hidden or clear. A user style has no pattern of
+// its own and is dotted; an inside-frame pen draws solid (shapes that honour
+// it keep it inside their outline, InsideInset).
 QPen ToQPen(const TChartPen& pen);
 QPen ToQPen(const TChartPen& pen, const QColor& color);
 Qt::PenStyle ToQtPenStyle(TPenStyle style);
 bool PenDraws(const TChartPen& pen);
+// How far a closed shape moves its outline in so that its inside-frame pen
+// stays within the shape's bounds: half the pen's width, else 0.
+double InsideInset(const TChartPen& pen);
 // The shadow of a box, drawn before the box.
 void DrawShadow(QPainter& p, const TTeeShadow& shadow, const QRect& box);
 // A raised or lowered frame of the given width inside box.

@@ -3,7 +3,6 @@
 #include <cstdlib>
 #include <utility>
 
-#include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
@@ -89,15 +88,6 @@ QFrame* MakeMarginLine(QWidget* parent, const char* name)
     line->setPalette(palette);
     line->setAttribute(Qt::WA_TransparentForMouseEvents);
     return line;
-}
-
-// Whether window is a box or dialog opened over owner.
-bool OpenedOver(const QWidget* window, const QWidget* owner)
-{
-    for (const QWidget* w = window != nullptr ? window->parentWidget() : nullptr; w != nullptr; w = w->parentWidget())
-        if (w == owner)
-            return true;
-    return false;
 }
 
 void PaintBackground(QWidget* widget, const QColor& color)
@@ -230,13 +220,27 @@ void TfrmPrintGraf::BindHandlers()
 
 bool TfrmPrintGraf::event(QEvent* event)
 {
-    // A message box or the print dialog closing hands the activation back;
-    // that is no new activation, and loading then would throw away the
-    // orientation and the margins the user has chosen.
-    if (event->type() == QEvent::WindowDeactivate)
-        ownWindowOnTop_ = OpenedOver(QApplication::activeWindow(), this);
-    if (event->type() == QEvent::WindowActivate && !std::exchange(ownWindowOnTop_, false))
-        gui::RunGuarded([this] { FormActivate(); });
+    // A message box or the print dialog opened over the window, and its
+    // closing, hand the activation around; that is no new activation, and
+    // loading then would throw away the orientation and the margins the user
+    // has chosen. A desktop may pass the activation through no window at
+    // all, or hand it back only at the next click, so this goes by the box's
+    // modality rather than by which window is active.
+    switch (event->type()) {
+    case QEvent::WindowBlocked:
+        blockedByBox_ = true;
+        returningFromBox_ = true;
+        break;
+    case QEvent::WindowUnblocked:
+        blockedByBox_ = false;
+        break;
+    case QEvent::WindowActivate:
+        if (!blockedByBox_ && !std::exchange(returningFromBox_, false))
+            gui::RunGuarded([this] { FormActivate(); });
+        break;
+    default:
+        break;
+    }
     return QDialog::event(event);
 }
 
@@ -302,14 +306,25 @@ void TfrmPrintGraf::PlaceMarginLines(const TPreviewRect& R)
 
 void TfrmPrintGraf::DrawPreview()
 {
-    const TPreviewRect& r = S().PreviewRect;
     QImage& canvas = PrintImage->Canvas();
-    const QRect target(QPoint(r.Left, r.Top), QSize(r.Right - r.Left, r.Bottom - r.Top));
-    // A rectangle turned inside out by a drag past its opposite line has no
-    // room for the chart.
-    if (Chart != nullptr && target.width() > 0 && target.height() > 0) {
+    if (Chart != nullptr) {
+        // The page in small: the chart is laid out on the paper as it
+        // prints, and the whole page is reduced to the preview's size. A
+        // rectangle turned inside out by a drag past its opposite line has
+        // no room for the chart.
+        const QSize paper = metafile::PaperPixels(
+            metafile::CurrentPrinter(),
+            canvas.width() > canvas.height() ? QPageLayout::Landscape : QPageLayout::Portrait);
+        const double sx = static_cast<double>(paper.width()) / canvas.width();
+        const double sy = static_cast<double>(paper.height()) / canvas.height();
+        const TPreviewRect& r = S().PreviewRect;
+        const QRectF onPaper(r.Left * sx, r.Top * sy, (static_cast<double>(r.Right) - r.Left) * sx,
+                             (static_cast<double>(r.Bottom) - r.Top) * sy);
         QPainter painter(&canvas);
-        Chart->PrintPartialCanvas(painter, target);
+        painter.scale(1 / sx, 1 / sy);
+        metafile::DrawChartInto(painter, onPaper, [this](QPainter& p, const QRect& rect) {
+            Chart->PrintPartialCanvas(p, rect);
+        });
     }
     PrintImage->update();
 }

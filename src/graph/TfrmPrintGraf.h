@@ -116,8 +116,11 @@ private:
     bool PrinterInstalled();
     void UseChosenPrinter();
 
-    // Set while a box or dialog opened over this window holds the activation.
-    bool ownWindowOnTop_ = false;
+    // Set while a modal box or dialog is open over this window.
+    bool blockedByBox_ = false;
+    // Set when a box opened over this window, until the window is next
+    // activated: that activation only hands the window back.
+    bool returningFromBox_ = false;
 };
 
 // The print-layout window while the graph window shows it, else null.

@@ -1,6 +1,7 @@
 #include "gui/Dialogs.h"
 
 #include "gui/QtDialogs.h"
+#include "picture/PictureLoader.h"
 
 namespace gui {
 namespace {
@@ -12,6 +13,11 @@ std::unique_ptr<Dialogs>& Service()
 }
 
 }  // namespace
+
+QString Dialogs::OpenPicture()
+{
+    return OpenPictureFileName(QStringLiteral("Open"), picture::OpenPictureFilter());
+}
 
 Dialogs& dialogs()
 {

@@ -43,6 +43,9 @@ public:
     virtual QString OpenFileName(const QString& title, const QString& filter) = 0;
     // Open-picture dialog (with a preview where the platform has one).
     virtual QString OpenPictureFileName(const QString& title, const QString& filter) = 0;
+    // The open-picture dialog as the chart editor runs it: titled "Open",
+    // offering every picture the program reads (picture::OpenPictureFilter).
+    QString OpenPicture();
     // Save-picture dialog.
     virtual QString SavePictureFileName(const QString& title, const QString& filter,
                                         const QString& defaultSuffix) = 0;

@@ -1,10 +1,13 @@
 #include "gui/PicturePreview.h"
 
+#include "picture/PictureLoader.h"
+
 #include <QFileDialog>
 #include <QGridLayout>
-#include <QImageReader>
 #include <QLabel>
 #include <QPixmap>
+
+#include <exception>
 
 namespace gui {
 namespace {
@@ -13,8 +16,12 @@ constexpr int kPreviewSide = 160;
 
 void ShowPreview(QLabel* preview, const QString& fileName)
 {
-    QImageReader reader(fileName);
-    const QImage image = reader.read();
+    QImage image;
+    try {
+        // The same reader the chart uses, so metafiles show too.
+        image = picture::LoadPictureFromFile(fileName)->ToImage();
+    } catch (const std::exception&) {
+    }
     if (image.isNull()) {
         preview->setPixmap(QPixmap());
         preview->setText(QStringLiteral("(None)"));

@@ -1,25 +1,36 @@
 #include "populations/Draws.h"
 
 #include "physics/RandomVariates.h"
+#include "runtime/Errors.h"
 
 namespace populations {
 namespace {
 
+// Fewer than one draw in 700 falls below the lower limit, which lies three
+// standard deviations below the mean. Limits so close together that the
+// spread vanishes in the arithmetic give the same value below the limit at
+// every draw; after this many draws the run ends instead of looping for good.
+const int kMaxDraws = 100000;
+
 template <typename Draw>
 double DrawNotBelow(double min, Draw draw)
 {
-    double value = draw();
-    while (value < min)
-        value = draw();
-    return value;
+    for (int i = 0; i < kMaxDraws; ++i) {
+        const double value = draw();
+        if (!(value < min))
+            return value;
+    }
+    throw rt::Error("The lower and upper limits are too close together.");
 }
 
 }  // namespace
 
 double DrawValue(DistributionKind kind, const DrawParameters& p)
 {
-    const double mean = (p.Second + p.Min) / 2;
-    const double stdDev = (p.Second - p.Min) / 6;
+    // Worked out in extended precision: the sum or difference of two large
+    // limits would overflow an 8-byte real, while the results always fit one.
+    const auto mean = static_cast<double>((static_cast<long double>(p.Second) + p.Min) / 2);
+    const auto stdDev = static_cast<double>((static_cast<long double>(p.Second) - p.Min) / 6);
     switch (kind) {
     case DistributionKind::Uniform:
         return RandomUniform(p.Min, p.Second);

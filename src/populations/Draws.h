@@ -14,8 +14,9 @@ struct DrawParameters {
 
 // Uniform between Min and Second; Normal and Log normal with the mean
 // (Min + Second) / 2 and the standard deviation (Second - Min) / 6, drawn
-// again while below Min; Exponential with mean Second from Min; Weibull
-// with scale Second and location Min.
+// again while below Min (rt::Error when limits too close together keep every
+// draw below it); Exponential with mean Second from Min; Weibull with scale
+// Second and location Min.
 double DrawValue(DistributionKind kind, const DrawParameters& parameters);
 
 }  // namespace populations

@@ -1,6 +1,5 @@
 #include "populations/PopulationWidgets.h"
 
-#include <QApplication>
 #include <QDialog>
 #include <QFontDatabase>
 #include <QFontMetricsF>
@@ -9,12 +8,15 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QStyleOptionGroupBox>
 #include <QStylePainter>
 #include <QVBoxLayout>
 
-#include "gui/HandlerGuard.h"
+#include <utility>
+
 #include "gui/LabeledEdit.h"
+#include "gui/ListClick.h"
 #include "gui/NumbersOnly.h"
 #include "gui/WindowFont.h"
 #include "populations/HeaderControl.h"
@@ -109,12 +111,21 @@ QListWidget* MakeDistributionList(QWidget* parent, const QStringList& items, con
     auto* list = new QListWidget(parent);
     list->setObjectName("SelectDistribution");
     list->addItems(items);
-    list->setCurrentRow(-1);
+    ClearDistributionChoice(list);
     list->setGeometry(geometry);
     QPalette palette = list->palette();
     palette.setColor(QPalette::Base, QColor(255, 251, 240));
     list->setPalette(palette);
     return list;
+}
+
+void ClearDistributionChoice(QListWidget* list)
+{
+    const QSignalBlocker blocker(list);
+    // Set through the view, the empty current entry counts as set on purpose:
+    // a list without a current entry otherwise makes its first entry current
+    // when it takes the focus, which would choose Uniform unasked.
+    list->setCurrentIndex(QModelIndex());
 }
 
 gui::LabeledEdit* MakeLabeledEdit(QWidget* parent, const char* name, const QRect& geometry, const QString& caption)
@@ -163,11 +174,7 @@ void PlaceListInGroupBox(QGroupBox* box, HeaderControl* header, QPlainTextEdit* 
 
 void OnDistributionChoice(QListWidget* list, std::function<void()> handler)
 {
-    QObject::connect(list, &QListWidget::currentRowChanged, list, [handler](int) {
-        if (QApplication::mouseButtons() == Qt::NoButton)
-            gui::RunGuarded(handler);
-    });
-    QObject::connect(list, &QListWidget::pressed, list, [handler](const QModelIndex&) { gui::RunGuarded(handler); });
+    gui::OnListClick(list, std::move(handler));
 }
 
 }  // namespace populations

@@ -36,6 +36,8 @@ QGroupBox* MakeGroupBox(QWidget* parent, const char* name, const QString& title,
 QPushButton* MakeButton(QWidget* parent, const char* name, const QString& caption, const QRect& geometry);
 // The cream list of distributions, nothing selected.
 QListWidget* MakeDistributionList(QWidget* parent, const QStringList& items, const QRect& geometry);
+// No distribution chosen, also after the list takes the focus; runs no handler.
+void ClearDistributionChoice(QListWidget* list);
 // An edit with its caption on its left.
 gui::LabeledEdit* MakeLabeledEdit(QWidget* parent, const char* name, const QRect& geometry, const QString& caption);
 // The particle-count edit: digits only, captioned "Particles count:".

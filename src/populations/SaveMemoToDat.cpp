@@ -1,6 +1,7 @@
 #include "populations/SaveMemoToDat.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QSaveFile>
 
 #include "gui/Dialogs.h"
@@ -14,6 +15,29 @@ namespace {
 {
     throw rt::Error(QString("Cannot create file \"%1\". %2").arg(QDir::toNativeSeparators(fileName), reason)
                         .toStdString());
+}
+
+// A name that belongs to a folder, a device or a pipe is not a data file to
+// replace: saving would put a file in its place (a device node, as root).
+void RefuseSpecialFile(const QString& fileName)
+{
+    const QFileInfo info(fileName);
+    if (info.exists() && !info.isFile())
+        RaiseSaveError(fileName, "The name belongs to a folder, device or other special file.");
+}
+
+// Writes every byte, one call after another: a write that the system cuts
+// short is followed by one that fails with the system's reason.
+bool WriteAll(QSaveFile& file, const QByteArray& bytes)
+{
+    qint64 done = 0;
+    while (done < bytes.size()) {
+        const qint64 written = file.write(bytes.constData() + done, bytes.size() - done);
+        if (written <= 0)
+            return false;
+        done += written;
+    }
+    return true;
 }
 
 }  // namespace
@@ -30,14 +54,14 @@ QByteArray DatFileBytes(const QStringList& lines)
 
 void WriteDatFile(const QString& fileName, const QStringList& lines)
 {
+    RefuseSpecialFile(fileName);
     QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly))
+    // Unbuffered: a buffered write that fails while its buffer is flushed
+    // reports "Unknown error", and commit() would rename the cut-off file over
+    // the old one.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         RaiseSaveError(fileName, file.errorString());
-    const QByteArray bytes = DatFileBytes(lines);
-    // Flush before commit(): a write error that surfaces only while commit()
-    // flushes its buffer does not stop it from renaming the cut-off file
-    // over the old one.
-    if (file.write(bytes) != bytes.size() || !file.flush()) {
+    if (!WriteAll(file, DatFileBytes(lines))) {
         const QString reason = file.errorString();
         file.cancelWriting();
         RaiseSaveError(fileName, reason);

@@ -18,8 +18,9 @@ struct SaveDialogState {
 QByteArray DatFileBytes(const QStringList& lines);
 
 // Writes lines to fileName through a temporary file beside it that then
-// replaces it, so a failed save leaves an existing file as it was. A failure
-// raises rt::Error naming the file and the system's reason.
+// replaces it, so a failed save leaves an existing file as it was. A failure,
+// or a name that belongs to a folder, device or pipe, raises rt::Error naming
+// the file and the reason ("File too large", "No space left on device").
 void WriteDatFile(const QString& fileName, const QStringList& lines);
 
 // Asks for a file name (dialog titled title, one file type

@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QPixmap>
 
+#include "gui/CentreOnScreen.h"
 #include "gui/WindowFont.h"
 #include "populations/DistributionPictures.h"
 
@@ -40,6 +41,7 @@ void TfrmDistribution::showEvent(QShowEvent* event)
 {
     FormShow();
     QDialog::showEvent(event);
+    gui::CentreOnScreen(this);
 }
 
 void TfrmDistribution::FormShow()

@@ -7,12 +7,13 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QSignalBlocker>
 
+#include "gui/CentreOnScreen.h"
 #include "gui/Dialogs.h"
 #include "gui/HandlerGuard.h"
 #include "gui/LabeledEdit.h"
 #include "gui/UpDown.h"
+#include "physics/CheckedMath.h"
 #include "populations/FillHeaderSections.h"
 #include "populations/FrequencyOfColumn.h"
 #include "populations/GrainReynolds.h"
@@ -214,14 +215,12 @@ void TfrmRandNonSferPartik::showEvent(QShowEvent* event)
 {
     gui::RunGuarded([this] { FormShow(); });
     QDialog::showEvent(event);
+    gui::CentreOnScreen(this);
 }
 
 void TfrmRandNonSferPartik::FormShow()
 {
-    {
-        const QSignalBlocker blocker(SelectDistribution);
-        SelectDistribution->setCurrentRow(-1);
-    }
+    populations::ClearDistributionChoice(SelectDistribution);
     Properties_ = populations::PropertiesFromMainWindow();
     for (QWidget* control : GridControls())
         control->hide();
@@ -309,15 +308,16 @@ bool TfrmRandNonSferPartik::ParamsMissing()
 
 bool TfrmRandNonSferPartik::ReadLimits()
 {
-    // The checks work on the limits as read; the draws take them as 8-byte reals.
+    // The checks work on the limits as read; the draws take them as 8-byte
+    // reals, and a limit beyond their range is an overflow.
     const long double longMin = Centimetres(txtDLongMin);
     const long double longMax = Centimetres(txtDLongMax);
     const long double shortMin = Centimetres(txtDShortMin);
     const long double shortMax = Centimetres(txtDShortMax);
-    Axes_.Long.Min = static_cast<double>(longMin);
-    Axes_.Long.Second = static_cast<double>(longMax);
-    Axes_.Short.Min = static_cast<double>(shortMin);
-    Axes_.Short.Second = static_cast<double>(shortMax);
+    Axes_.Long.Min = physics::ToDouble(longMin);
+    Axes_.Long.Second = physics::ToDouble(longMax);
+    Axes_.Short.Min = physics::ToDouble(shortMin);
+    Axes_.Short.Second = physics::ToDouble(shortMax);
     if (!(longMax > longMin)) {
         gui::dialogs().Error("Minimum long diameter > Maximum long diameter");
         return false;
@@ -332,8 +332,8 @@ bool TfrmRandNonSferPartik::ReadLimits()
     if (threeAxes) {
         interMin = Centimetres(txtDInterMin);
         interMax = Centimetres(txtDInterMax);
-        Axes_.Inter.Min = static_cast<double>(interMin);
-        Axes_.Inter.Second = static_cast<double>(interMax);
+        Axes_.Inter.Min = physics::ToDouble(interMin);
+        Axes_.Inter.Second = physics::ToDouble(interMax);
         if (!(interMax > interMin)) {
             gui::dialogs().Error("Minimum inter diameter > Maximum inter diameter");
             return false;
@@ -343,10 +343,10 @@ bool TfrmRandNonSferPartik::ReadLimits()
         !CheckReynolds("Maximum", shortMax, longMax, interMax))
         return false;
     if (Weibull()) {
-        Axes_.Long.Shape = static_cast<double>(ReadReal(txtDLongShape));
-        Axes_.Short.Shape = static_cast<double>(ReadReal(txtDShortShape));
+        Axes_.Long.Shape = physics::ToDouble(ReadReal(txtDLongShape));
+        Axes_.Short.Shape = physics::ToDouble(ReadReal(txtDShortShape));
         if (threeAxes)
-            Axes_.Inter.Shape = static_cast<double>(ReadReal(txtDInterShape));
+            Axes_.Inter.Shape = physics::ToDouble(ReadReal(txtDInterShape));
     }
     return true;
 }

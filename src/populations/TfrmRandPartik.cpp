@@ -11,11 +11,13 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "gui/CentreOnScreen.h"
 #include "gui/Dialogs.h"
 #include "gui/HandlerGuard.h"
 #include "gui/KeyPress.h"
 #include "gui/LabeledEdit.h"
 #include "gui/NumericKeyPress.h"
+#include "physics/CheckedMath.h"
 #include "physics/RandomVariates.h"
 #include "populations/Draws.h"
 #include "populations/FillHeaderSections.h"
@@ -169,6 +171,7 @@ void TfrmRandPartik::showEvent(QShowEvent* event)
 {
     gui::RunGuarded([this] { FormShow(); });
     QDialog::showEvent(event);
+    gui::CentreOnScreen(this);
 }
 
 // The main window's particle density and water may have changed since the
@@ -277,6 +280,9 @@ void TfrmRandPartik::GenerateParametric(int distribution)
     const long double A = ReadReal(txtPar1);
     const long double B = ReadReal(txtPar2);
     const long double C = weibull ? ReadReal(txtPar3) : 0;
+    // The draws take 8-byte reals: a value beyond their range is an overflow,
+    // not an infinite parameter.
+    const populations::DrawParameters parameters{physics::ToDouble(A), physics::ToDouble(B), physics::ToDouble(C)};
     if (weibull) {
         if (!(C > 1)) {
             gui::dialogs().Warning(
@@ -288,8 +294,6 @@ void TfrmRandPartik::GenerateParametric(int distribution)
         return;
     }
     Memo1->clear();
-    const populations::DrawParameters parameters{static_cast<double>(A), static_cast<double>(B),
-                                                 static_cast<double>(C)};
     const auto mode = static_cast<populations::SphereMode>(rgIzborButtons->checkedId());
     std::string text;
     try {

@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "gui/CentreOnScreen.h"
 #include "gui/WindowFont.h"
 
 TfrmVarList* frmVarList = nullptr;
@@ -36,4 +37,10 @@ TfrmVarList::TfrmVarList(QWidget* parent) : QDialog(parent)
     Button2->setGeometry(110, 188, 75, 25);
     connect(Button1, &QPushButton::clicked, this, &QDialog::accept);
     connect(Button2, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void TfrmVarList::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    gui::CentreOnScreen(this);
 }

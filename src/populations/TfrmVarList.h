@@ -16,6 +16,9 @@ public:
     QListWidget* lbVarList;
     QPushButton* Button1;  // "&OK"
     QPushButton* Button2;  // "&Cancel"
+
+protected:
+    void showEvent(QShowEvent* event) override;
 };
 
 // The one picker, created at start-up and reused for every pick.

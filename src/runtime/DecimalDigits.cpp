@@ -1,5 +1,6 @@
 #include "DecimalDigits.h"
 
+#include <algorithm>
 #include <cfenv>
 #include <cmath>
 #include <cstdio>
@@ -94,6 +95,11 @@ std::string DigitsAt(const std::string& digits, int first, int count)
 DecimalDigits RoundDecimals(const DecimalDigits& value, int decimals)
 {
     return roundAt(value, value.exponent + 1 + decimals);
+}
+
+DecimalDigits RoundDecimalsWithin(const DecimalDigits& value, int decimals, int count)
+{
+    return roundAt(value, std::min(value.exponent + 1 + decimals, count));
 }
 
 }  // namespace rt

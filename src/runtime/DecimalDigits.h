@@ -32,6 +32,11 @@ DecimalDigits RoundSignificant(const DecimalDigits& value, int count);
 // trailing zeros are dropped.
 DecimalDigits RoundDecimals(const DecimalDigits& value, int decimals);
 
+// Rounded once: to `decimals` digits after the decimal point (0 <= decimals),
+// or to `count` significant digits where that place comes first; trailing
+// zeros are dropped.
+DecimalDigits RoundDecimalsWithin(const DecimalDigits& value, int decimals, int count);
+
 // Digits first .. first + count - 1 of the digit string (0 is the leading
 // digit), zeros outside it: the places of a number written out in full.
 std::string DigitsAt(const std::string& digits, int first, int count);

@@ -77,7 +77,9 @@ struct Parts {
 
 Parts fixedParts(const PictureSection& picture, const DecimalDigits& exact)
 {
-    const DecimalDigits rounded = RoundDecimals(RoundSignificant(exact, kMaxSignificantDigits), picture.fracCount);
+    // One rounding of the exact value: rounding to the most digits shown
+    // first could carry into a place the picture keeps (x.4499...97 -> x.45 -> x.5).
+    const DecimalDigits rounded = RoundDecimalsWithin(exact, picture.fracCount, kMaxSignificantDigits);
     Parts parts;
     const int intDigits = rounded.isZero() ? 0 : rounded.exponent + 1;
     if (intDigits > 0)

@@ -164,6 +164,20 @@ TEST_F(MainWindowShapes, ListKeepsOneClassSelected)
     EXPECT_EQ(list->row(list->selectedItems().first()), 3);
 }
 
+// The list's handler runs on a click, also on the class already selected:
+// the volume and mass lines are cleared, the other results kept.
+TEST_F(MainWindowShapes, ClickOnTheSelectedClassClearsVolumeAndMass)
+{
+    auto* list = Find<QListWidget>("PartikShapeList");
+    SelectShape(1);
+    SetAxes("2", "1", "1");
+    const QStringList results = ShapeResults();
+    ASSERT_NE(results[0], "");
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(1)).center());
+    EXPECT_EQ(list->currentRow(), 1);
+    EXPECT_EQ(ShapeResults(), QStringList({"", "", results[2], results[3]}));
+}
+
 class PopulationButtons : public MainWindowShapes {
 protected:
     PopulationButtons()

@@ -1,6 +1,15 @@
 // Start-up: the windows that live for the whole run.
+#include <cerrno>
+#include <cstdlib>
+
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
 #include <QApplication>
+#include <QFile>
 #include <QMenuBar>
+#include <QTemporaryDir>
 
 #include "CalculatorFixture.h"
 #include "populations/TfrmDistribution.h"
@@ -64,6 +73,29 @@ TEST(StartUpWindows, FreedInReverseOrderWithTheirGlobalsCleared)
     EXPECT_EQ(frmRandNonSferPartik, nullptr);
     EXPECT_EQ(frmVarList, nullptr);
     EXPECT_EQ(frmDistribution, nullptr);
+}
+
+// Under a file-size limit (ulimit -f) a write beyond it must fail, so that
+// a save can report it, instead of the system ending the program.
+TEST(StartUpDeathTest, WriteBeyondTheFileSizeLimitFailsWithoutEndingTheProgram)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            calculator::PrepareRuntime();
+            QTemporaryDir dir;
+            const QByteArray name = QFile::encodeName(dir.filePath("big.dat"));
+            rlimit limit{};
+            getrlimit(RLIMIT_FSIZE, &limit);
+            limit.rlim_cur = 16;
+            setrlimit(RLIMIT_FSIZE, &limit);
+            const int fd = open(name.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+            const char bytes[32] = {};
+            const bool cutShort = write(fd, bytes, sizeof bytes) == 16;
+            const bool failed = write(fd, bytes, 16) == -1 && errno == EFBIG;
+            std::_Exit(cutShort && failed ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
 }
 
 }  // namespace

@@ -156,6 +156,43 @@ TEST(ChartModelTest, PointsKeepTheOrderTheirXListAsksFor)
     }
 }
 
+TEST(ChartModelTest, ChangingAnOrderSortsThePointsAndNoneRestoresTheOrderTheyWereAddedIn)
+{
+    using Point = std::pair<double, double>;
+    struct Case {
+        TChartListOrder x, y;
+        std::vector<Point> expected;
+    };
+    // One series, its orders changed case after case.
+    const Case cases[] = {
+        {loAscending, loNone, {{1, 30}, {1, 10}, {3, 10}, {5, 20}}},
+        {loDescending, loNone, {{5, 20}, {3, 10}, {1, 30}, {1, 10}}},
+        {loAscending, loAscending, {{1, 10}, {1, 30}, {3, 10}, {5, 20}}},
+        {loNone, loAscending, {{3, 10}, {1, 10}, {5, 20}, {1, 30}}},
+        {loNone, loDescending, {{1, 30}, {5, 20}, {3, 10}, {1, 10}}},
+        {loNone, loNone, {{5, 20}, {1, 30}, {3, 10}, {1, 10}}},
+    };
+    TBubbleSeries s;
+    s.XValues.Order = loNone;
+    for (const Point& p : std::vector<Point>{{5, 20}, {1, 30}, {3, 10}, {1, 10}})
+        s.AddBubble(p.first, p.second, p.first * 100 + p.second, QString::number(p.second));
+    for (const Case& k : cases) {
+        s.XValues.Order = k.x;
+        s.YValues.Order = k.y;
+        std::vector<Point> points;
+        for (int i = 0; i < s.Count(); ++i) {
+            points.emplace_back(s.XValues[i], s.YValues[i]);
+            EXPECT_EQ(s.RadiusValues[i], s.XValues[i] * 100 + s.YValues[i]) << "radii follow their points";
+            EXPECT_EQ(s.Label(i), QString::number(s.YValues[i])) << "labels follow their points";
+        }
+        EXPECT_EQ(points, k.expected) << EnumNames<TChartListOrder>()[k.x].toStdString() << " / "
+                                      << EnumNames<TChartListOrder>()[k.y].toStdString();
+    }
+    // A point added later takes its place in the order.
+    s.XValues.Order = loDescending;
+    EXPECT_EQ(s.AddBubble(2, 0, 200), 2);
+}
+
 TEST(ChartModelTest, APointWithTheAutomaticColourTakesItsSeriesColour)
 {
     TBarSeries s;

@@ -192,21 +192,26 @@ TEST_F(BarChartPicture, HooksRunBeforeTheSeriesAndAfterTheChart)
     EXPECT_EQ(img.pixelColor(r.center().toPoint()), kBarColour) << "series drawn over the hook's fill";
 }
 
-TEST_F(BarChartPicture, PrintPartialCanvasScalesTheScreenDrawingAndKeepsItsLayout)
+TEST_F(BarChartPicture, PrintPartialCanvasLaysTheChartOutAtTheRectanglesSizeAndKeepsTheScreenLayout)
 {
-    Draw();
+    const QImage screen = Draw();
     const QRect screenPlot = c.ChartRect;
     const int screenEnd = c.BottomAxis.IEndPos;
-    QImage big(884, 662, QImage::Format_RGB32);
-    big.fill(Qt::black);
+    const QRect screenTitle = Find(screen, kBottomTitle, screen.rect());
+    // A page-like rectangle, much taller than the screen's.
+    QImage page(442, 900, QImage::Format_RGB32);
+    page.fill(Qt::black);
     {
-        QPainter p(&big);
-        c.PrintPartialCanvas(p, big.rect());
+        QPainter p(&page);
+        c.PrintPartialCanvas(p, page.rect());
     }
     EXPECT_EQ(c.ChartRect, screenPlot);
     EXPECT_EQ(c.BottomAxis.IEndPos, screenEnd);
-    const QPointF barCentre = bar->BarBounds(1).center() * 2;
-    EXPECT_EQ(big.pixelColor(barCentre.toPoint()), kBarColour);
+    // The text keeps its size and shape; the plot takes the height.
+    const QRect pageTitle = Find(page, kBottomTitle, page.rect());
+    EXPECT_NEAR(pageTitle.width(), screenTitle.width(), 1);
+    EXPECT_NEAR(pageTitle.height(), screenTitle.height(), 1);
+    EXPECT_GT(pageTitle.top(), page.height() * 9 / 10);
 }
 
 TEST(GradientPicture, BottomTopRunsFromTheStartColourAtTheTopToTheEndColourAtTheBottom)
@@ -326,7 +331,7 @@ TEST_F(BarChartPicture, MarksShowTheirFrameBackgroundAndArrowColours)
     };
     const std::vector<Case> cases = {
         {"all", [] {}, true, true, true},
-        {"transparent", [&] { bar->Marks.Transparent = true; }, true, false, true},
+        {"transparent: the text alone", [&] { bar->Marks.Transparent = true; }, false, false, true},
         {"no frame", [&] { bar->Marks.Frame.Visible = false; }, false, false, true},
         {"no arrow", [&] { bar->Marks.Arrow.Visible = false; }, false, false, false},
     };

@@ -1,5 +1,6 @@
 // Every bar style and pointer style draws in the series' colour, inside the
 // box the layout gives it.
+#include "chart/ArrowSeries.h"
 #include "chart/BarSeries.h"
 #include "chart/BubbleSeries.h"
 #include "chart/Chart.h"
@@ -89,6 +90,96 @@ TEST_P(BarStyleTest, DrawsInsideTheBarRectangle)
 INSTANTIATE_TEST_SUITE_P(AllStyles, BarStyleTest, ::testing::Range(0, 13),
                          [](const auto& info) { return EnumNames<TBarStyle>()[info.param].toStdString(); });
 
+namespace {
+
+bool IsSeriesColour(const QColor& px)
+{
+    return px.blue() > 100 && px.blue() > px.red() + 60 && px.blue() > px.green() + 60;
+}
+
+// Whether the series' colour lies at a pixel or next to it.
+bool Inked(const QImage& img, const QPoint& at)
+{
+    for (int dy = -1; dy <= 1; ++dy)
+        for (int dx = -1; dx <= 1; ++dx)
+            if (img.rect().contains(at + QPoint(dx, dy)) && IsSeriesColour(img.pixelColor(at + QPoint(dx, dy))))
+                return true;
+    return false;
+}
+
+}  // namespace
+
+TEST(BarStyles, EachStyleHasItsOwnShapeAndShading)
+{
+    // Probes across the bar (0 left, 1 right) and along it (0 at the origin,
+    // 1 at the value): the middle, the corners at the origin and at the
+    // value, the middle near the value and near the origin, the middle of the
+    // left side, left of the middle near the value and near the origin.
+    const QPointF shape[] = {{.5, .5}, {.12, .05}, {.15, .95}, {.5, .9}, {.5, .1}, {.04, .5}, {.2, .76}, {.2, .24}};
+    // Where a flat style shows exactly the series' colour: the middle, the
+    // left edge, near the value.
+    const QPointF flat[] = {{.5, .5}, {.02, .5}, {.5, .93}};
+    struct Case {
+        TBarStyle style;
+        const char* inked;  // one letter per shape probe: x inked, . not
+        const char* exact;  // one letter per flat probe: x the series' colour
+    };
+    const Case cases[] = {
+        {bsRectangle, "xxxxxxxx", "xxx"},   {bsPyramid, "xx.xx..x", "x.x"},   {bsInvPyramid, "x.xxx.x.", "x.x"},
+        {bsCilinder, "xxxxxxxx", "..."},    {bsEllipse, "x..xxxxx", "xxx"},   {bsArrow, "x..xx.x.", "x.x"},
+        {bsRectGradient, "xxxxxxxx", "..."}, {bsCone, "xx.xx..x", "..."},     {bsBevel, "xxxxxxxx", "x.x"},
+        {bsSlantCube, "xxxxxxxx", "xx."},   {bsDiamond, "x..xxx..", "xxx"},   {bsInvArrow, "x..xx..x", "x.x"},
+        {bsInvCone, "x.xxx.x.", "..."},
+    };
+    for (const Case& k : cases) {
+        TChart c;
+        PlainChart(c);
+        auto* bar = new TBarSeries;
+        bar->SeriesColor = kSeries;
+        bar->BarPen.Visible = false;
+        bar->BarWidthPercent = 25;
+        bar->BarStyle = k.style;
+        bar->AddXY(1, 10);
+        c.AddSeries(bar);
+        const QImage img = Render(c);
+        const QRectF r = bar->BarBounds(0);
+        auto at = [&](const QPointF& f) {
+            return QPointF(r.left() + f.x() * r.width(), r.bottom() - f.y() * r.height()).toPoint();
+        };
+        std::string inked;
+        for (const QPointF& probe : shape)
+            inked += IsSeriesColour(img.pixelColor(at(probe))) ? 'x' : '.';
+        std::string exact;
+        for (const QPointF& probe : flat)
+            exact += img.pixelColor(at(probe)) == kSeries ? 'x' : '.';
+        const std::string name = EnumNames<TBarStyle>()[k.style].toStdString();
+        EXPECT_EQ(inked, k.inked) << name;
+        EXPECT_EQ(exact, k.exact) << name;
+    }
+    // Shading: the round styles darken towards their sides, the gradient
+    // pales towards the value, the bevel lights its left side.
+    auto blueAt = [&](TBarStyle style, double u, double v) {
+        TChart c;
+        PlainChart(c);
+        auto* bar = new TBarSeries;
+        bar->SeriesColor = kSeries;
+        bar->BarPen.Visible = false;
+        bar->BarWidthPercent = 25;
+        bar->BarStyle = style;
+        bar->AddXY(1, 10);
+        c.AddSeries(bar);
+        const QImage img = Render(c);
+        const QRectF r = bar->BarBounds(0);
+        const QColor px = img.pixelColor(QPointF(r.left() + u * r.width(), r.bottom() - v * r.height()).toPoint());
+        return std::make_pair(px.blue(), px.red());
+    };
+    EXPECT_GT(blueAt(bsCilinder, .4, .5).first, blueAt(bsCilinder, .05, .5).first + 30);
+    EXPECT_GT(blueAt(bsCone, .4, .1).first, blueAt(bsCone, .1, .1).first + 30);
+    EXPECT_GT(blueAt(bsInvCone, .4, .9).first, blueAt(bsInvCone, .1, .9).first + 30);
+    EXPECT_GT(blueAt(bsRectGradient, .5, .95).second, blueAt(bsRectGradient, .5, .05).second + 30);
+    EXPECT_GT(blueAt(bsBevel, .01, .5).second, blueAt(bsBevel, .5, .5).second + 30);
+}
+
 class PointerStyleTest : public ::testing::TestWithParam<int> {};
 
 TEST_P(PointerStyleTest, DrawsInsideThePointerBox)
@@ -124,6 +215,49 @@ TEST_P(PointerStyleTest, DrawsInsideThePointerBox)
 
 INSTANTIATE_TEST_SUITE_P(AllStyles, PointerStyleTest, ::testing::Range(0, 13),
                          [](const auto& info) { return EnumNames<TSeriesPointerStyle>()[info.param].toStdString(); });
+
+
+TEST(PointerStyles, EachStyleHasItsOwnShape)
+{
+    // Probes in halves of the symbol's size from the point (y downwards):
+    // the centre, the four corners, the middle of the four sides, inside on
+    // a diagonal, off the axes, just outside a hexagon but inside a circle,
+    // inside a hexagon but outside a diamond.
+    const QPointF probes[] = {{0, 0},    {-.85, -.85}, {.85, -.85}, {-.85, .85}, {.85, .85}, {0, -.75},
+                              {0, .75},  {-.85, 0},    {.85, 0},    {.4, .4},    {.5, .2},   {.82, .475},
+                              {.6, .5}};
+    struct Case {
+        TSeriesPointerStyle style;
+        const char* inked;  // one letter per probe: x inked, . not
+    };
+    const Case cases[] = {
+        {psRectangle, "xxxxxxxxxxxxx"},    {psCircle, "x....xxxxxxxx"},  {psTriangle, "x..xxxx..xx.x"},
+        {psDownTriangle, "xxx..xx......"}, {psCross, "x....xxxx...."},   {psDiagCross, "xxxxx....x..."},
+        {psStar, "xxxxxxxxxx..."},         {psDiamond, "x....xxxxxx.."}, {psSmallDot, "x............"},
+        {psNothing, "............."},      {psLeftTriangle, "x.x.x..xxxxxx"},
+        {psRightTriangle, "xx.x...xx.x.."}, {psHexagon, "x....xxxxxx.x"},
+    };
+    const int size = 40;
+    for (const Case& k : cases) {
+        TChart c;
+        PlainChart(c);
+        auto* s = new TPointSeries;
+        s->SeriesColor = kSeries;
+        s->Pointer.Style = k.style;
+        s->Pointer.HorizSize = size;
+        s->Pointer.VertSize = size;
+        s->AddXY(1, 1);
+        c.AddSeries(s);
+        c.BottomAxis.SetMinMax(0, 2);
+        c.LeftAxis.SetMinMax(0, 2);
+        const QImage img = Render(c);
+        const QPointF at(c.BottomAxis.CalcPosValue(1), c.LeftAxis.CalcPosValue(1));
+        std::string inked;
+        for (const QPointF& probe : probes)
+            inked += Inked(img, (at + probe * size).toPoint()) ? 'x' : '.';
+        EXPECT_EQ(inked, k.inked) << EnumNames<TSeriesPointerStyle>()[k.style].toStdString();
+    }
+}
 
 TEST(PointerVisibility, AHiddenPointerDrawsNoSymbol)
 {
@@ -255,5 +389,178 @@ TEST(BarGeometry, WidthOffsetSideMarginsAndBorderShapeTheDrawnBars)
         const int border = k.border ? k.borderWidth : 0;
         EXPECT_NEAR(fills[1].Width(), width - 2 * border + (k.border ? 1 : 0), 2) << k.name;
         EXPECT_NEAR(fills[1].Centre(), centre, 1.5) << k.name;
+    }
+}
+
+namespace {
+
+// On and off runs of the series' colour along a pixel row, without the
+// partial runs at the ends.
+std::vector<int> DashRuns(const QImage& img, int y, int from, int to)
+{
+    std::vector<int> runs;
+    bool on = IsSeriesColour(img.pixelColor(from, y));
+    int length = 0;
+    for (int x = from; x <= to; ++x) {
+        const bool here = IsSeriesColour(img.pixelColor(x, y));
+        if (here == on) {
+            ++length;
+            continue;
+        }
+        runs.push_back(on ? length : -length);
+        on = here;
+        length = 1;
+    }
+    if (!runs.empty())
+        runs.erase(runs.begin());
+    return runs;
+}
+
+}  // namespace
+
+TEST(PenStyles, EachStyleDrawsItsPatternAndClearDrawsNothing)
+{
+    struct Case {
+        TPenStyle style;
+        bool inked;
+        const char* period;  // on runs positive, off runs negative; "" for a solid line
+    };
+    // A user style has no pattern of its own and is dotted.
+    const Case cases[] = {
+        {psSolid, true, ""},          {psDash, true, "4 -2 "},           {psDot, true, "1 -2 "},
+        {psDashDot, true, "4 -2 1 -2 "}, {psDashDotDot, true, "4 -2 1 -2 1 -2 "}, {psClear, false, ""},
+        {psInsideFrame, true, ""},    {psUserStyle, true, "1 -2 "},      {psAlternate, true, "1 -1 "},
+    };
+    for (const Case& k : cases) {
+        TChart c;
+        PlainChart(c);
+        auto* s = new TLineSeries;
+        s->SeriesColor = kSeries;
+        s->LinePen.Style = k.style;
+        s->AddXY(0, 1);
+        s->AddXY(10, 1);
+        c.AddSeries(s);
+        c.BottomAxis.SetMinMax(0, 10);
+        c.LeftAxis.SetMinMax(0, 2);
+        const QImage img = Render(c);
+        const int y = c.LeftAxis.CalcYPosValue(1);
+        const int from = c.BottomAxis.CalcXPosValue(1);
+        const int to = c.BottomAxis.CalcXPosValue(9);
+        const std::string name = EnumNames<TPenStyle>()[k.style].toStdString();
+        EXPECT_EQ(IsSeriesColour(img.pixelColor((from + to) / 2, y)) || !DashRuns(img, y, from, to).empty(), k.inked)
+            << name;
+        std::string runs;
+        for (int run : DashRuns(img, y, from, to))
+            runs += std::to_string(run) + " ";
+        std::string repeated;
+        for (int i = 0; i < 200; ++i)
+            repeated += k.period;
+        EXPECT_NE(repeated.find(runs.substr(0, 60)), std::string::npos) << name << ": " << runs.substr(0, 60);
+        if (*k.period != '\0') {
+            EXPECT_FALSE(runs.empty()) << name;
+        }
+    }
+}
+
+TEST(PenStyles, ClearHidesEveryPenTheSeriesPagesSet)
+{
+    const QColor kPen(255, 0, 128);
+    auto redPixels = [&](const QImage& img) {
+        int n = 0;
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x)
+                n += img.pixelColor(x, y) == kPen;
+        return n;
+    };
+    struct Case {
+        const char* name;
+        std::function<TChartSeries*(TChart&, TPenStyle)> make;
+    };
+    const std::vector<Case> cases = {
+        {"bar border", [&](TChart&, TPenStyle style) {
+             auto* s = new TBarSeries;
+             s->BarPen.Color = kPen;
+             s->BarPen.Style = style;
+             s->AddXY(1, 1);
+             return s;
+         }},
+        {"pointer border", [&](TChart&, TPenStyle style) {
+             auto* s = new TPointSeries;
+             s->Pointer.Pen.Color = kPen;
+             s->Pointer.Pen.Style = style;
+             s->AddXY(1, 1);
+             return s;
+         }},
+        {"bubble border", [&](TChart&, TPenStyle style) {
+             auto* s = new TBubbleSeries;
+             s->Pointer.Pen.Color = kPen;
+             s->Pointer.Pen.Style = style;
+             s->AddBubble(1, 1, 0.3);
+             return s;
+         }},
+        {"arrow shaft", [&](TChart&, TPenStyle style) {
+             auto* s = new TArrowSeries;
+             s->SeriesColor = kPen;
+             s->ArrowHeight = 0;
+             s->ArrowWidth = 0;
+             s->Pointer.Pen.Style = style;
+             s->AddArrow(0.5, 0.5, 1.5, 1.5);
+             return s;
+         }},
+        {"line", [&](TChart&, TPenStyle style) {
+             auto* s = new TLineSeries;
+             s->SeriesColor = kPen;
+             s->LinePen.Style = style;
+             s->AddXY(0.5, 0.5);
+             s->AddXY(1.5, 1.5);
+             return s;
+         }},
+        {"marks arrow", [&](TChart&, TPenStyle style) {
+             auto* s = new TBarSeries;
+             s->Marks.Visible = true;
+             s->Marks.Arrow.Color = kPen;
+             s->Marks.Arrow.Style = style;
+             s->AddXY(1, 1);
+             return s;
+         }},
+    };
+    for (const Case& k : cases) {
+        for (TPenStyle style : {psSolid, psClear}) {
+            TChart c;
+            PlainChart(c);
+            TChartSeries* s = k.make(c, style);
+            if (!s->SeriesColor->isValid())
+                s->SeriesColor = kSeries;
+            c.AddSeries(s);
+            c.BottomAxis.SetMinMax(0, 2);
+            c.LeftAxis.SetMinMax(0, 2);
+            EXPECT_EQ(redPixels(Render(c)) > 0, style == psSolid) << k.name << " " << style;
+        }
+    }
+}
+
+TEST(PenStyles, AnInsideFrameBorderKeepsWithinTheBar)
+{
+    const QColor kBorder(255, 0, 0);
+    for (TPenStyle style : {psSolid, psInsideFrame}) {
+        TChart c;
+        PlainChart(c);
+        auto* bar = new TBarSeries;
+        bar->SeriesColor = kSeries;
+        bar->BarPen.Color = kBorder;
+        bar->BarPen.Width = 6;
+        bar->BarPen.Style = style;
+        bar->AddXY(1, 10);
+        c.AddSeries(bar);
+        const QImage img = Render(c);
+        const QRect bounds = bar->BarBounds(0).toAlignedRect();
+        int inside = 0;
+        int outside = 0;
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x)
+                if (img.pixelColor(x, y) == kBorder)
+                    ++(bounds.contains(x, y) ? inside : outside);
+        EXPECT_GT(inside, 0) << style;
+        EXPECT_EQ(outside > 0, style == psSolid) << style;
     }
 }

@@ -33,47 +33,108 @@ bool isShape(std::uint32_t type)
     return type == emr::Rectangle || type == emr::Ellipse || type == emr::Polygon || type == emr::PolyPolygon;
 }
 
-// Plays the object records as a player would and reports the first misuse:
-// selecting or deleting a dead handle, reusing a live one, a shape drawn
-// without a brush, objects left alive at the end, a header that provides
-// too few slots.
-std::string objectMisuse(const Bytes& file)
+constexpr std::uint32_t StockNullBrush = 0x80000005;  // NULL_BRUSH
+
+bool isStock(std::uint32_t handle)
 {
-    const QVector<Record> records = emfRecords(file);
-    std::map<std::uint32_t, std::uint32_t> live;  // handle -> creating record type
+    return (handle & 0x80000000u) != 0;
+}
+
+// The kind of a stock object: pens are 6 to 8, fonts 10 to 17, brushes below 6.
+std::uint32_t stockKind(std::uint32_t object)
+{
+    const std::uint32_t index = object & 0x7FFFFFFFu;
+    if (index >= 6 && index <= 8)
+        return emr::CreatePen;
+    if (index >= 10)
+        return emr::ExtCreateFontIndirectW;
+    return emr::CreateBrushIndirect;
+}
+
+// Plays the object records as a player would: which objects are alive,
+// which are selected in the device context (saved and restored with it).
+struct ObjectPlayer {
+    std::map<std::uint32_t, std::uint32_t> live;       // handle -> creating record type
+    std::map<std::uint32_t, std::uint32_t> selected;   // kind (creating record type) -> handle or stock object
+    std::vector<std::map<std::uint32_t, std::uint32_t>> saved;
     std::uint32_t highest = 0;
-    bool brushSelected = false;
-    for (const Record& r : records) {
+
+    // The first misuse of `r`, or nothing.
+    std::string play(const Bytes& file, const Record& r)
+    {
         const std::uint32_t handle = file.u32(r.offset + 8);
         switch (r.type) {
         case emr::CreatePen:
         case emr::CreateBrushIndirect:
         case emr::ExtCreateFontIndirectW:
-            if (handle == 0 || live.count(handle))
+            if (handle == 0 || isStock(handle) || live.count(handle))
                 return "created over a live handle " + std::to_string(handle);
             live[handle] = r.type;
             highest = std::max(highest, handle);
             break;
         case emr::SelectObject:
-            if (!live.count(handle))
+            if (isStock(handle))
+                selected[stockKind(handle)] = handle;
+            else if (!live.count(handle))
                 return "selected a dead handle " + std::to_string(handle);
-            if (live[handle] == emr::CreateBrushIndirect)
-                brushSelected = true;
+            else
+                selected[live[handle]] = handle;
             break;
         case emr::DeleteObject:
-            if (!live.erase(handle))
+            if (!live.count(handle))
                 return "deleted a dead handle " + std::to_string(handle);
+            if (selected[live[handle]] == handle)
+                return "deleted the selected object " + std::to_string(handle);
+            live.erase(handle);
+            break;
+        case emr::SaveDC:
+            saved.push_back(selected);
+            break;
+        case emr::RestoreDC:
+            if (saved.empty())
+                return "restored a context never saved";
+            selected = saved.back();
+            saved.pop_back();
             break;
         default:
-            if (isShape(r.type) && !brushSelected)
+            if (isShape(r.type) && !selected.count(emr::CreateBrushIndirect))
                 return "shape drawn before any brush was selected";
         }
+        return {};
     }
-    if (!live.empty())
-        return std::to_string(live.size()) + " objects left alive";
-    if (file.u16(56) < highest + 1)
+};
+
+// The first misuse of objects in the file: selecting or deleting a dead
+// handle, reusing a live one, deleting a selected one, a shape drawn
+// without a brush, objects left alive at the end, a header that provides
+// too few slots.
+std::string objectMisuse(const Bytes& file)
+{
+    ObjectPlayer player;
+    for (const Record& r : emfRecords(file)) {
+        const std::string misuse = player.play(file, r);
+        if (!misuse.empty())
+            return misuse;
+    }
+    if (!player.live.empty())
+        return std::to_string(player.live.size()) + " objects left alive";
+    if (file.u16(56) < player.highest + 1)
         return "header provides too few handles";
     return {};
+}
+
+// The brush selected when each shape of the file is drawn: a handle of
+// ours or a stock object.
+std::vector<std::uint32_t> brushesOfShapes(const Bytes& file)
+{
+    ObjectPlayer player;
+    std::vector<std::uint32_t> brushes;
+    for (const Record& r : emfRecords(file)) {
+        player.play(file, r);
+        if (isShape(r.type))
+            brushes.push_back(player.selected[emr::CreateBrushIndirect]);
+    }
+    return brushes;
 }
 
 struct DrawCase {
@@ -255,7 +316,6 @@ TEST(EmfWriter, BrushesAreSolidHatchedOrNull)
         {QBrush(QColor(10, 20, 30), Qt::BDiagPattern), brushstyle::Hatched, hatch::BDiagonal},
         {QBrush(QColor(10, 20, 30), Qt::CrossPattern), brushstyle::Hatched, hatch::Cross},
         {QBrush(QColor(10, 20, 30), Qt::DiagCrossPattern), brushstyle::Hatched, hatch::DiagCross},
-        {QBrush(QColor(10, 20, 30, 0)), brushstyle::Null, 0},
     };
     for (const BrushCase& c : cases) {
         SCOPED_TRACE(int(c.brush.style()));
@@ -266,12 +326,41 @@ TEST(EmfWriter, BrushesAreSolidHatchedOrNull)
         const QVector<Record> records = emfRecords(file);
         const int at = ofType(records, emr::CreateBrushIndirect).last().offset;
         EXPECT_EQ(file.u32(at + 12), c.style);
-        if (c.style != brushstyle::Null) {
-            EXPECT_EQ(file.u32(at + 16), 0x1E140Au);
-        }
+        EXPECT_EQ(file.u32(at + 16), 0x1E140Au);
         EXPECT_EQ(file.u32(at + 20), c.hatchStyle);
         EXPECT_EQ(objectMisuse(file), "");
     }
+}
+
+// A created hollow brush makes some players fill with the last solid brush
+// they created: empty brushes are the stock null brush, and our objects are
+// swapped for stock ones before they are deleted at the end.
+TEST(EmfWriter, ShapesWithoutFillSelectTheStockNullBrush)
+{
+    const Bytes file = emfOf([](QPainter& p) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(Qt::yellow);
+        p.drawRect(0, 0, 200, 150);
+        p.setPen(Qt::black);
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(40, 30, 120, 90);  // a frame over a picture
+        p.setBrush(QColor(10, 20, 30, 0));
+        p.drawEllipse(10, 10, 20, 20);
+        p.setClipRect(0, 0, 100, 100);  // switched inside a saved context too
+        p.setBrush(Qt::red);
+        p.drawRect(5, 5, 10, 10);
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(20, 20, 10, 10);
+    });
+    const std::vector<std::uint32_t> brushes = brushesOfShapes(file);
+    ASSERT_EQ(brushes.size(), 5u);
+    for (int i : {1, 2, 4})
+        EXPECT_EQ(brushes[i], StockNullBrush) << "shape " << i;
+    EXPECT_FALSE(isStock(brushes[0]));
+    EXPECT_FALSE(isStock(brushes[3]));
+    for (const Record& r : ofType(emfRecords(file), emr::CreateBrushIndirect))
+        EXPECT_NE(file.u32(r.offset + 12), brushstyle::Null);
+    EXPECT_EQ(objectMisuse(file), "");
 }
 
 TEST(EmfWriter, TextStaysTextWithFontStyleSizeColourAndAngle)
@@ -432,4 +521,44 @@ TEST(EmfWriter, ChartIsVectorWithItsTexts)
     EXPECT_TRUE(texts.contains(TitleText));
     EXPECT_TRUE(texts.contains(AxisTitleText));
     EXPECT_TRUE(texts.contains(BottomTitleText));
+}
+
+// Players carry transparency each their own way or not at all, so what a
+// translucent fill lets through is written as what it makes over its
+// ground: over one colour, a solid brush of the colour it makes; over more,
+// a picture of the area it covers.
+TEST(EmfWriter, TranslucentFillIsWrittenAsWhatItMakesOverItsGround)
+{
+    const QColor red40(255, 0, 0, 102);  // 60% transparent
+    const Bytes plain = emfOf([&](QPainter& p) {
+        p.fillRect(QRect(0, 0, 200, 150), QColor(0, 0, 200));
+        p.fillRect(QRect(50, 40, 100, 70), red40);
+    });
+    const QVector<Record> plainRecords = emfRecords(plain);
+    EXPECT_TRUE(ofType(plainRecords, emr::StretchDIBits).isEmpty());
+    EXPECT_EQ(plain.u32(ofType(plainRecords, emr::CreateBrushIndirect).last().offset + 16), colorRef(qRgb(102, 0, 120)));
+    EXPECT_EQ(objectMisuse(plain), "");
+
+    const Bytes mixed = emfOf([&](QPainter& p) {
+        p.fillRect(QRect(0, 0, 100, 150), QColor(0, 0, 200));
+        p.fillRect(QRect(100, 0, 100, 150), Qt::white);
+        p.fillRect(QRect(50, 40, 100, 70), red40);
+    });
+    const QVector<Record> dibs = ofType(emfRecords(mixed), emr::StretchDIBits);
+    ASSERT_EQ(dibs.size(), 1);
+    const int at = dibs[0].offset;
+    EXPECT_EQ(mixed.i32(at + 24), 50);  // destination x, y
+    EXPECT_EQ(mixed.i32(at + 28), 40);
+    EXPECT_EQ(mixed.i32(at + 72), 100);  // destination width, height
+    EXPECT_EQ(mixed.i32(at + 76), 70);
+    const int bits = at + int(mixed.u32(at + 56));
+    const auto pixel = [&](int x) {  // of the first row, blue green red
+        return QColor(mixed.u8(bits + 3 * x + 2), mixed.u8(bits + 3 * x + 1), mixed.u8(bits + 3 * x));
+    };
+    const auto near = [](const QColor& a, const QColor& b) {
+        return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue()) <= 6;
+    };
+    EXPECT_TRUE(near(pixel(0), QColor(102, 0, 120))) << pixel(0).name().toStdString();
+    EXPECT_TRUE(near(pixel(99), QColor(255, 153, 153))) << pixel(99).name().toStdString();
+    EXPECT_EQ(objectMisuse(mixed), "");
 }

@@ -10,6 +10,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
@@ -64,6 +65,35 @@ QString svgTexts(const QString& fileName)
     for (const QRegularExpressionMatch& m : element.globalMatch(svg))
         texts += m.captured(1);
     return texts;
+}
+
+// The text of every text element of an SVG, tags inside them dropped (some
+// converters nest spans), run together in file order.
+QString svgTextContent(const QString& fileName)
+{
+    QFile f(fileName);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    const QString svg = QString::fromUtf8(f.readAll());
+    static const QRegularExpression element("<text\\b[^>]*>(.*?)</text>",
+                                            QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression tag("<[^>]*>");
+    QString texts;
+    for (const QRegularExpressionMatch& m : element.globalMatch(svg))
+        texts += QString(m.captured(1)).remove(tag);
+    return texts;
+}
+
+// LibreOffice converting one file of `dir` to `format`, with a profile of
+// its own; the converted file's path.
+QString officeConvert(const QDir& dir, const QString& file, const QString& format)
+{
+    const ToolRun office = run("soffice",
+                               {"--headless", "-env:UserInstallation=file://" + dir.filePath("profile"), "--convert-to",
+                                format, "--outdir", dir.path(), dir.filePath(file)},
+                               dir.path());
+    EXPECT_EQ(office.exitCode, 0) << office.output.toStdString();
+    return dir.filePath(QFileInfo(file).completeBaseName() + "." + format);
 }
 
 bool near(const QColor& a, const QColor& b, int tolerance)
@@ -155,7 +185,8 @@ class MetafileReaders : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        dir_ = QDir(SV_READERS_DIR);
+        // A folder and a LibreOffice profile for each test: ctest runs them at once.
+        dir_ = QDir(QString(SV_READERS_DIR) + "/" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
         dir_.removeRecursively();
         ASSERT_TRUE(dir_.mkpath("."));
         SaveToMetafileEnh(sampleChart, ChartSize, path("chart-emf.emf"));
@@ -201,5 +232,117 @@ TEST_F(MetafileReaders, OpenOurFilesAndShowTheChart)
         EXPECT_NEAR(box.width(), ChartSize.width(), 3);
         EXPECT_NEAR(box.height(), ChartSize.height(), 3);
         expectChartAt(rendering, box, ours, png.toStdString());
+    }
+}
+
+// Standard metafiles hold 8-bit text; a reader must still show Greek
+// letters, mathematical signs and other scripts, not '?'. LibreOffice reads
+// the Symbol font's characters into its private-use copy of that font
+// (U+F000 plus the character's place in the font).
+TEST_F(MetafileReaders, ShowWmfTextBeyondTheWesternCodePage)
+{
+    const ChartDrawer texts = [](QPainter& p, const QRect& r) {
+        p.fillRect(r, Qt::white);
+        QFont font("DejaVu Sans");
+        font.setPixelSize(20);
+        p.setFont(font);
+        p.drawText(10, 40, QString::fromUtf8("Φ ≤ Ω"));
+        p.drawText(10, 80, QString::fromUtf8("Жидкость"));
+        p.drawText(10, 120, QString::fromUtf8("Φάση"));
+    };
+    SaveToMetafile(texts, QSize(300, 150), path("texts.wmf"));
+    const QString shown = svgTextContent(officeConvert(dir_, "texts.wmf", "svg"));
+    EXPECT_TRUE(shown.contains(QString::fromUtf8("\uF046 \uF0A3 \uF057"))) << shown.toStdString();
+    EXPECT_TRUE(shown.contains(QString::fromUtf8("Жидкость"))) << shown.toStdString();
+    EXPECT_TRUE(shown.contains(QString::fromUtf8("Φάση"))) << shown.toStdString();
+    EXPECT_FALSE(shown.contains('?')) << shown.toStdString();
+}
+
+namespace {
+
+// A title box 60% transparent and its shadow over the panel, a box across
+// two grounds, and a picture with transparent pixels over the second ground.
+void drawTranslucentParts(QPainter& p, const QRect& r)
+{
+    p.fillRect(r, PanelColor);
+    p.fillRect(QRect(0, 200, 400, 90), BarColors[1]);
+    p.fillRect(QRect(110, 30, 200, 50), QColor(0, 0, 0, 102));
+    p.fillRect(QRect(100, 20, 200, 50), QColor(255, 255, 0, 102));
+    p.fillRect(QRect(50, 150, 300, 100), QColor(0, 0, 128, 102));
+    QImage picture(30, 30, QImage::Format_ARGB32);
+    picture.fill(Qt::transparent);
+    QPainter(&picture).fillRect(QRect(10, 10, 10, 10), BarColors[0]);
+    p.drawImage(QRect(320, 210, 60, 60), picture);
+}
+
+struct SeeThrough {
+    const char* what;
+    QPoint at;
+    QColor opaque;  // what a writer that drops transparency shows there
+};
+
+QColor meanColor(const QImage& image, const QRect& region)
+{
+    long red = 0, green = 0, blue = 0, count = 0;
+    for (int y = region.top(); y <= region.bottom(); ++y)
+        for (int x = region.left(); x <= region.right(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            red += c.red();
+            green += c.green();
+            blue += c.blue();
+            ++count;
+        }
+    return count == 0 ? QColor() : QColor(int(red / count), int(green / count), int(blue / count));
+}
+
+void expectSeeThrough(const QImage& rendering, const QPoint& origin, const QImage& ours, const std::string& reader)
+{
+    SCOPED_TRACE(reader);
+    const std::vector<SeeThrough> probes = {
+        {"title box", {150, 40}, QColor(255, 255, 0)},
+        {"title box over its shadow", {200, 60}, QColor(255, 255, 0)},
+        {"shadow", {305, 75}, QColor(0, 0, 0)},
+        {"box over the panel", {100, 170}, QColor(0, 0, 128)},
+        {"box over the second ground", {100, 230}, QColor(0, 0, 128)},
+        {"transparent pixels of a picture", {325, 215}, Qt::white},
+    };
+    for (const SeeThrough& probe : probes) {
+        SCOPED_TRACE(probe.what);
+        const QRect region(probe.at - QPoint(2, 2), QSize(5, 5));
+        const QColor expected = meanColor(ours, region);
+        ASSERT_FALSE(near(expected, probe.opaque, 40)) << "our own bitmap shows the ground through";
+        const QColor shown = meanColor(rendering, region.translated(origin));
+        EXPECT_TRUE(near(shown, expected, 10))
+            << shown.name().toStdString() << " where our bitmap has " << expected.name().toStdString();
+    }
+}
+
+}  // namespace
+
+// Players carry transparency each their own way or not at all: what a
+// translucent fill or a picture's transparent pixels let through must show
+// in every reader as it does in our bitmap.
+TEST_F(MetafileReaders, ShowTheGroundThroughTranslucentParts)
+{
+    const ChartDrawer draw = drawTranslucentParts;
+    SaveToMetafileEnh(draw, ChartSize, path("see-emf.emf"));
+    SaveToMetafile(draw, ChartSize, path("see-wmf.wmf"));
+    const QImage ours = ChartBitmap(draw, ChartSize);
+
+    const ToolRun emf2svg = run("emf2svg-conv", {"-i", path("see-emf.emf"), "-o", path("see.svg")}, dir_.path());
+    EXPECT_EQ(emf2svg.exitCode, 0) << emf2svg.output.toStdString();
+    expectSeeThrough(renderSvg(path("see.svg"), ChartSize), QPoint(), ours, "emf2svg");
+
+    const ToolRun office = run("soffice",
+                               {"--headless", "-env:UserInstallation=file://" + path("profile"), "--convert-to", "png",
+                                "--outdir", dir_.path(), path("see-emf.emf"), path("see-wmf.wmf")},
+                               dir_.path());
+    for (const QString png : {"see-emf.png", "see-wmf.png"}) {
+        const QImage rendering(path(png));
+        ASSERT_FALSE(rendering.isNull()) << office.output.toStdString();
+        const QRect box = findPanel(rendering);
+        ASSERT_NEAR(box.width(), ChartSize.width(), 3) << png.toStdString();
+        ASSERT_NEAR(box.height(), ChartSize.height(), 3) << png.toStdString();
+        expectSeeThrough(rendering, box.topLeft(), ours, png.toStdString());
     }
 }

@@ -9,6 +9,8 @@
 #include <QPainter>
 
 #include <functional>
+#include <map>
+#include <ostream>
 #include <set>
 
 using namespace metafile;
@@ -26,6 +28,55 @@ Bytes wmfOf(const std::function<void(QPainter&)>& draw, QSize size = QSize(200, 
 }
 
 constexpr int Header = PlaceableHeaderSize;
+
+// A text record as a player reads it: the selected font's character set
+// and face, the bytes and where they start.
+struct TextRun {
+    int charset;
+    QByteArray face;
+    QByteArray bytes;
+    QPoint origin;
+    bool operator==(const TextRun& o) const
+    {
+        return charset == o.charset && face == o.face && bytes == o.bytes;
+    }
+};
+
+std::ostream& operator<<(std::ostream& os, const TextRun& r)
+{
+    return os << "{" << r.charset << ", " << r.face.toStdString() << ", " << r.bytes.toHex().toStdString() << "}";
+}
+
+// Plays the object records (lowest free slot for each new object) and
+// reads every text record with the font then selected.
+std::vector<TextRun> textRuns(const Bytes& file)
+{
+    std::map<int, std::pair<int, QByteArray>> fonts;  // slot -> charset, face
+    std::set<int> used;
+    std::pair<int, QByteArray> font{-1, {}};
+    std::vector<TextRun> runs;
+    for (const Record& r : wmfRecords(file)) {
+        const int params = r.offset + 6;
+        if (r.type == meta::CreatePenIndirect || r.type == meta::CreateBrushIndirect ||
+            r.type == meta::CreateFontIndirect) {
+            int slot = 0;
+            while (used.count(slot))
+                ++slot;
+            used.insert(slot);
+            if (r.type == meta::CreateFontIndirect)
+                fonts[slot] = {file.u8(params + 13), file.raw(params + 18, 32).split('\0').front()};
+        } else if (r.type == meta::DeleteObject) {
+            used.erase(file.u16(params));
+            fonts.erase(file.u16(params));
+        } else if (r.type == meta::SelectObject && fonts.count(file.u16(params))) {
+            font = fonts[file.u16(params)];
+        } else if (r.type == meta::ExtTextOut) {
+            runs.push_back({font.first, font.second, file.raw(params + 8, file.i16(params + 4)),
+                            QPoint(file.i16(params + 2), file.i16(params))});
+        }
+    }
+    return runs;
+}
 
 }  // namespace
 
@@ -174,6 +225,53 @@ TEST(WmfWriter, TextIsWesternCodePageWithRotatedFont)
     EXPECT_EQ(file.i16(t + 2), 30);
     const int length = file.i16(t + 4);
     EXPECT_EQ(file.raw(t + 8, length), QByteArray("5 \xB5m \x96 \xB0" "C"));
+}
+
+// Standard metafiles hold 8-bit text: other scripts go in runs, each with a
+// font of its character set; Greek letters and mathematical signs in the
+// Symbol font, which players show whatever they make of character sets.
+TEST(WmfWriter, TextBeyondTheWesternCodePageIsWrittenWithFontsOfItsCharacterSet)
+{
+    struct TextCase {
+        QString text;
+        std::vector<TextRun> runs;
+    };
+    const QByteArray face = "DejaVu Sans";
+    const std::vector<TextCase> cases = {
+        {QString::fromUtf8("Φ ≤ Ω"),
+         {{2, "Symbol", "F", {}}, {0, face, " ", {}}, {2, "Symbol", "\xA3", {}}, {0, face, " ", {}}, {2, "Symbol", "W", {}}}},
+        {QString::fromUtf8("5 µm°"), {{0, face, "5 \xB5m\xB0", {}}}},
+        {QString::fromUtf8("Жидкость 2"), {{204, face, "\xC6\xE8\xE4\xEA\xEE\xF1\xF2\xFC", {}}, {0, face, " 2", {}}}},
+        {QString::fromUtf8("Φάση"), {{161, face, "\xD6\xDC\xF3\xE7", {}}}},  // a word stays in one font
+        {QString::fromUtf8("日本"), {{0, face, "??", {}}}},
+        {QString::fromUtf8("𝛼𝛽"), {{0, face, "??", {}}}},  // one '?' a character, not one a UTF-16 unit
+    };
+    for (const TextCase& c : cases) {
+        SCOPED_TRACE(c.text.toStdString());
+        const Bytes file = wmfOf([&](QPainter& p) {
+            QFont font("DejaVu Sans");
+            font.setPixelSize(20);
+            p.setFont(font);
+            p.drawText(10, 50, c.text);
+        });
+        const std::vector<TextRun> runs = textRuns(file);
+        EXPECT_EQ(runs, c.runs);
+        for (std::size_t i = 1; i < runs.size(); ++i)
+            EXPECT_GT(runs[i].origin.x(), runs[i - 1].origin.x()) << "run " << i << " starts after the one before";
+    }
+
+    // Text running upwards: each run starts above the one before.
+    const std::vector<TextRun> upwards = textRuns(wmfOf([](QPainter& p) {
+        p.setFont(QFont("DejaVu Sans", 15));
+        p.translate(30, 140);
+        p.rotate(-90);
+        p.drawText(0, 0, QString::fromUtf8("d ≤ 5 mm"));
+    }));
+    ASSERT_EQ(upwards.size(), 3u);
+    for (std::size_t i = 1; i < upwards.size(); ++i) {
+        EXPECT_EQ(upwards[i].origin.x(), upwards[0].origin.x());
+        EXPECT_LT(upwards[i].origin.y(), upwards[i - 1].origin.y());
+    }
 }
 
 TEST(WmfWriter, CoordinatesBeyondSixteenBitsAreClamped)

@@ -6,14 +6,19 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
+#include <utility>
+#include <vector>
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QProcess>
@@ -88,6 +93,95 @@ TEST_F(PrintGrafPrinting, WithoutAPrinterBothCommandsSaySo)
     EXPECT_EQ(chart().PrintMargins(), QMargins(15, 15, 15, 15));
 }
 
+// Who holds the activation, as a desktop hands it on.
+enum class Active { Window, Box, NoWindow };
+
+// How a desktop moves the activation around one message box: before the box
+// is up, while it is open and after it has closed.
+struct BoxActivations {
+    std::vector<Active> beforeShow;
+    std::vector<Active> whileOpen;
+    std::vector<Active> afterClose;
+};
+
+// Error boxes as a desktop shows them: a real window, application-modal over
+// the window active when it opens (none while the activation is between
+// windows), with the activation moving as the case says. Everything else as
+// the scripted dialogs answer.
+class DesktopBoxes : public gui::ScriptedDialogs {
+public:
+    DesktopBoxes(QWidget* window, std::vector<BoxActivations> boxes) : window_(window), boxes_(std::move(boxes)) {}
+
+    void Error(const QString& text) override
+    {
+        gui::ScriptedDialogs::Error(text);
+        ASSERT_FALSE(boxes_.empty()) << "one box more than the case has";
+        const BoxActivations box = boxes_.front();
+        boxes_.erase(boxes_.begin());
+        QDialog shown(QApplication::activeWindow());
+        shown.setWindowModality(Qt::ApplicationModal);
+        Hand(box.beforeShow, &shown);
+        shown.show();
+        Hand(box.whileOpen, &shown);
+        shown.close();
+        Hand(box.afterClose, nullptr);
+    }
+
+private:
+    // The platform's own moves first, then the desktop's.
+    void Hand(const std::vector<Active>& order, QWidget* box)
+    {
+        QCoreApplication::processEvents();
+        for (const Active active : order)
+            QApplication::setActiveWindow(active == Active::Window ? window_
+                                          : active == Active::Box ? box
+                                                                  : nullptr);
+    }
+
+    QWidget* window_;
+    std::vector<BoxActivations> boxes_;
+};
+
+// "No printer is installed." closing over the window hands the activation
+// back; whichever way the desktop does it, the orientation and margins the
+// user chose stay.
+TEST_F(PrintGrafPrinting, ReturningFromTheNoPrinterBoxKeepsWhatWasChosen)
+{
+    using A = Active;
+    struct Case {
+        const char* name;
+        std::vector<BoxActivations> boxes;  // one per click on "&Print"
+    };
+    const Case cases[] = {
+        {"straight to the box and back", {{{}, {A::Box}, {A::Window}}}},
+        {"through no window both ways", {{{A::NoWindow}, {A::Box}, {A::NoWindow, A::Window}}}},
+        // No window manager: the activation comes back only with the next
+        // click, which opens the next box over no window.
+        {"back only at the next click", {{{}, {A::Box}, {A::NoWindow}}, {{A::Window}, {A::Box}, {A::Window}}}},
+        {"back while the next box is up", {{{}, {A::Box}, {A::NoWindow}}, {{}, {A::Window, A::Box}, {A::Window}}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QApplication::setActiveWindow(w);
+        w->LoadPrintPage();
+        w->PrinterOrientationItems->button(kPortrait)->click();
+        w->PrinterMarginTop->setText("40");
+        const TPreviewRect chosen = PrintGrafState.PreviewRect;
+        auto* boxes = new DesktopBoxes(w, c.boxes);
+        std::unique_ptr<gui::Dialogs> scripted = gui::SetDialogs(std::unique_ptr<gui::Dialogs>(boxes));
+
+        for (size_t i = 0; i < c.boxes.size(); ++i)
+            w->PrinterPrint->click();
+        QCoreApplication::processEvents();
+
+        EXPECT_EQ(boxes->Texts(Kind::Error), QStringList(QVector<QString>(int(c.boxes.size()), kNoPrinter)));
+        EXPECT_EQ(w->OrientationIndex(), kPortrait);
+        EXPECT_EQ(w->PrinterMarginTop->text(), "40");
+        EXPECT_EQ(PrintGrafState.PreviewRect, chosen);
+        gui::SetDialogs(std::move(scripted));
+    }
+}
+
 // A second queue besides the fixture's, to choose between.
 constexpr const char* kSecondQueue = "Second";
 
@@ -101,12 +195,12 @@ bool AddQueue(const QString& name)
     return p.waitForFinished(20000) && p.exitCode() == 0;
 }
 
-// The printed page at 40 dpi, turned back upright when it was printed in
+// The printed page at `dpi`, turned back upright when it was printed in
 // landscape (paper goes through upright, the page a quarter turned).
-QImage PrintedPage(const QString& pdf, const QString& pngBase, bool landscape)
+QImage PrintedPage(const QString& pdf, const QString& pngBase, bool landscape, int dpi)
 {
     QProcess p;
-    p.start("pdftoppm", {"-r", "40", "-png", "-singlefile", pdf, pngBase});
+    p.start("pdftoppm", {"-r", QString::number(dpi), "-png", "-singlefile", pdf, pngBase});
     if (!p.waitForFinished(30000) || p.exitCode() != 0)
         return {};
     const QImage printed(pngBase + ".png");
@@ -141,7 +235,7 @@ protected:
 
     // Waits for the job of Title(name) and returns its page; the PDF and its
     // picture are kept next to the scheduler's folder for a look.
-    QImage Printed(const char* name, bool landscape)
+    QImage Printed(const char* name, bool landscape, int dpi = 40)
     {
         EXPECT_TRUE(cups().waitForJobs(60000)) << "the job stayed in the queue";
         const QString pdf = PrivateCups::waitForPdf(Title(name), 10000);
@@ -152,7 +246,7 @@ protected:
         QDir().mkpath(output);
         QFile::remove(output + "/" + name + ".pdf");
         QFile::copy(pdf, output + "/" + name + ".pdf");
-        const QImage page = PrintedPage(pdf, output + "/" + name, landscape);
+        const QImage page = PrintedPage(pdf, output + "/" + name, landscape, dpi);
         QFile::remove(pdf);
         return page;
     }
@@ -212,6 +306,54 @@ TEST_F(PrintGrafQueue, PrintPrintsInTheChosenOrientationInsideTheMargins)
         EXPECT_GT(ink.width(), expected.width() * 6 / 10);
         EXPECT_GT(ink.height(), expected.height() * 6 / 10);
     }
+}
+
+// Where the page is the title's blue.
+QRect BlueInk(const QImage& page)
+{
+    QRect ink;
+    for (int y = 0; y < page.height(); ++y)
+        for (int x = 0; x < page.width(); ++x) {
+            const QColor c = page.pixelColor(x, y);
+            if (c.blue() > 160 && c.red() < 100 && c.green() < 100)
+                ink |= QRect(x, y, 1, 1);
+        }
+    return ink;
+}
+
+// Without "Proportional" the chart fills a rectangle of another shape than
+// the screen's: on an upright A4 with 10 % margins it is laid out there, and
+// its text prints at the size and in the shape it has on screen.
+TEST_F(PrintGrafQueue, TextKeepsItsShapeWithoutProportional)
+{
+    chart().Title.Visible = true;
+    chart().Title.SetText("HHHH");
+    chart().Title.Font.Size = 20;
+    chart().Title.Font.Color = QColor(Qt::blue);
+    chart().PrintProportional = false;
+    QImage screen(442, 331, QImage::Format_RGB32);
+    {
+        QPainter painter(&screen);
+        chart().Draw(painter, screen.rect());
+    }
+    const QRect onScreen = BlueInk(screen);
+    ASSERT_GT(onScreen.height(), 10);
+    Reload();
+    metafile::CurrentPrinter().setDocName(Title("text-shape"));
+    w->PrinterOrientationItems->button(kPortrait)->click();
+    SetMargins("10", "10", "10", "10");
+
+    w->PrinterPrint->click();
+
+    // At 96 dpi a printed pixel is a pixel of the chart's layout.
+    const QImage page = Printed("text-shape", false, 96);
+    ASSERT_FALSE(page.isNull());
+    EXPECT_NEAR(double(page.height()) / page.width(), std::sqrt(2.0), 0.01) << "not A4";
+    const QRect printed = BlueInk(page);
+    const double screenShape = double(onScreen.height()) / onScreen.width();
+    const double printedShape = double(printed.height()) / printed.width();
+    EXPECT_NEAR(printedShape / screenShape, 1.0, 0.1);
+    EXPECT_NEAR(double(printed.height()) / onScreen.height(), 1.0, 0.15);
 }
 
 TEST_F(PrintGrafQueue, ChoosingAPrinterMakesItThePrinterOfPrint)

@@ -12,6 +12,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPrinterInfo>
 #include <QPushButton>
 #include <QRadioButton>
@@ -159,7 +160,8 @@ TEST_F(PrintGrafTest, ActivationLoadsTheChartsSettings)
 
 // A message box or the print dialog closing over the window hands the
 // activation back to it; that is no new activation, and what the user chose
-// stays. Coming back from another window loads again.
+// stays (the orders a desktop hands it back in are in PrintGrafPrintingTest).
+// Coming back from another window loads again.
 TEST_F(PrintGrafTest, ReturningFromABoxItOpenedKeepsWhatWasChosen)
 {
     chart().PrintProportional = false;
@@ -180,6 +182,7 @@ TEST_F(PrintGrafTest, ReturningFromABoxItOpenedKeepsWhatWasChosen)
         ASSERT_TRUE(activate(w));
     };
     QDialog box(w);
+    box.setWindowModality(Qt::ApplicationModal);  // as every box the window opens
     activateAfter(box);
     EXPECT_EQ(w->OrientationIndex(), kPortrait);
     EXPECT_EQ(w->PrinterMarginTop->text(), "40");
@@ -203,6 +206,47 @@ TEST_F(PrintGrafTest, PreviewIsTheChartInsideTheMarginsOnAWhitePage)
                                                                       << ink.width() << "x" << ink.height();
     EXPECT_GT(ink.width(), 80);
     EXPECT_GT(ink.height(), 60);
+}
+
+// Where an image is the blue of a title.
+QRect BlueInk(const QImage& image)
+{
+    QRect ink;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            if (c.blue() > 160 && c.red() < 100 && c.green() < 100)
+                ink |= QRect(x, y, 1, 1);
+        }
+    return ink;
+}
+
+// The preview is the printed page in small: the chart laid out on the paper
+// and the page reduced evenly, so text keeps its shape on a page of any
+// orientation.
+TEST_F(PrintGrafTest, PreviewKeepsTheShapeOfText)
+{
+    chart().Title.Visible = true;
+    chart().Title.SetText("HHHH");
+    chart().Title.Font.Size = 60;
+    chart().Title.Font.Color = QColor(Qt::blue);
+    chart().PrintProportional = false;
+    QImage screen(442, 331, QImage::Format_RGB32);
+    {
+        QPainter painter(&screen);
+        chart().Draw(painter, screen.rect());
+    }
+    const QRect onScreen = BlueInk(screen);
+    const double screenShape = double(onScreen.height()) / onScreen.width();
+    Open();
+    SetMargins("10", "10", "10", "10");
+    for (const int orientation : {kPortrait, kLandscape}) {
+        SCOPED_TRACE(orientation);
+        ClickOrientation(orientation);
+        const QRect preview = BlueInk(w->PrintImage->Picture());
+        ASSERT_GT(preview.height(), 8);
+        EXPECT_NEAR(double(preview.height()) / preview.width() / screenShape, 1.0, 0.15);
+    }
 }
 
 struct RectCase {

@@ -1,5 +1,7 @@
 #include "gui/QtDialogs.h"
 
+#include "chart/metafile/ChartPictures.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -13,6 +15,7 @@
 #include <QInputDialog>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPainter>
 #include <QPushButton>
 #include <QTimer>
 
@@ -171,6 +174,26 @@ TEST(QtDialogsTest, OpenPictureDialogPreviewsTheCurrentPicture)
 
     EXPECT_EQ(QDir::cleanPath(name), QDir::cleanPath(picture));
     EXPECT_EQ(previewSize, QSize(160, 80));
+}
+
+TEST(QtDialogsTest, OpenPictureDialogPreviewsMetafilesToo)
+{
+    gui::QtDialogs dialogs;
+    QTemporaryDir dir;
+    const QString picture = dir.filePath("back.emf");
+    const metafile::ChartDrawer draw = [](QPainter& p, const QRect& r) { p.fillRect(r, Qt::blue); };
+    metafile::SaveToMetafileEnh(draw, QSize(320, 240), picture);
+    QImage shown;
+    WhenModalOpens([&](QWidget* modal) {
+        auto* dialog = qobject_cast<QFileDialog*>(modal);
+        ASSERT_NE(dialog, nullptr);
+        emit dialog->currentChanged(picture);
+        shown = dialog->findChild<QLabel*>("PicturePreview")->pixmap().toImage();
+        dialog->reject();
+    });
+    EXPECT_EQ(dialogs.OpenPicture(), "");
+    ASSERT_EQ(shown.size(), QSize(160, 120));
+    EXPECT_EQ(shown.pixelColor(80, 60), QColor(Qt::blue));
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "gui/ScriptedDialogs.h"
+#include "picture/PictureLoader.h"
 
 #include <gtest/gtest.h>
 
@@ -64,6 +65,18 @@ TEST(ScriptedDialogsTest, EmptyQueuesAnswerAsACancellingUser)
     scripted->QueueColorCancel();
     EXPECT_EQ(d.InputBox("c", "p", "default"), "default");
     EXPECT_FALSE(d.ChooseColor(Qt::red).has_value());
+}
+
+TEST(ScriptedDialogsTest, TheOpenPictureDialogOffersEveryPictureTheProgramReads)
+{
+    gui::ScriptedDialogsScope scripted;
+    scripted->QueueFileName("/tmp/back.emf");
+    EXPECT_EQ(gui::dialogs().OpenPicture(), "/tmp/back.emf");
+    EXPECT_EQ(scripted->Last().kind, Kind::OpenPictureFileName);
+    EXPECT_EQ(scripted->Last().title, "Open");
+    EXPECT_EQ(scripted->Last().filter, picture::OpenPictureFilter());
+    for (const char* pattern : {"*.bmp", "*.ico", "*.jpg", "*.png", "*.gif", "*.tif", "*.wmf", "*.emf"})
+        EXPECT_TRUE(scripted->Last().filter.contains(pattern)) << pattern;
 }
 
 TEST(ScriptedDialogsTest, ConfirmedPrintCanWriteToAPdfFile)

@@ -1,12 +1,14 @@
 // The particle list helpers: reading the list back, the header, the list's
 // lines and the .dat file.
 #include <cstring>
+#include <sys/stat.h>
 #include <utility>
 
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
 
@@ -217,6 +219,32 @@ TEST(DatFile, FailureNamesTheFileAndLeavesNoFile)
         EXPECT_TRUE(QString(error.what()).startsWith("Cannot create file \"" + name + "\". ")) << error.what();
     }
     EXPECT_FALSE(QFile::exists(name));
+}
+
+// A name that belongs to a pipe or a folder (or a device) is refused and
+// left as it is, never replaced by a data file.
+TEST(DatFile, RefusesANameThatIsNotARegularFile)
+{
+    QTemporaryDir dir;
+    const QString pipe = dir.filePath("pipe.dat");
+    ASSERT_EQ(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    const QString folder = dir.filePath("folder.dat");
+    ASSERT_TRUE(QDir(dir.path()).mkdir("folder.dat"));
+    for (const QString& name : {pipe, folder}) {
+        try {
+            MyDraw::WriteDatFile(name, {"1 2"});
+            ADD_FAILURE() << "no error for " << name.toStdString();
+        } catch (const rt::Error& error) {
+            EXPECT_EQ(error.what(), "Cannot create file \"" + name.toStdString() +
+                                        "\". The name belongs to a folder, device or other special file.");
+        }
+    }
+    struct stat status {};
+    ASSERT_EQ(stat(QFile::encodeName(pipe).constData(), &status), 0);
+    EXPECT_TRUE(S_ISFIFO(status.st_mode));
+    EXPECT_TRUE(QFileInfo(folder).isDir());
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot),
+              (QStringList{"folder.dat", "pipe.dat"}));
 }
 
 }  // namespace

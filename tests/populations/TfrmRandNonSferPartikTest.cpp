@@ -1,9 +1,11 @@
 // The non-spherical population window and the variable picker, driven
 // through their controls.
+#include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTest>
 
 #include "PopulationTestSupport.h"
 #include "calculator/TfrmBrzTon.h"
@@ -323,6 +325,48 @@ TEST_F(GrainWindowTest, NormalAndLogNormalRedrawBelowEachAxisMinimum)
     }
 }
 
+// Short-axis limits an 8-byte real barely tells apart leave the log-normal
+// draw no spread below them, and the run must end.
+TEST_F(GrainWindowTest, LimitsTooCloseTogetherEndTheRunWithAMessage)
+{
+    Generate(kLogNormal, {"1", "2", "0.3", "0.30000000000000002", "0", "0"}, "1");
+    EXPECT_EQ(dialogs_->Texts(Kind::Error), QStringList{"The lower and upper limits are too close together."});
+    EXPECT_TRUE(Lines(w()).isEmpty());
+}
+
+struct OverflowCase {
+    const char* name;
+    int distribution;
+    const char* edit;  // the edit given a value beyond the 8-byte range
+    QString text;
+};
+
+class GrainParametersBeyondRange : public GrainWindowTest, public ::testing::WithParamInterface<OverflowCase> {};
+
+// Natural grains have no Reynolds range, so nothing but the draws sees the value.
+TEST_P(GrainParametersBeyondRange, OverflowAndListNoLine)
+{
+    const OverflowCase& c = GetParam();
+    ShowWithShapeClass(8);
+    ChooseDistribution(c.distribution);
+    for (const char* shape : {"txtDLongShape", "txtDShortShape", "txtDInterShape"})
+        Type(w(), shape, "2");
+    SetLimits({"1", "2", "0.5", "1", "0.7", "1.5"});
+    Type(w(), c.edit, c.text);
+    Type(w(), "txtPartCount", "3");
+    ClickOK();
+    EXPECT_EQ(dialogs_->Texts(Kind::Error), QStringList{"Floating point overflow"});
+    EXPECT_TRUE(Lines(w()).isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Distributions, GrainParametersBeyondRange,
+    ::testing::Values(OverflowCase{"uniformLongMax", kUniform, "txtDLongMax", "1e310"},
+                      OverflowCase{"exponentialShortMean", kExponential, "txtDShortMax", "1e310"},
+                      OverflowCase{"weibullInterScale", kWeibull, "txtDInterMax", "1e310"},
+                      OverflowCase{"weibullLongShape", kWeibull, "txtDLongShape", "1e309"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(GrainWindowTest, ExponentialAndWeibullStartAtEachAxisMinimum)
 {
     ChooseDistribution(kWeibull);
@@ -347,6 +391,18 @@ TEST_F(GrainWindowTest, CountOfDoubleZeroEmptiesTheList)
     ClickOK();
     EXPECT_TRUE(dialogs_->Calls().empty());
     EXPECT_TRUE(Lines(w()).isEmpty());
+}
+
+// The list of distributions takes the focus when the window first opens;
+// that chooses nothing, as on every later showing.
+TEST_F(GrainWindowTest, FirstShowingChoosesNoDistribution)
+{
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window()));
+    ASSERT_EQ(QApplication::focusWidget(), Find<QListWidget>(w(), "SelectDistribution"));
+    EXPECT_FALSE(Shown("gbDistPar"));
+    Type(w(), "txtPartCount", "5");
+    ClickOK();
+    EXPECT_EQ(dialogs_->Texts(Kind::Error), QStringList{"No selection distribution!"});
 }
 
 TEST_F(GrainWindowTest, DistributionChoiceOnShowingIsCleared)

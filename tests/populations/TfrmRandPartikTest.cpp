@@ -102,6 +102,33 @@ INSTANTIATE_TEST_SUITE_P(
                       CheckCase{"empiricalWithoutModeNeedsData", -1, kEmpirical, "5", "\n0.5 0.1\n", "No data!"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// Limits an 8-byte real barely tells apart leave the log-normal draw no
+// spread: every draw falls below the lower limit, and the run must end.
+TEST_F(SphereWindowTest, LimitsTooCloseTogetherEndTheRunWithAMessage)
+{
+    Choose(0, kLogNormal);
+    Parameters("5", "5.000000000000001");
+    Count("1");
+    ClickOK();
+    EXPECT_EQ(dialogs_->Texts(Kind::Error), QStringList{"The lower and upper limits are too close together."});
+    EXPECT_TRUE(Lines(w()).isEmpty());
+}
+
+// Tabbing into the list of distributions chooses nothing; the arrow keys do.
+TEST_F(SphereWindowTest, FocusAloneChoosesNoDistribution)
+{
+    ChooseMode(0);
+    auto* list = Find<QListWidget>(w(), "SelectDistribution");
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window()));
+    list->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(list->hasFocus());
+    EXPECT_EQ(list->currentRow(), -1);
+    EXPECT_EQ(LabelOf("txtPar1"), "");
+    QTest::keyClick(list, Qt::Key_Down);
+    EXPECT_EQ(list->currentRow(), int(kUniform));
+    EXPECT_EQ(LabelOf("txtPar1"), "Lower limit particles diameter (mm)");
+}
+
 TEST_F(SphereWindowTest, UniformDiametersLieWithinTheLimitsAndWeighVolumeTimesDensity)
 {
     Choose(0, kUniform);
@@ -174,8 +201,36 @@ INSTANTIATE_TEST_SUITE_P(
         ParameterCase{"exponentialMeanBelowMinimum", kExponential, "0.2", "0.1", "", Kind::Error,
                       "Minimum > MeanX!!!"},
         ParameterCase{"weibullShapeOne", kWeibull, "0.1", "0.2", "1", Kind::Warning,
-                      "Shape parameter must be greater than 1 otherwise the distribution is exponential!"}),
+                      "Shape parameter must be greater than 1 otherwise the distribution is exponential!"},
+        // Parameters beyond the range of the 8-byte reals the draws take.
+        ParameterCase{"uniformUpperBeyondRange", kUniform, "0.1", "1e309", "", Kind::Error, "Floating point overflow"},
+        ParameterCase{"exponentialMeanBeyondRange", kExponential, "0.1", "1e309", "", Kind::Error,
+                      "Floating point overflow"},
+        ParameterCase{"weibullScaleBeyondRange", kWeibull, "0.1", "1e309", "2", Kind::Error,
+                      "Floating point overflow"},
+        ParameterCase{"weibullLowerBeyondRange", kWeibull, "-1e309", "0.2", "2", Kind::Error,
+                      "Floating point overflow"},
+        ParameterCase{"weibullShapeBeyondRange", kWeibull, "0.1", "0.2", "1e309", Kind::Error,
+                      "Floating point overflow"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The mean and spread of limits near the top of the 8-byte range fit it,
+// though their sum and difference do not.
+TEST_F(SphereWindowTest, NormalAndLogNormalBetweenHugeLimitsDrawFiniteValues)
+{
+    for (int distribution : {kNormal, kLogNormal}) {
+        Choose(0, distribution);
+        Parameters("1e308", "1.7e308");
+        Count("20");
+        ClickOK();
+        EXPECT_TRUE(dialogs_->Calls().empty()) << distribution;
+        const QStringList lines = Lines(w());
+        ASSERT_EQ(lines.size(), 20);
+        // The masses lie beyond the 8-byte range: read the diameters only.
+        for (const QString& line : lines)
+            EXPECT_GE(rt::StrToFloat(line.left(12).toStdString()), 1e308L) << line.toStdString();
+    }
+}
 
 double ColumnMean(const TNizNiz& table, int column)
 {
@@ -619,7 +674,8 @@ TEST_F(SphereWindowTest, FailedSaveKeepsTheExistingFileAndTheList)
     }
     const QStringList errors = dialogs_->Texts(Kind::Error);
     ASSERT_EQ(errors.size(), 1) << FileBytes(name).toStdString();
-    EXPECT_TRUE(errors[0].startsWith("Cannot create file \"" + name + "\". ")) << errors[0].toStdString();
+    // The system's reason, not "Unknown error".
+    EXPECT_EQ(errors[0].toStdString(), "Cannot create file \"" + name.toStdString() + "\". File too large");
     EXPECT_EQ(FileBytes(name), "old\r\n");
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"list.dat"});
     EXPECT_EQ(Lines(w()), QStringList{"  Diam. (mm)       SetVel (m/s)          Mass (mg)"} + particles);

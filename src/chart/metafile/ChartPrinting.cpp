@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QPrinter>
 
+#include <algorithm>
 #include <cmath>
 
 namespace metafile {
@@ -22,18 +23,54 @@ QPrinter& CurrentPrinter()
     return *printer;
 }
 
+QSize PaperPixels(const QPrinter& printer, QPageLayout::Orientation orientation)
+{
+    QPageLayout layout = printer.pageLayout();
+    layout.setOrientation(orientation);
+    return layout.fullRectPixels(PictureDpi).size();
+}
+
+namespace {
+
+// Edges this far off the paper all print alike; held here, their sums and
+// differences stay within an int.
+constexpr long double kFarOff = 1 << 28;
+
+// The edge `percent` of the paper's side from its start, in a wide type, so
+// that no typed margin overflows.
+int EdgeAt(int start, int side, long double percent)
+{
+    const long double at = start + std::round(side * percent / 100.0L);
+    return static_cast<int>(std::clamp(at, -kFarOff, kFarOff));
+}
+
+}  // namespace
+
 QRect ChartPrintRect(const QRect& paper, const QRect& m, bool printProportional, const QSize& chartSize)
 {
-    const int left = paper.left() + int(std::lround(paper.width() * m.left() / 100.0));
-    const int top = paper.top() + int(std::lround(paper.height() * m.top() / 100.0));
-    const int right = paper.left() + int(std::lround(paper.width() * (100 - m.right()) / 100.0));
-    const int bottom = paper.top() + int(std::lround(paper.height() * (100 - m.bottom()) / 100.0));
+    const int left = EdgeAt(paper.left(), paper.width(), m.left());
+    const int top = EdgeAt(paper.top(), paper.height(), m.top());
+    const int right = EdgeAt(paper.left(), paper.width(), 100.0L - m.right());
+    const int bottom = EdgeAt(paper.top(), paper.height(), 100.0L - m.bottom());
     QRect area(QPoint(left, top), QSize(right - left, bottom - top));
     if (!printProportional || chartSize.isEmpty() || area.isEmpty())
         return area;
     const QSize fitted = chartSize.scaled(area.size(), Qt::KeepAspectRatio);
     return QRect(area.left() + (area.width() - fitted.width()) / 2,
                  area.top() + (area.height() - fitted.height()) / 2, fitted.width(), fitted.height());
+}
+
+void DrawChartInto(QPainter& painter, const QRectF& target, const ChartDrawer& draw)
+{
+    if (!(target.width() >= 1 && target.height() >= 1))
+        return;
+    const QSize layout(static_cast<int>(std::min<double>(target.width(), LargestChartLayout)),
+                       static_cast<int>(std::min<double>(target.height(), LargestChartLayout)));
+    painter.save();
+    painter.translate(target.topLeft());
+    painter.scale(target.width() / layout.width(), target.height() / layout.height());
+    draw(painter, QRect(QPoint(0, 0), layout));
+    painter.restore();
 }
 
 void Print(QPrinter& printer, const PrintRequest& request)
@@ -51,7 +88,7 @@ void Print(QPrinter& printer, const PrintRequest& request)
     const QRect target = ChartPrintRect(paper, request.PrintMargins, request.PrintProportional, request.chartSize)
                              .translated(-pageOrigin);
     try {
-        request.draw(painter, target);
+        DrawChartInto(painter, target, request.draw);
     } catch (...) {
         // A drawing that fails prints nothing rather than half a page.
         printer.abort();

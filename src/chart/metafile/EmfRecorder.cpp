@@ -156,6 +156,11 @@ void EmfRecorder::selectObject(int handle)
     singleValue(emr::SelectObject, std::uint32_t(handle));
 }
 
+void EmfRecorder::selectStockObject(std::uint32_t object)
+{
+    singleValue(emr::SelectObject, object);
+}
+
 void EmfRecorder::deleteObject(int handle)
 {
     handles_.release(handle);

@@ -47,6 +47,8 @@ public:
     int createFont(const GdiFont& font) override;
     void selectObject(int handle) override;
     void deleteObject(int handle) override;
+    bool hasStockObjects() const override { return true; }
+    void selectStockObject(std::uint32_t object) override;
 
     void setTextColor(QRgb color) override;
     void setBkColor(QRgb color) override;

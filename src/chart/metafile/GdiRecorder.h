@@ -27,6 +27,10 @@ public:
     virtual int createFont(const GdiFont& font) = 0;
     virtual void selectObject(int handle) = 0;
     virtual void deleteObject(int handle) = 0;
+    // Whether the format has stock objects (GdiTypes.h `stock`), and the
+    // selection of one.
+    virtual bool hasStockObjects() const = 0;
+    virtual void selectStockObject(std::uint32_t object) = 0;
 
     virtual void setTextColor(QRgb color) = 0;
     virtual void setBkColor(QRgb color) = 0;

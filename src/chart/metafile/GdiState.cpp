@@ -15,9 +15,12 @@ void GdiState::finish()
 {
     useClip(std::nullopt);
     for (Slot* slot : {&penSlot_, &brushSlot_, &fontSlot_}) {
-        if (slot->handle >= 0)
-            rec_.deleteObject(slot->handle);
-        slot->handle = -1;
+        if (slot->handle < 0)
+            continue;
+        if (rec_.hasStockObjects())
+            rec_.selectStockObject(slot->stockDefault);
+        rec_.deleteObject(slot->handle);
+        *slot = Slot{-1, 0, slot->stockDefault};
     }
 }
 
@@ -29,10 +32,27 @@ void GdiState::useObject(std::optional<T>& current, Slot& slot, const T& wanted,
         return;
     const int handle = (rec_.*create)(wanted);
     rec_.selectObject(handle);
+    replaceIn(slot, handle, 0);
+    current = wanted;
+}
+
+template <class T>
+void GdiState::useStockObject(std::optional<T>& current, Slot& slot, const T& wanted, std::uint32_t object)
+{
+    if (current && *current == wanted)
+        return;
+    rec_.selectStockObject(object);
+    replaceIn(slot, -1, object);
+    current = wanted;
+}
+
+// The object just selected takes the slot; ours that it replaces goes.
+void GdiState::replaceIn(Slot& slot, int handle, std::uint32_t stockObject)
+{
     if (slot.handle >= 0)
         retire(slot.handle);
     slot.handle = handle;
-    current = wanted;
+    slot.stockObject = stockObject;
 }
 
 void GdiState::usePen(const GdiPen& pen)
@@ -42,7 +62,10 @@ void GdiState::usePen(const GdiPen& pen)
 
 void GdiState::useBrush(const GdiBrush& brush)
 {
-    useObject(brush_, brushSlot_, brush, &GdiRecorder::createBrush);
+    if (brush.style == brushstyle::Null && rec_.hasStockObjects())
+        useStockObject(brush_, brushSlot_, brush, stock::NullBrush);
+    else
+        useObject(brush_, brushSlot_, brush, &GdiRecorder::createBrush);
 }
 
 void GdiState::useFont(const GdiFont& font)
@@ -108,6 +131,8 @@ void GdiState::afterRestore()
     for (Slot* slot : {&penSlot_, &brushSlot_, &fontSlot_}) {
         if (slot->handle >= 0)
             rec_.selectObject(slot->handle);
+        else if (slot->stockObject != 0)
+            rec_.selectStockObject(slot->stockObject);
     }
     for (int handle : retired_)
         rec_.deleteObject(handle);

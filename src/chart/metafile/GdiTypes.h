@@ -44,6 +44,15 @@ constexpr std::uint32_t Null = 1;
 constexpr std::uint32_t Hatched = 2;
 }  // namespace brushstyle
 
+// Stock objects of enhanced metafiles: selected by these values, never
+// created or deleted. Standard metafiles have none.
+namespace stock {
+constexpr std::uint32_t WhiteBrush = 0x80000000;
+constexpr std::uint32_t NullBrush = 0x80000005;
+constexpr std::uint32_t BlackPen = 0x80000007;
+constexpr std::uint32_t SystemFont = 0x8000000D;
+}  // namespace stock
+
 namespace hatch {
 constexpr std::uint32_t Horizontal = 0;
 constexpr std::uint32_t Vertical = 1;

@@ -37,6 +37,45 @@ GdiRect outwardRect(const QRectF& r)
             int(std::ceil(r.bottom()))};
 }
 
+QPainterPath rectPath(const QRectF& r)
+{
+    QPainterPath path;
+    path.addRect(r);
+    return path;
+}
+
+QRect toQRect(const GdiRect& r)
+{
+    return QRect(QPoint(r.left, r.top), QPoint(r.right - 1, r.bottom - 1));
+}
+
+GdiRect toGdiRect(const QRect& r)
+{
+    return {r.left(), r.top(), r.right() + 1, r.bottom() + 1};
+}
+
+// `color` with opacity `alpha` (0 to 255) laid over `ground`.
+QRgb blend(QRgb color, int alpha, QRgb ground)
+{
+    const auto mix = [alpha](int over, int under) { return (over * alpha + under * (255 - alpha) + 127) / 255; };
+    return qRgb(mix(qRed(color), qRed(ground)), mix(qGreen(color), qGreen(ground)), mix(qBlue(color), qBlue(ground)));
+}
+
+bool hasTransparentPixels(const QImage& image)
+{
+    if (!image.hasAlphaChannel())
+        return false;
+    const QImage argb = image.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < argb.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(argb.constScanLine(y));
+        for (int x = 0; x < argb.width(); ++x) {
+            if (qAlpha(line[x]) != 255)
+                return true;
+        }
+    }
+    return false;
+}
+
 }  // namespace
 
 MetafilePaintEngine::MetafilePaintEngine() : QPaintEngine(QPaintEngine::AllFeatures) {}
@@ -50,6 +89,8 @@ bool MetafilePaintEngine::begin(QPaintDevice* device)
     recorder_->begin(writer_->size(), writer_->dpi());
     gdi_ = std::make_unique<GdiState>(*recorder_);
     gdi_->start();
+    backdrop_ = std::make_unique<Backdrop>(writer_->size());
+    deviceClip_.reset();
     clipDirty_ = true;
     return true;
 }
@@ -58,6 +99,7 @@ bool MetafilePaintEngine::end()
 {
     gdi_->finish();
     writer_->data_ = recorder_->finish();
+    backdrop_.reset();
     gdi_.reset();
     recorder_.reset();
     writer_ = nullptr;
@@ -95,9 +137,64 @@ void MetafilePaintEngine::syncClip()
     QPainter* p = painter();
     if (!p->hasClipping()) {
         gdi_->useClip(std::nullopt);
+        deviceClip_.reset();
         return;
     }
-    gdi_->useClip(outwardRect(p->combinedTransform().mapRect(p->clipBoundingRect())));
+    const GdiRect clip = outwardRect(p->combinedTransform().mapRect(p->clipBoundingRect()));
+    gdi_->useClip(clip);
+    deviceClip_ = toQRect(clip);
+}
+
+void MetafilePaintEngine::paintBackdrop(Backdrop::Step step)
+{
+    backdrop_->paint(*state, deviceClip_, std::move(step));
+}
+
+bool MetafilePaintEngine::brushIsTranslucent() const
+{
+    const QBrush& brush = state->brush();
+    if (brush.style() == Qt::NoBrush || brush.style() == Qt::TexturePattern || isGradient(brush))
+        return false;
+    const int alpha = brush.color().alpha();
+    return alpha > 0 && (alpha < 255 || state->opacity() < 1);
+}
+
+QRect MetafilePaintEngine::coveredArea(const QRectF& deviceBounds) const
+{
+    QRect area = toQRect(outwardRect(deviceBounds)).intersected(backdrop_->rect());
+    if (deviceClip_)
+        area = area.intersected(*deviceClip_);
+    return area;
+}
+
+// Over a ground of one colour the fill is the solid colour it makes there,
+// and stays a shape; over anything else, the area it covers is written as
+// the picture the backdrop holds once the fill is painted into it.
+void MetafilePaintEngine::fillTranslucent(const QPainterPath& shape, Backdrop::Step paint)
+{
+    const QTransform t = transform();
+    const QRect area = coveredArea(t.map(shape).boundingRect());
+    const std::optional<QRgb> ground = backdrop_->uniformColor(area);
+    if (!ground) {
+        paintAsPicture(area, std::move(paint));
+        return;
+    }
+    paintBackdrop(std::move(paint));
+    GdiPen none;
+    none.style = penstyle::Null;
+    gdi_->usePen(none);
+    GdiBrush brush = toGdiBrush(state->brush());
+    const int alpha = int(std::lround(state->brush().color().alpha() * state->opacity()));
+    brush.color = blend(brush.color, alpha, *ground);
+    gdi_->useBrush(brush);
+    drawPolygons(devicePolygons(shape, t), shape.fillRule());
+}
+
+void MetafilePaintEngine::paintAsPicture(const QRect& area, Backdrop::Step paint)
+{
+    paintBackdrop(std::move(paint));
+    if (!area.isEmpty())
+        recorder_->stretchDib(toGdiRect(area), backdrop_->copy(area));
 }
 
 void MetafilePaintEngine::usePenAndBrush(bool filled)
@@ -155,18 +252,24 @@ void MetafilePaintEngine::drawRects(const QRectF* rects, int rectCount)
     syncClip();
     const QTransform t = transform();
     for (int i = 0; i < rectCount; ++i) {
-        if (brushIsGradient()) {
-            QPainterPath p;
-            p.addRect(rects[i]);
-            fillWithGradient(p);
-            strokeOutline(p);
+        const QRectF rect = rects[i];
+        const auto paint = [rect](QPainter& backdrop) { backdrop.drawRect(rect); };
+        if (brushIsTranslucent()) {
+            fillTranslucent(rectPath(rect), paint);
+            strokeOutline(rectPath(rect));
             continue;
         }
-        usePenAndBrush(true);
-        if (isAxisAligned(t))
-            recorder_->rectangle(deviceRect(rects[i], t));
-        else
-            recorder_->polygon(t.map(QPolygonF(rects[i])).toPolygon());
+        if (brushIsGradient()) {
+            fillWithGradient(rectPath(rect));
+            strokeOutline(rectPath(rect));
+        } else {
+            usePenAndBrush(true);
+            if (isAxisAligned(t))
+                recorder_->rectangle(deviceRect(rect, t));
+            else
+                recorder_->polygon(t.map(QPolygonF(rect)).toPolygon());
+        }
+        paintBackdrop(paint);
     }
 }
 
@@ -179,6 +282,7 @@ void MetafilePaintEngine::drawLines(const QLineF* lines, int lineCount)
     const QTransform t = transform();
     for (int i = 0; i < lineCount; ++i)
         recorder_->polyline(QPolygon{t.map(lines[i].p1()).toPoint(), t.map(lines[i].p2()).toPoint()});
+    paintBackdrop([all = QVector<QLineF>(lines, lines + lineCount)](QPainter& backdrop) { backdrop.drawLines(all); });
 }
 
 void MetafilePaintEngine::drawEllipse(const QRectF& rect)
@@ -189,16 +293,23 @@ void MetafilePaintEngine::drawEllipse(const QRectF& rect)
     const QTransform t = transform();
     QPainterPath path;
     path.addEllipse(rect);
-    if (brushIsGradient()) {
-        fillWithGradient(path);
+    const auto paint = [rect](QPainter& backdrop) { backdrop.drawEllipse(rect); };
+    if (brushIsTranslucent()) {
+        fillTranslucent(path, paint);
         strokeOutline(path);
         return;
     }
-    usePenAndBrush(true);
-    if (isAxisAligned(t))
-        recorder_->ellipse(deviceRect(rect, t));
-    else
-        drawPolygons(devicePolygons(path, t), Qt::OddEvenFill);
+    if (brushIsGradient()) {
+        fillWithGradient(path);
+        strokeOutline(path);
+    } else {
+        usePenAndBrush(true);
+        if (isAxisAligned(t))
+            recorder_->ellipse(deviceRect(rect, t));
+        else
+            drawPolygons(devicePolygons(path, t), Qt::OddEvenFill);
+    }
+    paintBackdrop(paint);
 }
 
 void MetafilePaintEngine::drawPolygon(const QPointF* points, int pointCount, PolygonDrawMode mode)
@@ -215,20 +326,28 @@ void MetafilePaintEngine::drawPolygon(const QPointF* points, int pointCount, Pol
             return;
         usePenAndBrush(false);
         recorder_->polyline(t.map(poly).toPolygon());
+        paintBackdrop([poly](QPainter& backdrop) { backdrop.drawPolyline(poly); });
         return;
     }
     const Qt::FillRule rule = mode == WindingMode ? Qt::WindingFill : Qt::OddEvenFill;
-    if (brushIsGradient()) {
-        QPainterPath path;
-        path.addPolygon(poly);
-        path.closeSubpath();
-        path.setFillRule(rule);
-        fillWithGradient(path);
+    const auto paint = [poly, rule](QPainter& backdrop) { backdrop.drawPolygon(poly, rule); };
+    QPainterPath path;
+    path.addPolygon(poly);
+    path.closeSubpath();
+    path.setFillRule(rule);
+    if (brushIsTranslucent()) {
+        fillTranslucent(path, paint);
         strokeOutline(path);
         return;
     }
-    usePenAndBrush(true);
-    drawPolygons({t.map(poly).toPolygon()}, rule);
+    if (brushIsGradient()) {
+        fillWithGradient(path);
+        strokeOutline(path);
+    } else {
+        usePenAndBrush(true);
+        drawPolygons({t.map(poly).toPolygon()}, rule);
+    }
+    paintBackdrop(paint);
 }
 
 void MetafilePaintEngine::drawPath(const QPainterPath& path)
@@ -236,6 +355,13 @@ void MetafilePaintEngine::drawPath(const QPainterPath& path)
     if (!visible() || path.isEmpty())
         return;
     syncClip();
+    const auto paint = [path](QPainter& backdrop) { backdrop.drawPath(path); };
+    if (brushIsTranslucent()) {
+        fillTranslucent(path, paint);
+        strokeOutline(path);
+        return;
+    }
+    paintBackdrop(paint);
     if (brushIsGradient()) {
         fillWithGradient(path);
         strokeOutline(path);
@@ -267,6 +393,12 @@ void MetafilePaintEngine::drawImage(const QRectF& r, const QImage& image, const 
     if (!visible() || image.isNull())
         return;
     syncClip();
+    const auto paint = [r, image, sr](QPainter& backdrop) { backdrop.drawImage(r, image, sr); };
+    if (state->opacity() < 1 || hasTransparentPixels(image)) {
+        paintAsPicture(coveredArea(transform().mapRect(r)), paint);
+        return;
+    }
+    paintBackdrop(paint);
     const GdiRect dest = deviceRect(r, transform());
     if (dest.right == dest.left || dest.bottom == dest.top)
         return;
@@ -325,6 +457,10 @@ void MetafilePaintEngine::drawTextItem(const QPointF& p, const QTextItem& textIt
     const QRectF box(p.x(), p.y() - metrics.ascent(), metrics.horizontalAdvance(text),
                      metrics.ascent() + metrics.descent());
     recorder_->textOut(t.map(p).toPoint(), text, advances, outwardRect(t.mapRect(box)));
+    paintBackdrop([p, text, font](QPainter& backdrop) {
+        backdrop.setFont(font);
+        backdrop.drawText(p, text);
+    });
 }
 
 }  // namespace metafile

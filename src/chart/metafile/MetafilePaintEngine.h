@@ -3,13 +3,18 @@
 // polygons, rectangles, ellipses, paths, text items and pictures and records
 // each as the metafile's own drawing record, so the file stays vector and
 // its text stays text. Gradients become bands of solid colour, pictures
-// bitmap records.
+// bitmap records. What lets the drawing beneath show through (a translucent
+// fill, a picture with transparent pixels) is written as what it makes over
+// that drawing, which a Backdrop keeps: a fill over one colour as the
+// solid colour it makes, anything else as a picture of the area.
+#include "chart/metafile/Backdrop.h"
 #include "chart/metafile/GdiRecorder.h"
 #include "chart/metafile/GdiState.h"
 
 #include <QPaintEngine>
 
 #include <memory>
+#include <optional>
 
 namespace metafile {
 
@@ -52,9 +57,22 @@ private:
     void strokeOutline(const QPainterPath& shape);
     void drawPolygons(const QVector<QPolygon>& polygons, Qt::FillRule rule);
 
+    // Paints `step` into the backdrop in the painter's state and our clip.
+    void paintBackdrop(Backdrop::Step step);
+    bool brushIsTranslucent() const;
+    // The device pixels a drawing of these device bounds can change.
+    QRect coveredArea(const QRectF& deviceBounds) const;
+    // Writes the fill of `shape`, whose brush is translucent; `paint` draws
+    // the same into the backdrop.
+    void fillTranslucent(const QPainterPath& shape, Backdrop::Step paint);
+    // Writes what `paint` makes of `area` in the backdrop as a picture.
+    void paintAsPicture(const QRect& area, Backdrop::Step paint);
+
     MetafileWriter* writer_ = nullptr;
     std::unique_ptr<GdiRecorder> recorder_;
     std::unique_ptr<GdiState> gdi_;
+    std::unique_ptr<Backdrop> backdrop_;
+    std::optional<QRect> deviceClip_;  // the clip written, in device pixels
     bool clipDirty_ = true;
 };
 

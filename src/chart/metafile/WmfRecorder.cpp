@@ -1,9 +1,12 @@
 #include "chart/metafile/WmfRecorder.h"
 
 #include "chart/metafile/AnsiText.h"
+#include "chart/metafile/CharsetRuns.h"
 #include "chart/metafile/DibEncoding.h"
 
 #include <algorithm>
+#include <cmath>
+#include <stdexcept>
 
 namespace metafile {
 
@@ -20,6 +23,8 @@ void WmfRecorder::begin(const QSize& size, int dpi)
 {
     restart(dpi);
     largestRecordWords_ = 0;
+    fonts_.clear();
+    selectedFont_ = -1;
 
     // Placeable header: key, handle, bounding box, units per inch, reserved,
     // checksum (patched once the box is written).
@@ -109,6 +114,13 @@ int WmfRecorder::createBrush(const GdiBrush& brush)
 
 int WmfRecorder::createFont(const GdiFont& font)
 {
+    const int handle = writeFont(font, charset::Ansi);
+    fonts_[handle] = font;
+    return handle;
+}
+
+int WmfRecorder::writeFont(const GdiFont& font, std::uint8_t charset)
+{
     const int start = startRecord(meta::CreateFontIndirect);
     out_.i16(clamp16(font.height));
     out_.i16(0);
@@ -118,7 +130,7 @@ int WmfRecorder::createFont(const GdiFont& font)
     out_.u8(font.italic ? 1 : 0);
     out_.u8(font.underline ? 1 : 0);
     out_.u8(font.strikeOut ? 1 : 0);
-    out_.u8(0);  // ANSI_CHARSET: the strings are in the western code page
+    out_.u8(charset);
     out_.u8(0);
     out_.u8(0);
     out_.u8(4);  // ANTIALIASED_QUALITY
@@ -133,12 +145,22 @@ int WmfRecorder::createFont(const GdiFont& font)
 void WmfRecorder::selectObject(int handle)
 {
     record16(meta::SelectObject, {handle});
+    if (fonts_.count(handle))
+        selectedFont_ = handle;
+}
+
+void WmfRecorder::selectStockObject(std::uint32_t)
+{
+    throw std::logic_error("metafile: standard metafiles have no stock objects");
 }
 
 void WmfRecorder::deleteObject(int handle)
 {
     handles_.release(handle);
     record16(meta::DeleteObject, {handle});
+    fonts_.erase(handle);
+    if (selectedFont_ == handle)
+        selectedFont_ = -1;
 }
 
 void WmfRecorder::setTextColor(QRgb color)
@@ -237,10 +259,47 @@ void WmfRecorder::ellipse(const GdiRect& r)
     reversedRect(meta::Ellipse, r);
 }
 
+// Runs of other character sets are written one after the other along the
+// baseline, each with a font of its set that lives for that run only.
 void WmfRecorder::textOut(const QPoint& origin, const QString& text, const QVector<int>& advances,
                           const GdiRect&)
 {
-    const QByteArray bytes = toWindows1252(text);
+    const auto found = fonts_.find(selectedFont_);
+    const GdiFont font = found != fonts_.end() ? found->second : GdiFont{};
+    const double angle = font.escapement * M_PI / 1800.0;
+    double along = 0;  // from the origin along the baseline
+    int unit = 0;      // of the text
+    for (const CharsetRun& run : charsetRuns(text)) {
+        QVector<int> runAdvances;
+        int runWidth = 0;
+        for (int units : run.units) {
+            int advance = 0;
+            for (int i = 0; i < units; ++i, ++unit)
+                advance += unit < advances.size() ? advances[unit] : 0;
+            runAdvances.push_back(advance);
+            runWidth += advance;
+        }
+        const QPoint at = origin + QPoint(int(std::lround(along * std::cos(angle))),
+                                          int(std::lround(-along * std::sin(angle))));
+        if (run.charset == charset::Ansi) {
+            extTextOut(at, run.bytes, runAdvances);
+        } else {
+            GdiFont runFont = font;
+            if (run.charset == charset::Symbol)
+                runFont.faceName = SymbolFace;
+            const int handle = writeFont(runFont, run.charset);
+            record16(meta::SelectObject, {handle});
+            extTextOut(at, run.bytes, runAdvances);
+            if (selectedFont_ >= 0)
+                record16(meta::SelectObject, {selectedFont_});
+            deleteObject(handle);
+        }
+        along += runWidth;
+    }
+}
+
+void WmfRecorder::extTextOut(const QPoint& origin, const QByteArray& bytes, const QVector<int>& advances)
+{
     const int start = startRecord(meta::ExtTextOut);
     out_.i16(clamp16(origin.y()));
     out_.i16(clamp16(origin.x()));

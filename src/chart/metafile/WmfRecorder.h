@@ -4,6 +4,8 @@
 // extent, the drawing records and the end record. Coordinates are 16-bit.
 #include "chart/metafile/EncodingRecorder.h"
 
+#include <map>
+
 namespace metafile {
 
 namespace meta {
@@ -50,6 +52,8 @@ public:
     int createFont(const GdiFont& font) override;
     void selectObject(int handle) override;
     void deleteObject(int handle) override;
+    bool hasStockObjects() const override { return false; }
+    void selectStockObject(std::uint32_t object) override;
 
     void setTextColor(QRgb color) override;
     void setBkColor(QRgb color) override;
@@ -71,6 +75,9 @@ public:
     void stretchDib(const GdiRect& dest, const QImage& image) override;
 
 private:
+    int writeFont(const GdiFont& font, std::uint8_t charset);
+    // One run of 8-bit text at `origin` with the advance of each byte.
+    void extTextOut(const QPoint& origin, const QByteArray& bytes, const QVector<int>& advances);
     int startRecord(std::uint16_t function);
     void endRecord(int start);
     void record16(std::uint16_t function, std::initializer_list<int> params);
@@ -80,6 +87,8 @@ private:
     void reversedRect(std::uint16_t function, const GdiRect& r);
 
     int largestRecordWords_ = 0;
+    std::map<int, GdiFont> fonts_;  // live fonts by handle
+    int selectedFont_ = -1;
 };
 
 }  // namespace metafile

@@ -1,0 +1,24 @@
+#include "picture/Picture.h"
+
+#include <QPainter>
+
+namespace picture {
+
+QImage Picture::ToImage(QSize size) const
+{
+    if (size.isEmpty())
+        size = Size();
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    Draw(p, QRectF(QPointF(0, 0), QSizeF(size)));
+    p.end();
+    return image;
+}
+
+void BitmapPicture::Draw(QPainter& painter, const QRectF& target) const
+{
+    painter.drawImage(target, image_);
+}
+
+}  // namespace picture

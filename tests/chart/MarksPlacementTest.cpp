@@ -1,0 +1,182 @@
+// Where marks stand: room is left for them as they are placed, also when
+// they are moved up clear of each other, and only the points in view have
+// one after a zoom or a scroll.
+#include "chart/BarSeries.h"
+#include "chart/Chart.h"
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QPainter>
+
+#include <cmath>
+#include <functional>
+
+using namespace chart;
+
+namespace {
+
+const QColor kMarkBack(255, 255, 0);
+const QColor kTitle(0, 0, 255);
+
+// The graph window's histogram, titled, with marks.
+class MarksPlacement : public ::testing::Test {
+protected:
+    MarksPlacement()
+    {
+        c.Color = QColor(Qt::white);
+        c.BevelOuter = bvNone;
+        c.Legend.Visible = false;
+        c.MarginTop = 10;
+        c.MarginRight = 15;
+        c.MarginBottom = 3;
+        c.BackWall.Brush.Style = bsClear;
+        c.Title.Visible = true;
+        c.Title.Font.Color = kTitle;
+        c.Title.SetText("Histogram");
+        c.BottomAxis.Title.Caption = "Diameter";
+        c.LeftAxis.Title.Caption = "Count";
+        for (TChartAxis* a : {&c.BottomAxis, &c.LeftAxis}) {
+            a->AxisValuesFormat = "###0.###";
+            a->Grid.Visible = false;
+        }
+        bar = new TBarSeries;
+        bar->ValueFormat = "###0.###";
+        bar->Marks.Visible = true;
+        bar->Marks.Color = kMarkBack;
+        c.AddSeries(bar);
+    }
+
+    // Classes of a bell-shaped population of the given number of grains.
+    void Classes(int classes, double grains)
+    {
+        std::vector<double> weights;
+        double total = 0;
+        for (int i = 0; i < classes; ++i) {
+            const double a = (i - (classes - 1) / 2.0) / (classes / 6.0);
+            weights.push_back(std::exp(-a * a / 2));
+            total += weights.back();
+        }
+        for (int i = 0; i < classes; ++i)
+            bar->AddXY(i * 0.1 + 0.05, std::round(grains * weights[i] / total));
+    }
+
+    QImage Draw()
+    {
+        QImage img(442, 331, QImage::Format_RGB32);
+        img.fill(Qt::white);
+        QPainter p(&img);
+        c.Draw(p, img.rect());
+        return img;
+    }
+
+    static int CountOf(const QImage& img, const QColor& colour, const QRect& within)
+    {
+        int n = 0;
+        const QRect r = within & img.rect();
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            for (int x = r.left(); x <= r.right(); ++x)
+                n += img.pixelColor(x, y) == colour;
+        return n;
+    }
+
+    TChart c;
+    TBarSeries* bar = nullptr;
+};
+
+}  // namespace
+
+TEST_F(MarksPlacement, StaggeredMarksOfManyGrainsStayInsideThePlotBelowTheTitle)
+{
+    Classes(20, 1e5);
+    ASSERT_TRUE(bar->AutoMarkPosition());
+    // Also with the count axis upside down: the marks hang below the bars.
+    c.LeftAxis.Inverted = true;
+    const QImage inverted = Draw();
+    EXPECT_GT(CountOf(inverted, kMarkBack, c.ChartRect), 0);
+    EXPECT_EQ(CountOf(inverted, kMarkBack, QRect(0, c.ChartRect.bottom() + 1, inverted.width(), inverted.height())), 0);
+    c.LeftAxis.Inverted = false;
+
+    const QImage img = Draw();
+    const QRect& plot = c.ChartRect;
+    ASSERT_GT(CountOf(img, kMarkBack, plot), 0);
+    EXPECT_EQ(CountOf(img, kMarkBack, QRect(0, 0, img.width(), plot.top())), 0) << "no mark above the plot";
+    EXPECT_EQ(CountOf(img, kMarkBack, QRect(0, plot.bottom() + 1, img.width(), img.height())), 0);
+    // The title keeps all its letters.
+    bar->Marks.Visible = false;
+    const QImage unmarked = Draw();
+    EXPECT_EQ(CountOf(img, kTitle, QRect(0, 0, img.width(), plot.top())),
+              CountOf(unmarked, kTitle, QRect(0, 0, img.width(), c.ChartRect.top())));
+}
+
+TEST_F(MarksPlacement, AutoMarkPositionLiftsOverlappingMarksAndTheAxisMakesRoomForThem)
+{
+    Classes(20, 1e5);
+    std::vector<double> tops;
+    for (bool lift : {false, true}) {
+        bar->AutoMarkPosition = lift;
+        const QImage img = Draw();
+        // The highest mark's ground, over the tallest bar.
+        int top = img.height();
+        for (int y = 0; y < img.height() && top == img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x)
+                if (img.pixelColor(x, y) == kMarkBack) {
+                    top = y;
+                    break;
+                }
+        tops.push_back(c.LeftAxis.CalcPosValue(bar->YValues.MaxValue()) - top);
+        EXPECT_GE(top, c.ChartRect.top()) << lift;
+    }
+    // Lifted marks stand higher above the tallest bar than one mark does.
+    EXPECT_GT(tops[1], tops[0] + 10);
+}
+
+TEST_F(MarksPlacement, AfterAZoomOrAScrollOnlyThePointsInViewHaveMarks)
+{
+    struct Case {
+        const char* name;
+        std::function<void(TChart&)> move;
+    };
+    // The third to the sixth class.
+    auto classes = [](TChart& c) {
+        return QRect(QPoint(c.BottomAxis.CalcXPosValue(0.2), c.ChartRect.top()),
+                     QPoint(c.BottomAxis.CalcXPosValue(0.6), c.ChartRect.bottom()));
+    };
+    const std::vector<Case> cases = {
+        {"zoomed across", [&](TChart& c) {
+             c.Zoom.Direction = tzdHorizontal;
+             c.ZoomRect(classes(c));
+         }},
+        {"zoomed both ways: the tall bars reach out of view", [&](TChart& c) {
+             c.Zoom.Direction = tzdBoth;
+             QRect r = classes(c);
+             r.setTop(c.LeftAxis.CalcYPosValue(200));
+             c.ZoomRect(r);
+         }},
+        {"scrolled by three classes",
+         [](TChart& c) { c.ScrollBy(c.BottomAxis.CalcXPosValue(0) - c.BottomAxis.CalcXPosValue(0.3), 0); }},
+    };
+    for (const Case& k : cases) {
+        bar->Clear();
+        c.UndoZoom();
+        Classes(10, 1000);
+        Draw();
+        k.move(c);
+        const QImage img = Draw();
+        const QRect& plot = c.ChartRect;
+        const TChartAxis& h = c.BottomAxis;
+        int inView = 0;
+        for (int i = 0; i < bar->Count(); ++i)
+            inView += bar->XValues[i] >= h.IMinimum() && bar->XValues[i] <= h.IMaximum();
+        ASSERT_GT(inView, 0) << k.name;
+        ASSERT_LT(inView, bar->Count()) << k.name;
+        EXPECT_GT(CountOf(img, kMarkBack, plot), 0) << k.name;
+        // The marks of the bars at the ends of the view may reach a little
+        // past its sides; those of the bars out of view would stand further out.
+        const int slack = 8;
+        EXPECT_EQ(CountOf(img, kMarkBack, QRect(0, 0, plot.left() - slack, img.height())), 0) << k.name;
+        EXPECT_EQ(CountOf(img, kMarkBack, QRect(plot.right() + slack, 0, img.width(), img.height())), 0) << k.name;
+        EXPECT_EQ(CountOf(img, kMarkBack, QRect(0, 0, img.width(), plot.top())), 0) << k.name;
+        EXPECT_EQ(CountOf(img, kMarkBack, QRect(0, plot.bottom() + 1, img.width(), img.height())), 0) << k.name;
+    }
+}
