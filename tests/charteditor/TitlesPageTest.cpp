@@ -114,7 +114,13 @@ TEST_F(TitlesPage, EachKeystrokeInTheMemoRewritesTheLines)
     editortest::EditHistogram([](TfrmUrediGraf& editor) {
         TChartTitle& title = editor.Chart().Title;
         QPlainTextEdit* memo = editor.Titles().ChartTitleText;
-        Press(editor, "Title");
+        // Loaded and written back, the lines stay as they were, a last empty one too.
+        for (const QStringList& lines : {QStringList{"a", ""}, QStringList{""}, QStringList{"a", "b"}, QStringList()}) {
+            title.Text = lines;
+            Press(editor, "Title");
+            editor.Titles().ChartTitleAdjustFrame->click();
+            EXPECT_EQ(title.Text(), lines) << lines.join('|').toStdString();
+        }
         memo->setFocus();
         memo->selectAll();
         QTest::keyClick(memo, Qt::Key_Backspace);

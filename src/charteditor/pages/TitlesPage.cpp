@@ -33,9 +33,14 @@ QStringList MemoLines(const QPlainTextEdit* memo)
     return text.split('\n');
 }
 
+// The lines as MemoLines reads them back: a last line that is empty needs
+// the line break that ends it.
 void ShowMemoLines(QPlainTextEdit* memo, const QStringList& lines)
 {
-    gui::CallNested([memo, &lines] { memo->setPlainText(lines.join('\n')); });
+    QString text = lines.join('\n');
+    if (!lines.isEmpty() && lines.last().isEmpty())
+        text += '\n';
+    gui::CallNested([memo, &text] { memo->setPlainText(text); });
 }
 
 }  // namespace
