@@ -27,7 +27,9 @@ void ShowInteger(IntegerField& field, int value)
 
 void ShowReal(IntegerField& field, double value)
 {
-    field.UpDown->SetPosition(static_cast<int>(std::trunc(std::clamp(value, -1e9, 1e9))));
+    // The up-down keeps to its range anyway; this keeps the cast defined.
+    const double whole = std::isnan(value) ? 0.0 : std::trunc(std::clamp(value, -1e9, 1e9));
+    field.UpDown->SetPosition(static_cast<int>(whole));
     gui::SetText(field.Edit, QString::fromStdString(rt::FloatToStr(value)));
 }
 
