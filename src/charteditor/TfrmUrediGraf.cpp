@@ -22,8 +22,11 @@
 #include "charteditor/PageArea.h"
 #include "charteditor/pages/AxisPage.h"
 #include "charteditor/pages/GeneralPage.h"
+#include "charteditor/pages/LegendPage.h"
+#include "charteditor/pages/PanelPage.h"
 #include "charteditor/pages/SeriesPages.h"
 #include "charteditor/pages/TitlesPage.h"
+#include "charteditor/pages/View3DPage.h"
 #include "gui/HandlerGuard.h"
 #include "gui/NumericKeyPress.h"
 #include "gui/ScreenFonts.h"
@@ -238,6 +241,9 @@ void TfrmUrediGraf::CreateContainers()
     generalPage_ = std::make_unique<charteditor::GeneralPage>(PageControlGeneral, chart_, keys);
     axisPage_ = std::make_unique<charteditor::AxisPage>(PageControlAxis, chart_, keys);
     titlesPage_ = std::make_unique<charteditor::TitlesPage>(PageControlTitles, chart_, keys);
+    legendPage_ = std::make_unique<charteditor::LegendPage>(PageControlLegend, chart_, keys);
+    panelPage_ = std::make_unique<charteditor::PanelPage>(PageControlPanel, chart_, keys);
+    page3D_ = std::make_unique<charteditor::View3DPage>(PageControl3D, chart_);
 }
 
 void TfrmUrediGraf::CreateChartPageTable()
@@ -253,9 +259,9 @@ void TfrmUrediGraf::CreateChartPageTable()
         {"SubTitle", PageControlTitles, [this] { LoadTitlePage(chart_.SubTitle); }, PageId::SubTitle},
         {"SubFoot", PageControlTitles, [this] { LoadTitlePage(chart_.SubFoot); }, PageId::SubFoot},
         {"Footer", PageControlTitles, [this] { LoadTitlePage(chart_.Foot); }, PageId::Footer},
-        {"Legend", PageControlLegend, nullptr, PageId::Legend},
-        {"Panel", PageControlPanel, nullptr, PageId::Panel},
-        {"3D", PageControl3D, nullptr, PageId::View3D},
+        {"Legend", PageControlLegend, [this] { LoadLegendPage(); }, PageId::Legend},
+        {"Panel", PageControlPanel, [this] { LoadPanelPage(); }, PageId::Panel},
+        {"3D", PageControl3D, [this] { Load3DPage(); }, PageId::View3D},
         {"Export", PageControlExport, nullptr, PageId::Export},
         {"Print", PageControlPrint, nullptr, PageId::Print},
     };
@@ -354,6 +360,12 @@ void TfrmUrediGraf::LoadGeneralPage() { generalPage_->LoadGeneralPage(); }
 void TfrmUrediGraf::LoadAxisPage(chart::TChartAxis& axis) { axisPage_->LoadAxisPage(axis); }
 
 void TfrmUrediGraf::LoadTitlePage(chart::TChartTitle& block) { titlesPage_->LoadTitlePage(block); }
+
+void TfrmUrediGraf::LoadLegendPage() { legendPage_->LoadLegendPage(); }
+
+void TfrmUrediGraf::LoadPanelPage() { panelPage_->LoadPanelPage(); }
+
+void TfrmUrediGraf::Load3DPage() { page3D_->Load3DPage(); }
 
 void TfrmUrediGraf::Close1Click() { close(); }
 

@@ -35,9 +35,12 @@ class TChartTitle;
 namespace charteditor {
 class AxisPage;
 class GeneralPage;
+class LegendPage;
 class PageArea;
+class PanelPage;
 class SeriesPages;
 class TitlesPage;
+class View3DPage;
 }  // namespace charteditor
 
 class TfrmUrediGraf : public QDialog {
@@ -79,6 +82,10 @@ public:
     charteditor::GeneralPage& General() { return *generalPage_; }
     charteditor::AxisPage& Axis() { return *axisPage_; }
     charteditor::TitlesPage& Titles() { return *titlesPage_; }
+    // The Legend, Panel and 3D pages with their controls and appliers.
+    charteditor::LegendPage& Legend() { return *legendPage_; }
+    charteditor::PanelPage& Panel() { return *panelPage_; }
+    charteditor::View3DPage& Page3D() { return *page3D_; }
 
     // Handlers.
     // Fills the option lists; runs when the window is first shown.
@@ -95,6 +102,9 @@ public:
     void LoadGeneralPage();
     void LoadAxisPage(chart::TChartAxis& axis);
     void LoadTitlePage(chart::TChartTitle& block);
+    void LoadLegendPage();
+    void LoadPanelPage();
+    void Load3DPage();
 
     // The "Series" node, parent of one node per series.
     QTreeWidgetItem* SeriesNode() const;
@@ -125,6 +135,9 @@ private:
     std::unique_ptr<charteditor::GeneralPage> generalPage_;
     std::unique_ptr<charteditor::AxisPage> axisPage_;
     std::unique_ptr<charteditor::TitlesPage> titlesPage_;
+    std::unique_ptr<charteditor::LegendPage> legendPage_;
+    std::unique_ptr<charteditor::PanelPage> panelPage_;
+    std::unique_ptr<charteditor::View3DPage> page3D_;
     std::vector<ChartPage> chartPages_;
     bool shown_ = false;
 };

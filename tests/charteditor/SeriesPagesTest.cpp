@@ -360,11 +360,12 @@ TEST_F(OtherSeriesPages, TheTwentyTwoSeriesFieldsPassTheirKeysThroughTheFilter)
         QTest::keyClicks(edit, "a2");
         EXPECT_EQ(edit->text(), "12") << name;
     }
-    qsizetype seriesEdits = 0;
-    for (QGroupBox* page : {editor.LineSerGroupBox, editor.PointSerGroupBox, editor.BarSerGroupBox,
-                            editor.BubbleSerGroupBox, editor.ArrowSerGroupBox})
+    size_t seriesEdits = 0;
+    for (QWidget* page : {static_cast<QWidget*>(editor.LineSerGroupBox), static_cast<QWidget*>(editor.PointSerGroupBox),
+                          static_cast<QWidget*>(editor.BarSerGroupBox), static_cast<QWidget*>(editor.BubbleSerGroupBox),
+                          static_cast<QWidget*>(editor.ArrowSerGroupBox)})
         seriesEdits += page->findChildren<gui::LabeledEdit*>().size();
-    EXPECT_EQ(seriesEdits, 24);
+    EXPECT_EQ(seriesEdits, 24u);
 }
 
 }  // namespace
