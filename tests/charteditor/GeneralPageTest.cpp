@@ -2,9 +2,9 @@
 // opened on a histogram's graph window.
 #include <gtest/gtest.h>
 
-#include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QRadioButton>
 
 #include "EditorTestSupport.h"
@@ -22,6 +22,12 @@ using editortest::Choose;
 using editortest::Press;
 using editortest::TypeOver;
 using Kind = gui::ScriptedDialogs::Kind;
+
+// The radio button of item index in "Allow Scroll".
+QRadioButton* ScrollItem(const charteditor::GeneralPage& page, int index)
+{
+    return page.rgAllowScroll->Box->findChildren<QRadioButton*>().at(index);
+}
 
 QStringList Entries(const QComboBox* list)
 {
@@ -100,8 +106,9 @@ TEST_F(GeneralPage, ShowsTheChartsSettingsAndFillsItsListsOnce)
         EXPECT_TRUE(page.ChartZoomPenVisible->isChecked());
         EXPECT_EQ(page.ChartZoomPenColor->Color(), QColor(Qt::red));
         EXPECT_EQ(page.ChartZoomPenWidth->Edit->text(), "3");
-        EXPECT_EQ(page.rgAllowScrollItems->checkedId(), 1);
-        EXPECT_EQ(page.rgAllowScrollItems->checkedButton()->text(), "Horizontal");
+        EXPECT_EQ(page.rgAllowScroll->ItemIndex(), 1);
+        EXPECT_TRUE(ScrollItem(page, 1)->isChecked());
+        EXPECT_EQ(ScrollItem(page, 1)->text(), "Horizontal");
         EXPECT_EQ(page.ChartZoomPenWidth->UpDown->objectName(), "UpDown25");
         EXPECT_EQ(page.ChartZoomPenWidth->UpDown->Min(), 1);
     });
@@ -132,7 +139,7 @@ TEST_F(GeneralPage, MiddleInTheButtonListSetsItAndRewritesTheOtherSix)
         dialogs->QueueColor(Qt::blue);
         page.ChartZoomPenColor->click();
         TypeOver(page.ChartZoomPenWidth->Edit, "4");
-        page.rgAllowScrollItems->button(2)->click();
+        ScrollItem(page, 2)->click();
         EXPECT_EQ(chart.AllowPanning(), chart::pmVertical);
         chart.Zoom.Allow = false;
         chart.Zoom.Pen.Width = 1;
@@ -201,7 +208,7 @@ TEST_F(GeneralPage, WithTheMiddleButtonChosenTheMiddleButtonScrollsAndTheRightDo
 {
     OnGeneralPage([](TfrmUrediGraf& editor, charteditor::GeneralPage& page, chart::TChart& chart) {
         Choose(page.ChartScrollMouseButton, "Middle");
-        page.rgAllowScrollItems->button(1)->click();  // "Horizontal"
+        ScrollItem(page, 1)->click();  // "Horizontal"
         chart::ChartView& view = ViewOf(editor);
         view.repaint();
         const double bottomMin = chart.BottomAxis.Minimum();

@@ -36,22 +36,22 @@ void AxisPage::LoadAxisPage(const chart::TChartAxis& axis)
     AxisMinimum->setText(AxisLimitText(axis.Minimum()));
     gui::SetChecked(AxisAutomaticMinimum, axis.AutomaticMinimum());
     gui::SetChecked(AxisMinimumRound, axis.MinimumRound());
-    ShowInteger(*AxisMinimumOffset, axis.MinimumOffset());
+    AxisMinimumOffset->LoadPositionAndText(axis.MinimumOffset());
     AxisMaximum->setText(AxisLimitText(axis.Maximum()));
     gui::SetChecked(AxisAutomaticMaximum, axis.AutomaticMaximum());
     gui::SetChecked(AxisMaximumRound, axis.MaximumRound());
-    ShowInteger(*AxisMaximumOffset, axis.MaximumOffset());
+    AxisMaximumOffset->LoadPositionAndText(axis.MaximumOffset());
 
     // "Title".
     gui::SetText(AxisTitleCaption, axis.Title.Caption());
-    ShowInteger(*AxisTitleAngle, axis.Title.Angle());
-    ShowInteger(*AxisTitleSize, axis.TitleSize());
+    AxisTitleAngle->LoadPositionAndText(axis.Title.Angle());
+    AxisTitleSize->LoadPositionAndText(axis.TitleSize());
     gui::SetChecked(AxisTitleVisible, axis.Title.Visible());
     ShowPen(*AxisTitlePen, axis.Title.Frame);
     ShowShadow(*AxisTitleShadow, axis.Title.Shadow);
     AxisTitleColor->SetColor(axis.Title.Color());
     gui::SetChecked(AxisTitleTransparent, axis.Title.Transparent());
-    ShowInteger(*AxisTitleTransparency, axis.Title.Transparency());
+    AxisTitleTransparency->LoadPositionAndText(axis.Title.Transparency());
     ShowFont(*AxisTitleFont, axis.Title.Font);
 
     // "Labels".
@@ -60,9 +60,9 @@ void AxisPage::LoadAxisPage(const chart::TChartAxis& axis)
     gui::SetChecked(AxisRoundFirstLabel, axis.RoundFirstLabel());
     gui::SetChecked(AxisLabelsOnAxis, axis.LabelsOnAxis());
     gui::SetChecked(AxisLabelsAlternate, axis.LabelsAlternate());
-    ShowInteger(*AxisLabelsSize, axis.LabelsSize());
-    ShowInteger(*AxisLabelsAngle, axis.LabelsAngle());
-    ShowInteger(*AxisLabelsSeparation, axis.LabelsSeparation());
+    AxisLabelsSize->LoadPositionAndText(axis.LabelsSize());
+    AxisLabelsAngle->LoadPositionAndText(axis.LabelsAngle());
+    AxisLabelsSeparation->LoadPositionAndText(axis.LabelsSeparation());
     ShowOptionText(AxisLabelStyle, EnumNames<TAxisLabelStyle>().value(axis.LabelStyle()));
     ShowOptionText(AxisValuesFormat, axis.AxisValuesFormat());
     gui::SetChecked(AxisLabelsExponent, axis.LabelsExponent());
@@ -72,19 +72,19 @@ void AxisPage::LoadAxisPage(const chart::TChartAxis& axis)
     // "Ticks".
     ShowPen(*AxisAxis, axis.Axis);
     ShowPen(*AxisTicks, axis.Ticks);
-    ShowInteger(*AxisTickLength, axis.TickLength());
+    AxisTickLength->LoadPositionAndText(axis.TickLength());
     gui::SetChecked(AxisTickOnLabelsOnly, axis.TickOnLabelsOnly());
     ShowPen(*AxisTicksInner, axis.TicksInner);
-    ShowInteger(*AxisTickInnerLength, axis.TickInnerLength());
+    AxisTickInnerLength->LoadPositionAndText(axis.TickInnerLength());
     ShowPen(*AxisMinorTicks, axis.MinorTicks);
-    ShowInteger(*AxisMinorTickLength, axis.MinorTickLength());
-    ShowInteger(*AxisMinorTickCount, axis.MinorTickCount());
+    AxisMinorTickLength->LoadPositionAndText(axis.MinorTickLength());
+    AxisMinorTickCount->LoadPositionAndText(axis.MinorTickCount());
 
     // "Grid".
     ShowPen(*AxisGrid, axis.Grid);
     gui::SetChecked(AxisGridCentered, axis.Grid.Centered());
     gui::SetText(AxisGridZPosition, Text(rt::FormatFixed(axis.Grid.ZPosition(), 7, 2)));
-    ShowInteger(*AxisGridDrawEvery, axis.Grid.DrawEvery());
+    AxisGridDrawEvery->LoadPositionAndText(axis.Grid.DrawEvery());
 
     // "Position".
     ShowReal(*AxisPositionPercent, axis.PositionPercent());

@@ -19,12 +19,6 @@
 
 namespace charteditor {
 
-void ShowInteger(IntegerField& field, int value)
-{
-    field.UpDown->SetPosition(value);
-    field.Load(value);
-}
-
 void ShowReal(IntegerField& field, double value)
 {
     // The up-down keeps to its range anyway; this keeps the cast defined.
@@ -37,20 +31,20 @@ void ShowPen(PenGroup& group, const chart::TChartPen& pen)
 {
     group.Load(pen);
     if (group.Width)
-        ShowInteger(*group.Width, pen.Width());
+        group.Width->LoadPositionAndText(pen.Width());
 }
 
 void ShowFont(FontGroup& group, const chart::TChartFont& font)
 {
     group.Load(font);
-    ShowInteger(group.Size, font.Size());
+    group.Size.LoadPositionAndText(font.Size());
 }
 
 void ShowShadow(ShadowGroup& group, const chart::TTeeShadow& shadow)
 {
     group.Load(shadow);
-    ShowInteger(group.HorizSize, shadow.HorizSize());
-    ShowInteger(group.VertSize, shadow.VertSize());
+    group.HorizSize.LoadPositionAndText(shadow.HorizSize());
+    group.VertSize.LoadPositionAndText(shadow.VertSize());
 }
 
 double EditReal(const QLineEdit* edit) { return static_cast<double>(rt::StrToFloat(edit->text().toStdString())); }

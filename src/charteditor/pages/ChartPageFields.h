@@ -1,9 +1,9 @@
 #pragma once
 // What the General, Axis and Titles pages share in showing a value and in
 // reading one back: an integer field shows its value with its up-down set
-// first; a real field shows its up-down at the value's whole part; an
-// option list writes only while one of its entries is selected, its
-// position being the value's ordinal.
+// first (IntegerField::LoadPositionAndText); a real field shows its up-down
+// at the value's whole part; an option list writes only while one of its
+// entries is selected, its position being the value's ordinal.
 #include <QComboBox>
 
 class QLineEdit;
@@ -21,13 +21,10 @@ class IntegerField;
 class PenGroup;
 class ShadowGroup;
 
-// Sets the up-down to value (it keeps to its range), then writes the value
-// as decimal text.
-void ShowInteger(IntegerField& field, int value);
 // Sets the up-down to the value's whole part (truncated, kept to its range),
 // then writes the value as the plain number text.
 void ShowReal(IntegerField& field, double value);
-// A group's controls, their integer fields shown as ShowInteger shows them.
+// A group's controls, their integer fields with their up-downs set first.
 void ShowPen(PenGroup& group, const chart::TChartPen& pen);
 void ShowFont(FontGroup& group, const chart::TChartFont& font);
 void ShowShadow(ShadowGroup& group, const chart::TTeeShadow& shadow);

@@ -1,13 +1,10 @@
 #include "charteditor/pages/GeneralPage.h"
 
-#include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QRadioButton>
 #include <QTabWidget>
-#include <QVBoxLayout>
 
 #include "chart/Chart.h"
 #include "charteditor/EditorState.h"
@@ -44,17 +41,9 @@ GeneralPage::GeneralPage(QTabWidget* page, chart::TChart& chart, const gui::KeyP
 
     QWidget* scroll = AddTab(page, "Scroll");
     QGridLayout* s = FormGrid(scroll);
-    rgAllowScroll = MakeGroupBox(scroll, "rgAllowScroll", "Allow Scroll");
-    auto* items = new QVBoxLayout(rgAllowScroll);
-    rgAllowScrollItems = new QButtonGroup(rgAllowScroll);
-    const char* const captions[] = {"None", "Horizontal", "Vertical", "Both"};
-    for (int i = 0; i < 4; ++i) {
-        auto* button = new QRadioButton(captions[i], rgAllowScroll);
-        button->setObjectName(QStringLiteral("rgAllowScroll%1").arg(i));
-        items->addWidget(button);
-        rgAllowScrollItems->addButton(button, i);
-    }
-    AddFormRow(s, rgAllowScroll);
+    rgAllowScroll = std::make_unique<RadioGroup>(scroll, "rgAllowScroll", "Allow Scroll",
+                                                 QStringList{"None", "Horizontal", "Vertical", "Both"});
+    AddFormRow(s, rgAllowScroll->Box);
     ChartScrollMouseButton = MakeOptionList(scroll, "ChartScrollMouseButton");
     AddFormRow(s, MakeCaption(scroll, "Mause Button:", ChartScrollMouseButton), ChartScrollMouseButton);
     EndForm(s);
@@ -72,8 +61,7 @@ void GeneralPage::Bind()
     BindClick(ChartZoomPenColor, change);
     BindChange(ChartZoomPenWidth->Edit, change);
     BindSelect(ChartZoomDirection, change);
-    QObject::connect(rgAllowScrollItems, &QButtonGroup::idClicked, rgAllowScroll,
-                     gui::Guarded([this] { ChartGeneralChange(rgAllowScroll); }));
+    rgAllowScroll->OnClick([this] { ChartGeneralChange(rgAllowScroll->Box); });
     BindSelect(ChartScrollMouseButton, change);
 }
 
@@ -84,8 +72,7 @@ void GeneralPage::LoadGeneralPage()
     gui::SetChecked(ChartZoomPenVisible, chart_.Zoom.Pen.Visible());
     ChartZoomPenColor->SetColor(chart_.Zoom.Pen.Color());
     ChartZoomPenWidth->Load(chart_.Zoom.Pen.Width());
-    if (QAbstractButton* item = rgAllowScrollItems->button(chart_.AllowPanning()))
-        item->setChecked(true);
+    rgAllowScroll->SetItemIndex(chart_.AllowPanning());
     FillDropDownLists();
     ShowOptionText(ChartScrollMouseButton, ChartScrollMouseButton->itemText(chart_.ScrollMouseButton()));
     ShowOptionText(ChartZoomDirection, ChartZoomDirection->itemText(chart_.Zoom.Direction()));
@@ -110,7 +97,7 @@ void GeneralPage::ChartGeneralChange(QObject*)
     chart_.Zoom.Pen.Visible = ChartZoomPenVisible->isChecked();
     chart_.Zoom.Pen.Color = ChartZoomPenColor->Color();
     chart_.Zoom.Pen.Width = ChartZoomPenWidth->Value();
-    const int panning = rgAllowScrollItems->checkedId();
+    const int panning = rgAllowScroll->ItemIndex();
     if (panning >= 0)
         chart_.AllowPanning = static_cast<TPanningMode>(panning);
     TMouseButton button;

@@ -7,8 +7,8 @@
 #include <memory>
 
 #include "charteditor/groups/IntegerField.h"
+#include "charteditor/groups/RadioGroup.h"
 
-class QButtonGroup;
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
@@ -40,8 +40,7 @@ public:
     gui::ColorButton* ChartZoomPenColor;
     std::unique_ptr<IntegerField> ChartZoomPenWidth;  // its up-down is UpDown25
     QComboBox* ChartZoomDirection;
-    QGroupBox* rgAllowScroll;
-    QButtonGroup* rgAllowScrollItems;  // 0 "None" .. 3 "Both"
+    std::unique_ptr<RadioGroup> rgAllowScroll;  // 0 "None" .. 3 "Both"
     QComboBox* ChartScrollMouseButton;
 
 private:

@@ -161,9 +161,9 @@ void TitlesPage::LoadTitlePage(const chart::TChartTitle& block)
     ShowMemoLines(ChartTitleText, block.Text());
     ChartTitleColor->SetColor(block.Color());
     gui::SetChecked(ChartTitleTransparent, block.Transparent());
-    ShowInteger(*ChartTitleTransparency, block.Transparency());
+    ChartTitleTransparency->LoadPositionAndText(block.Transparency());
     ShowOptionText(ChartTitleBevel, EnumNames<TBevelCut>().value(block.Bevel()));
-    ShowInteger(*ChartTitleBevelWidth, block.BevelWidth());
+    ChartTitleBevelWidth->LoadPositionAndText(block.BevelWidth());
     EnableBevelWidth(block.Bevel() != bvNone);
     ShowPen(*ChartTitleFrame, block.Frame);
     ShowFont(*ChartTitleFont, block.Font);
