@@ -11,6 +11,7 @@
 #include "chart/ChartAxis.h"
 #include "charteditor/pages/AxisPage.h"
 #include "charteditor/pages/ChartPageFields.h"
+#include "charteditor/pages/OptionValue.h"
 #include "gui/ColorButton.h"
 #include "gui/HandlerGuard.h"
 #include "gui/LabeledEdit.h"
@@ -27,9 +28,7 @@ void WriteColor(const PenGroup& group, TChartPen& pen) { pen.Color = group.Color
 void WriteWidth(const PenGroup& group, TChartPen& pen) { pen.Width = group.Width->Value(); }
 void WriteStyle(const PenGroup& group, TChartPen& pen)
 {
-    chart::TPenStyle style;
-    if (ChosenValue(group.Style, style))
-        pen.Style = style;
+    WriteSelectedOption(pen.Style, group.Style);
 }
 
 // A font's style from its box, when sender is one of the group's style boxes.
@@ -135,9 +134,7 @@ void AxisPage::WriteLabels(QObject* sender, chart::TChartAxis& axis)
     axis.LabelsSize = AxisLabelsSize->Value();
     axis.LabelsAngle = AxisLabelsAngle->Value();
     axis.LabelsSeparation = AxisLabelsSeparation->Value();
-    chart::TAxisLabelStyle style;
-    if (ChosenValue(AxisLabelStyle, style))
-        axis.LabelStyle = style;
+    WriteSelectedOption(axis.LabelStyle, AxisLabelStyle);
     axis.LabelsExponent = AxisLabelsExponent->isChecked();
     axis.LabelsAlign = AxisLabelsAlign->isChecked() ? chart::alDefault : chart::alOpposite;
     axis.AxisValuesFormat = AxisValuesFormat->currentText();
@@ -189,9 +186,7 @@ void AxisPage::WriteGridAndPosition(chart::TChartAxis& axis)
     axis.StartPosition = EditReal(AxisStartPosition->Edit);
     axis.EndPosition = EditReal(AxisEndPosition->Edit);
     axis.ZPosition = EditReal(AxisZPosition->Edit);
-    chart::TTeeUnits units;
-    if (ChosenValue(AxisPositionUnits, units))
-        axis.PositionUnits = units;
+    WriteSelectedOption(axis.PositionUnits, AxisPositionUnits);
 }
 
 }  // namespace charteditor

@@ -9,6 +9,7 @@
 #include "charteditor/groups/Controls.h"
 #include "charteditor/pages/AxisPage.h"
 #include "charteditor/pages/ChartPageFields.h"
+#include "charteditor/pages/OptionValue.h"
 #include "gui/ColorButton.h"
 #include "gui/HandlerGuard.h"
 #include "gui/LabeledEdit.h"
@@ -63,7 +64,7 @@ void AxisPage::LoadAxisPage(const chart::TChartAxis& axis)
     AxisLabelsSize->LoadPositionAndText(axis.LabelsSize());
     AxisLabelsAngle->LoadPositionAndText(axis.LabelsAngle());
     AxisLabelsSeparation->LoadPositionAndText(axis.LabelsSeparation());
-    ShowOptionText(AxisLabelStyle, EnumNames<TAxisLabelStyle>().value(axis.LabelStyle()));
+    ShowOptionText(AxisLabelStyle, OptionName(axis.LabelStyle()));
     ShowOptionText(AxisValuesFormat, axis.AxisValuesFormat());
     gui::SetChecked(AxisLabelsExponent, axis.LabelsExponent());
     gui::SetChecked(AxisLabelsAlign, axis.LabelsAlign() == alDefault);
@@ -91,7 +92,7 @@ void AxisPage::LoadAxisPage(const chart::TChartAxis& axis)
     ShowReal(*AxisStartPosition, axis.StartPosition());
     ShowReal(*AxisEndPosition, axis.EndPosition());
     ShowReal(*AxisZPosition, axis.ZPosition());
-    ShowOptionText(AxisPositionUnits, EnumNames<TTeeUnits>().value(axis.PositionUnits()));
+    ShowOptionText(AxisPositionUnits, OptionName(axis.PositionUnits()));
 }
 
 }  // namespace charteditor

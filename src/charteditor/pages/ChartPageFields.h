@@ -2,10 +2,7 @@
 // What the General, Axis and Titles pages share in showing a value and in
 // reading one back: an integer field shows its value with its up-down set
 // first (IntegerField::LoadPositionAndText); a real field shows its up-down
-// at the value's whole part; an option list writes only while one of its
-// entries is selected, its position being the value's ordinal.
-#include <QComboBox>
-
+// at the value's whole part.
 class QLineEdit;
 
 namespace chart {
@@ -31,16 +28,5 @@ void ShowShadow(ShadowGroup& group, const chart::TTeeShadow& shadow);
 
 // The edit's text read as a real (raises the runtime's conversion error).
 double EditReal(const QLineEdit* edit);
-
-// The value of the list's selected entry; false when no entry is selected.
-template <class Enum>
-bool ChosenValue(const QComboBox* list, Enum& value)
-{
-    const int position = list->currentIndex();
-    if (position < 0)
-        return false;
-    value = static_cast<Enum>(position);
-    return true;
-}
 
 }  // namespace charteditor

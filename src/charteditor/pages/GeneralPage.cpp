@@ -9,7 +9,7 @@
 #include "chart/Chart.h"
 #include "charteditor/EditorState.h"
 #include "charteditor/groups/Controls.h"
-#include "charteditor/pages/ChartPageFields.h"
+#include "charteditor/pages/OptionValue.h"
 #include "charteditor/pages/PageParts.h"
 #include "gui/ColorButton.h"
 #include "gui/HandlerGuard.h"
@@ -100,12 +100,8 @@ void GeneralPage::ChartGeneralChange(QObject*)
     const int panning = rgAllowScroll->ItemIndex();
     if (panning >= 0)
         chart_.AllowPanning = static_cast<TPanningMode>(panning);
-    TMouseButton button;
-    if (ChosenValue(ChartScrollMouseButton, button))
-        chart_.ScrollMouseButton = button;
-    TTeeZoomDirection direction;
-    if (ChosenValue(ChartZoomDirection, direction))
-        chart_.Zoom.Direction = direction;
+    WriteSelectedOption(chart_.ScrollMouseButton, ChartScrollMouseButton);
+    WriteSelectedOption(chart_.Zoom.Direction, ChartZoomDirection);
 }
 
 }  // namespace charteditor

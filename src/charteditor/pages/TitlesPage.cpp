@@ -12,6 +12,7 @@
 #include "charteditor/EditorState.h"
 #include "charteditor/groups/Controls.h"
 #include "charteditor/pages/ChartPageFields.h"
+#include "charteditor/pages/OptionValue.h"
 #include "charteditor/pages/PageParts.h"
 #include "gui/ColorButton.h"
 #include "gui/HandlerGuard.h"
@@ -157,12 +158,12 @@ void TitlesPage::LoadTitlePage(const chart::TChartTitle& block)
     using namespace chart;
     gui::SetChecked(ChartTitleVisible, block.Visible());
     gui::SetChecked(ChartTitleAdjustFrame, block.AdjustFrame());
-    ShowOptionText(ChartTitleAlignment, EnumNames<TAlignment>().value(block.Alignment()));
+    ShowOptionText(ChartTitleAlignment, OptionName(block.Alignment()));
     ShowMemoLines(ChartTitleText, block.Text());
     ChartTitleColor->SetColor(block.Color());
     gui::SetChecked(ChartTitleTransparent, block.Transparent());
     ChartTitleTransparency->LoadPositionAndText(block.Transparency());
-    ShowOptionText(ChartTitleBevel, EnumNames<TBevelCut>().value(block.Bevel()));
+    ShowOptionText(ChartTitleBevel, OptionName(block.Bevel()));
     ChartTitleBevelWidth->LoadPositionAndText(block.BevelWidth());
     EnableBevelWidth(block.Bevel() != bvNone);
     ShowPen(*ChartTitleFrame, block.Frame);
@@ -186,24 +187,18 @@ void TitlesPage::ApplyTitlePage(QObject* sender, chart::TChartTitle& block, bool
         return;
     block.Visible = ChartTitleVisible->isChecked();
     block.AdjustFrame = ChartTitleAdjustFrame->isChecked();
-    TAlignment alignment;
-    if (ChosenValue(ChartTitleAlignment, alignment))
-        block.Alignment = alignment;
+    WriteSelectedOption(block.Alignment, ChartTitleAlignment);
     block.Text = MemoLines(ChartTitleText);
     block.Color = ChartTitleColor->Color();
     block.Transparent = ChartTitleTransparent->isChecked();
     block.Transparency = ChartTitleTransparency->Value();
-    TBevelCut bevel;
-    if (ChosenValue(ChartTitleBevel, bevel))
-        block.Bevel = bevel;
+    WriteSelectedOption(block.Bevel, ChartTitleBevel);
     EnableBevelWidth(block.Bevel() != bvNone);
     block.BevelWidth = ChartTitleBevelWidth->Value();
     block.Frame.Visible = ChartTitleFrame->Visible->isChecked();
     block.Frame.Color = ChartTitleFrame->Color->Color();
     block.Frame.Width = ChartTitleFrame->Width->Value();
-    TPenStyle frameStyle;
-    if (ChosenValue(ChartTitleFrame->Style, frameStyle))
-        block.Frame.Style = frameStyle;
+    WriteSelectedOption(block.Frame.Style, ChartTitleFrame->Style);
     TFontStyle style;
     if (ChartTitleFont->IsStyleBox(sender, style))
         SetFontStyleFromCheckBox(static_cast<const QCheckBox*>(sender), block.Font, style);
