@@ -9,6 +9,7 @@
 #include "charteditor/groups/Controls.h"
 #include "charteditor/pages/PageParts.h"
 #include "charteditor/pages/SeriesHandlers.h"
+#include "charteditor/pages/SeriesValuesGroup.h"
 #include "gui/ColorButton.h"
 #include "gui/HandlerGuard.h"
 #include "gui/LabeledEdit.h"
@@ -47,26 +48,15 @@ LineSeriesPage::LineSeriesPage(QGroupBox* page, SeriesHandlers& h, const gui::Ke
     penSetup.styleName = "LineSerLineStyle";
     penSetup.styleCaption = "Line Style:";
     penSetup.width = {"LineSerLineWidth", "Line Width:", 1, 10, "1"};
-    LinePen = std::make_unique<PenGroup>(pen, penSetup, keys);
+    LinePen = MakePointerPen(pen, penSetup, keys, h);
     EndForm(FormGrid(pen));
 
-    auto* values = new QWidget(page);
-    values->setObjectName("LineSerValues");
-    QGridLayout* v = FormGrid(values);
-    LineSerXvaluesSort = MakeValueOrderList(values, "LineSerXvaluesSort");
-    AddFormRow(v, MakeCaption(values, "Sort XValues:", LineSerXvaluesSort), LineSerXvaluesSort);
-    LineSerYValuesSort = MakeValueOrderList(values, "LineSerYValuesSort");
-    AddFormRow(v, MakeCaption(values, "Sort YValues:", LineSerYValuesSort), LineSerYValuesSort);
-    LineSerDateTimeBottomAxis = MakeCheckBox(values, "LineSerDateTimeBottomAxis", "Date Time Bottom Axis");
-    AddFormRow(v, LineSerDateTimeBottomAxis);
-    LineSerDateTimeLeftAxis = MakeCheckBox(values, "LineSerDateTimeLeftAxis", "Date Time Left Axis");
-    AddFormRow(v, LineSerDateTimeLeftAxis);
-    EndForm(v);
+    Values = std::make_unique<SeriesValuesGroup>(page, "LineSer", "LineSerXvaluesSort", h);
 
     columns->addWidget(general, 0, 0);
     columns->addWidget(point, 0, 1);
     columns->addWidget(pen, 1, 0);
-    columns->addWidget(values, 1, 1);
+    columns->addWidget(Values->Widget, 1, 1);
     columns->setRowStretch(2, 1);
 
     BindClick(LineSerVisible, Call(h, &SeriesHandlers::SeriesVisibleClick));
@@ -77,12 +67,6 @@ LineSeriesPage::LineSeriesPage(QGroupBox* page, SeriesHandlers& h, const gui::Ke
     BindSelect(LineSerPointStyle, Call(h, &SeriesHandlers::SeriesPointerStyleSelect));
     BindChange(LineSerPointWidth->Edit, Call(h, &SeriesHandlers::SeriesPointerWidthChange));
     BindChange(LineSerPointHeight->Edit, Call(h, &SeriesHandlers::SeriesPointerHeightChange));
-    BindSelect(LinePen->Style, Call(h, &SeriesHandlers::SeriesPointerBorderStyleSelect));
-    BindChange(LinePen->Width->Edit, Call(h, &SeriesHandlers::SeriesPointerBorderWidthChange));
-    BindSelectionChange(LineSerXvaluesSort, Call(h, &SeriesHandlers::SeriesXValuesOrderChange));
-    BindSelectionChange(LineSerYValuesSort, Call(h, &SeriesHandlers::SeriesYValuesOrderChange));
-    BindClick(LineSerDateTimeBottomAxis, Call(h, &SeriesHandlers::SeriesDateTimeBottomAxisClick));
-    BindClick(LineSerDateTimeLeftAxis, Call(h, &SeriesHandlers::SeriesDateTimeLeftAxisClick));
 }
 
 void LineSeriesPage::Load(const chart::TLineSeries& s)
@@ -97,10 +81,7 @@ void LineSeriesPage::Load(const chart::TLineSeries& s)
     LineSerPointWidth->Load(s.Pointer.HorizSize());
     LineSerPointHeight->Load(s.Pointer.VertSize());
     LinePen->Load(s.LinePen);
-    ShowOptionText(LineSerXvaluesSort, EnumNames<TChartListOrder>().value(s.XValues.Order()));
-    ShowOptionText(LineSerYValuesSort, EnumNames<TChartListOrder>().value(s.YValues.Order()));
-    gui::SetChecked(LineSerDateTimeBottomAxis, s.XValues.DateTime());
-    gui::SetChecked(LineSerDateTimeLeftAxis, s.YValues.DateTime());
+    Values->Load(s);
 }
 
 }  // namespace charteditor

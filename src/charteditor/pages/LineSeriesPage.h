@@ -5,6 +5,7 @@
 
 #include "charteditor/groups/IntegerField.h"
 #include "charteditor/groups/PenGroup.h"
+#include "charteditor/pages/SeriesValuesGroup.h"
 
 class QCheckBox;
 class QComboBox;
@@ -36,10 +37,8 @@ public:
     std::unique_ptr<IntegerField> LineSerPointWidth;
     std::unique_ptr<IntegerField> LineSerPointHeight;
     std::unique_ptr<PenGroup> LinePen;  // LineSerLineStyle, LineSerLineWidth
-    QComboBox* LineSerXvaluesSort;
-    QComboBox* LineSerYValuesSort;
-    QCheckBox* LineSerDateTimeBottomAxis;
-    QCheckBox* LineSerDateTimeLeftAxis;
+    // LineSerXvaluesSort, LineSerYValuesSort, LineSerDateTimeBottomAxis, ...LeftAxis
+    std::unique_ptr<SeriesValuesGroup> Values;
 };
 
 }  // namespace charteditor

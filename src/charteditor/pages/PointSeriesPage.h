@@ -6,6 +6,7 @@
 
 #include "charteditor/groups/IntegerField.h"
 #include "charteditor/groups/PenGroup.h"
+#include "charteditor/pages/SeriesValuesGroup.h"
 
 class QCheckBox;
 class QComboBox;
@@ -36,10 +37,8 @@ public:
     std::unique_ptr<IntegerField> PointSerPointHeight;
     // PointSerPointBordColor, ...Visible, ...Width and PointSerBorderStyle.
     std::unique_ptr<PenGroup> Border;
-    QComboBox* PointSerXValuesSort;
-    QComboBox* PointSerYValuesSort;
-    QCheckBox* PointSerDateTimeBottomAxis;
-    QCheckBox* PointSerDateTimeLeftAxis;
+    // PointSerXValuesSort, PointSerYValuesSort, PointSerDateTimeBottomAxis, ...LeftAxis
+    std::unique_ptr<SeriesValuesGroup> Values;
 };
 
 }  // namespace charteditor
