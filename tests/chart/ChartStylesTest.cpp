@@ -1,5 +1,6 @@
 // Every bar style and pointer style draws in the series' colour, inside the
 // box the layout gives it.
+#include "PictureProbe.h"
 #include "chart/ArrowSeries.h"
 #include "chart/BarSeries.h"
 #include "chart/BubbleSeries.h"
@@ -11,7 +12,6 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
-#include <QPainter>
 
 #include <functional>
 #include <vector>
@@ -22,25 +22,10 @@ namespace {
 
 const QColor kSeries(0, 0, 230);
 
-void PlainChart(TChart& c)
-{
-    c.Color = QColor(Qt::white);
-    c.BevelOuter = bvNone;
-    c.Legend.Visible = false;
-    c.Title.Visible = false;
-    c.BackWall.Visible = false;
-    c.LeftAxis.Grid.Visible = false;
-    c.BottomAxis.Grid.Visible = false;
-}
+using picture::PlainChart;
 
-QImage Render(TChart& c)
-{
-    QImage img(400, 300, QImage::Format_RGB32);
-    img.fill(Qt::white);
-    QPainter p(&img);
-    c.Draw(p, img.rect());
-    return img;
-}
+// Every picture here is this size.
+QImage Render(TChart& c) { return picture::Draw(c, QSize(400, 300)); }
 
 // Pixels of the series' colour (shaded styles included: blue dominates).
 QRect SeriesPixels(const QImage& img, const QRect& within)
@@ -100,11 +85,7 @@ bool IsSeriesColour(const QColor& px)
 // Whether the series' colour lies at a pixel or next to it.
 bool Inked(const QImage& img, const QPoint& at)
 {
-    for (int dy = -1; dy <= 1; ++dy)
-        for (int dx = -1; dx <= 1; ++dx)
-            if (img.rect().contains(at + QPoint(dx, dy)) && IsSeriesColour(img.pixelColor(at + QPoint(dx, dy))))
-                return true;
-    return false;
+    return picture::Around(img, at, IsSeriesColour);
 }
 
 }  // namespace
@@ -472,6 +453,12 @@ TEST(PenStyles, ClearHidesEveryPenTheSeriesPagesSet)
                 n += img.pixelColor(x, y) == kPen;
         return n;
     };
+    // A pointer series whose pointer's border is the pen.
+    const auto pointerBorder = [&](auto* s, TPenStyle style) {
+        s->Pointer.Pen.Color = kPen;
+        s->Pointer.Pen.Style = style;
+        return s;
+    };
     struct Case {
         const char* name;
         std::function<TChartSeries*(TChart&, TPenStyle)> make;
@@ -485,16 +472,12 @@ TEST(PenStyles, ClearHidesEveryPenTheSeriesPagesSet)
              return s;
          }},
         {"pointer border", [&](TChart&, TPenStyle style) {
-             auto* s = new TPointSeries;
-             s->Pointer.Pen.Color = kPen;
-             s->Pointer.Pen.Style = style;
+             auto* s = pointerBorder(new TPointSeries, style);
              s->AddXY(1, 1);
              return s;
          }},
         {"bubble border", [&](TChart&, TPenStyle style) {
-             auto* s = new TBubbleSeries;
-             s->Pointer.Pen.Color = kPen;
-             s->Pointer.Pen.Style = style;
+             auto* s = pointerBorder(new TBubbleSeries, style);
              s->AddBubble(1, 1, 0.3);
              return s;
          }},

@@ -1,5 +1,6 @@
 // The marks as the marks tabs set them: font name, size, colour and styles,
 // shadow colour and offsets, arrow width.
+#include "PictureProbe.h"
 #include "chart/BarSeries.h"
 #include "chart/BubbleSeries.h"
 #include "chart/Chart.h"
@@ -46,14 +47,7 @@ protected:
         c.AddSeries(bar);
     }
 
-    QImage Draw()
-    {
-        QImage img(400, 300, QImage::Format_RGB32);
-        img.fill(Qt::white);
-        QPainter p(&img);
-        c.Draw(p, img.rect());
-        return img;
-    }
+    QImage Draw() { return picture::Draw(c, QSize(400, 300)); }
 
     // The pixels of a colour above the bar, relative to their bounding box.
     struct Ink {
