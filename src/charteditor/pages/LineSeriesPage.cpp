@@ -35,12 +35,7 @@ LineSeriesPage::LineSeriesPage(QGroupBox* page, SeriesHandlers& h, const gui::Ke
     QGridLayout* p = FormGrid(point);
     LineSerPointVisible = MakeCheckBox(point, "LineSerPointVisible", "Visible");
     AddFormRow(p, LineSerPointVisible);
-    LineSerPointStyle = MakeOptionList(point, "LineSerPointStyle");
-    AddFormRow(p, MakeCaption(point, "Style:", LineSerPointStyle), LineSerPointStyle);
-    LineSerPointWidth = std::make_unique<IntegerField>(point, IntegerFieldSetup{"LineSerPointWidth", "Width:", 1, 100, "1"}, keys);
-    LineSerPointWidth->AddTo(p);
-    LineSerPointHeight = std::make_unique<IntegerField>(point, IntegerFieldSetup{"LineSerPointHeight", "Height", 1, 100, "1"}, keys);
-    LineSerPointHeight->AddTo(p);
+    Pointer = std::make_unique<PointerFields>(point, "LineSerPoint", 100, keys, h);
     EndForm(p);
 
     QGroupBox* pen = MakeGroupBox(page, "LineSerGroupLinePen", "Line Pen");
@@ -64,9 +59,6 @@ LineSeriesPage::LineSeriesPage(QGroupBox* page, SeriesHandlers& h, const gui::Ke
     BindClick(LineSerShowLegend, Call(h, &SeriesHandlers::SeriesShowLegendClick));
     BindClick(LineSerColorEachLine, Call(h, &SeriesHandlers::SeriesColorEachClick));
     BindClick(LineSerPointVisible, Call(h, &SeriesHandlers::LineSerPointVisibleClick));
-    BindSelect(LineSerPointStyle, Call(h, &SeriesHandlers::SeriesPointerStyleSelect));
-    BindChange(LineSerPointWidth->Edit, Call(h, &SeriesHandlers::SeriesPointerWidthChange));
-    BindChange(LineSerPointHeight->Edit, Call(h, &SeriesHandlers::SeriesPointerHeightChange));
 }
 
 void LineSeriesPage::Load(const chart::TLineSeries& s)
@@ -77,9 +69,7 @@ void LineSeriesPage::Load(const chart::TLineSeries& s)
     gui::SetChecked(LineSerShowLegend, s.ShowInLegend());
     gui::SetChecked(LineSerColorEachLine, s.ColorEachPoint());
     gui::SetChecked(LineSerPointVisible, s.Pointer.Visible());
-    ShowOptionText(LineSerPointStyle, EnumNames<TSeriesPointerStyle>().value(s.Pointer.Style()));
-    LineSerPointWidth->Load(s.Pointer.HorizSize());
-    LineSerPointHeight->Load(s.Pointer.VertSize());
+    Pointer->Load(s.Pointer);
     LinePen->Load(s.LinePen);
     Values->Load(s);
 }

@@ -5,6 +5,7 @@
 
 #include "charteditor/groups/IntegerField.h"
 #include "charteditor/groups/PenGroup.h"
+#include "charteditor/pages/PointerFields.h"
 #include "charteditor/pages/SeriesValuesGroup.h"
 
 class QCheckBox;
@@ -33,9 +34,7 @@ public:
     QCheckBox* LineSerShowLegend;
     QCheckBox* LineSerColorEachLine;
     QCheckBox* LineSerPointVisible;
-    QComboBox* LineSerPointStyle;
-    std::unique_ptr<IntegerField> LineSerPointWidth;
-    std::unique_ptr<IntegerField> LineSerPointHeight;
+    std::unique_ptr<PointerFields> Pointer;  // LineSerPointStyle, LineSerPointWidth, LineSerPointHeight
     std::unique_ptr<PenGroup> LinePen;  // LineSerLineStyle, LineSerLineWidth
     // LineSerXvaluesSort, LineSerYValuesSort, LineSerDateTimeBottomAxis, ...LeftAxis
     std::unique_ptr<SeriesValuesGroup> Values;

@@ -28,12 +28,7 @@ PointSeriesPage::PointSeriesPage(QGroupBox* page, SeriesHandlers& h, const gui::
     AddFormRow(g, PointSerColor);
     PointSerShowLegend = MakeCheckBox(general, "PointSerShowLegend", "Show in Legend");
     AddFormRow(g, PointSerShowLegend);
-    PointSerPointStyle = MakeOptionList(general, "PointSerPointStyle");
-    AddFormRow(g, MakeCaption(general, "Style:", PointSerPointStyle), PointSerPointStyle);
-    PointSerPointWidth = std::make_unique<IntegerField>(general, IntegerFieldSetup{"PointSerPointWidth", "Width:", 1, 10, "1"}, keys);
-    PointSerPointWidth->AddTo(g);
-    PointSerPointHeight = std::make_unique<IntegerField>(general, IntegerFieldSetup{"PointSerPointHeight", "Height", 1, 10, "1"}, keys);
-    PointSerPointHeight->AddTo(g);
+    Pointer = std::make_unique<PointerFields>(general, "PointSerPoint", 10, keys, h);
     EndForm(g);
 
     QGroupBox* border = MakeGroupBox(page, "PointSerGroupBorder", "Border");
@@ -52,9 +47,6 @@ PointSeriesPage::PointSeriesPage(QGroupBox* page, SeriesHandlers& h, const gui::
     BindClick(PointSerVisible, Call(h, &SeriesHandlers::SeriesVisibleClick));
     BindClick(PointSerColor, Call(h, &SeriesHandlers::SeriesColorClick));
     BindClick(PointSerShowLegend, Call(h, &SeriesHandlers::SeriesShowLegendClick));
-    BindSelect(PointSerPointStyle, Call(h, &SeriesHandlers::SeriesPointerStyleSelect));
-    BindChange(PointSerPointWidth->Edit, Call(h, &SeriesHandlers::SeriesPointerWidthChange));
-    BindChange(PointSerPointHeight->Edit, Call(h, &SeriesHandlers::SeriesPointerHeightChange));
 }
 
 void PointSeriesPage::Load(const chart::TPointSeries& s)
@@ -63,9 +55,7 @@ void PointSeriesPage::Load(const chart::TPointSeries& s)
     gui::SetChecked(PointSerVisible, s.Active());
     PointSerColor->SetColor(s.SeriesColor());
     gui::SetChecked(PointSerShowLegend, s.ShowInLegend());
-    ShowOptionText(PointSerPointStyle, EnumNames<TSeriesPointerStyle>().value(s.Pointer.Style()));
-    PointSerPointWidth->Load(s.Pointer.HorizSize());
-    PointSerPointHeight->Load(s.Pointer.VertSize());
+    Pointer->Load(s.Pointer);
     Border->Load(s.Pointer.Pen);
     Values->Load(s);
 }

@@ -6,6 +6,7 @@
 
 #include "charteditor/groups/IntegerField.h"
 #include "charteditor/groups/PenGroup.h"
+#include "charteditor/pages/PointerFields.h"
 #include "charteditor/pages/SeriesValuesGroup.h"
 
 class QCheckBox;
@@ -32,9 +33,7 @@ public:
     QCheckBox* PointSerVisible;
     gui::ColorButton* PointSerColor;
     QCheckBox* PointSerShowLegend;
-    QComboBox* PointSerPointStyle;
-    std::unique_ptr<IntegerField> PointSerPointWidth;
-    std::unique_ptr<IntegerField> PointSerPointHeight;
+    std::unique_ptr<PointerFields> Pointer;  // PointSerPointStyle, PointSerPointWidth, PointSerPointHeight
     // PointSerPointBordColor, ...Visible, ...Width and PointSerBorderStyle.
     std::unique_ptr<PenGroup> Border;
     // PointSerXValuesSort, PointSerYValuesSort, PointSerDateTimeBottomAxis, ...LeftAxis
