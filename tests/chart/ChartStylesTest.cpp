@@ -88,6 +88,35 @@ bool Inked(const QImage& img, const QPoint& at)
     return picture::Around(img, at, IsSeriesColour);
 }
 
+// One bar of a style, a quarter of its slot wide, drawn alone.
+struct OneBar {
+    QImage img;
+    QRectF bounds;
+
+    // The pixel at u across the bar (0 left, 1 right) and v along it (0 at
+    // the origin, 1 at the value).
+    QColor At(const QPointF& uv) const
+    {
+        return img.pixelColor(
+            QPointF(bounds.left() + uv.x() * bounds.width(), bounds.bottom() - uv.y() * bounds.height()).toPoint());
+    }
+};
+
+OneBar DrawOneBar(TBarStyle style)
+{
+    TChart c;
+    PlainChart(c);
+    auto* bar = new TBarSeries;
+    bar->SeriesColor = kSeries;
+    bar->BarPen.Visible = false;
+    bar->BarWidthPercent = 25;
+    bar->BarStyle = style;
+    bar->AddXY(1, 10);
+    c.AddSeries(bar);
+    const QImage img = Render(c);
+    return {img, bar->BarBounds(0)};
+}
+
 }  // namespace
 
 TEST(BarStyles, EachStyleHasItsOwnShapeAndShading)
@@ -113,45 +142,21 @@ TEST(BarStyles, EachStyleHasItsOwnShapeAndShading)
         {bsInvCone, "x.xxx.x.", "..."},
     };
     for (const Case& k : cases) {
-        TChart c;
-        PlainChart(c);
-        auto* bar = new TBarSeries;
-        bar->SeriesColor = kSeries;
-        bar->BarPen.Visible = false;
-        bar->BarWidthPercent = 25;
-        bar->BarStyle = k.style;
-        bar->AddXY(1, 10);
-        c.AddSeries(bar);
-        const QImage img = Render(c);
-        const QRectF r = bar->BarBounds(0);
-        auto at = [&](const QPointF& f) {
-            return QPointF(r.left() + f.x() * r.width(), r.bottom() - f.y() * r.height()).toPoint();
-        };
+        const OneBar bar = DrawOneBar(k.style);
         std::string inked;
         for (const QPointF& probe : shape)
-            inked += IsSeriesColour(img.pixelColor(at(probe))) ? 'x' : '.';
+            inked += IsSeriesColour(bar.At(probe)) ? 'x' : '.';
         std::string exact;
         for (const QPointF& probe : flat)
-            exact += img.pixelColor(at(probe)) == kSeries ? 'x' : '.';
+            exact += bar.At(probe) == kSeries ? 'x' : '.';
         const std::string name = EnumNames<TBarStyle>()[k.style].toStdString();
         EXPECT_EQ(inked, k.inked) << name;
         EXPECT_EQ(exact, k.exact) << name;
     }
     // Shading: the round styles darken towards their sides, the gradient
     // pales towards the value, the bevel lights its left side.
-    auto blueAt = [&](TBarStyle style, double u, double v) {
-        TChart c;
-        PlainChart(c);
-        auto* bar = new TBarSeries;
-        bar->SeriesColor = kSeries;
-        bar->BarPen.Visible = false;
-        bar->BarWidthPercent = 25;
-        bar->BarStyle = style;
-        bar->AddXY(1, 10);
-        c.AddSeries(bar);
-        const QImage img = Render(c);
-        const QRectF r = bar->BarBounds(0);
-        const QColor px = img.pixelColor(QPointF(r.left() + u * r.width(), r.bottom() - v * r.height()).toPoint());
+    auto blueAt = [](TBarStyle style, double u, double v) {
+        const QColor px = DrawOneBar(style).At(QPointF(u, v));
         return std::make_pair(px.blue(), px.red());
     };
     EXPECT_GT(blueAt(bsCilinder, .4, .5).first, blueAt(bsCilinder, .05, .5).first + 30);
