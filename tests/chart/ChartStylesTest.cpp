@@ -451,13 +451,7 @@ TEST(PenStyles, EachStyleDrawsItsPatternAndClearDrawsNothing)
 TEST(PenStyles, ClearHidesEveryPenTheSeriesPagesSet)
 {
     const QColor kPen(255, 0, 128);
-    auto redPixels = [&](const QImage& img) {
-        int n = 0;
-        for (int y = 0; y < img.height(); ++y)
-            for (int x = 0; x < img.width(); ++x)
-                n += img.pixelColor(x, y) == kPen;
-        return n;
-    };
+    auto redPixels = [&](const QImage& img) { return picture::Count(img, kPen, img.rect()); };
     // A pointer series whose pointer's border is the pen.
     const auto pointerBorder = [&](auto* s, TPenStyle style) {
         s->Pointer.Pen.Color = kPen;
