@@ -1,6 +1,6 @@
 #pragma once
 // Drawing a chart into an image and finding the pixels of one colour in it,
-// for the picture tests of the axes and titles.
+// for the chart's picture tests.
 #include "chart/BarSeries.h"
 #include "chart/Chart.h"
 
