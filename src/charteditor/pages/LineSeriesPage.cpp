@@ -9,6 +9,7 @@
 #include "charteditor/groups/Controls.h"
 #include "charteditor/pages/PageParts.h"
 #include "charteditor/pages/SeriesHandlers.h"
+#include "charteditor/pages/SeriesShownFields.h"
 #include "charteditor/pages/SeriesValuesGroup.h"
 #include "gui/ColorButton.h"
 #include "gui/HandlerGuard.h"
@@ -22,13 +23,9 @@ LineSeriesPage::LineSeriesPage(QGroupBox* page, SeriesHandlers& h, const gui::Ke
 
     QGroupBox* general = MakeGroupBox(page, "LineSerGroupGeneral", "General");
     QGridLayout* g = FormGrid(general);
-    LineSerVisible = MakeCheckBox(general, "LineSerVisible", "Visible");
-    LineSeriesColor = MakeColorButton(general, "LineSeriesColor");
-    LineSerShowLegend = MakeCheckBox(general, "LineSerShowLegend", "Show in Legend");
+    Shown = std::make_unique<SeriesShownFields>(general, "LineSer", "LineSeriesColor", h);
     LineSerColorEachLine = MakeCheckBox(general, "LineSerColorEachLine", "Color Each Line");
-    for (QWidget* w : {static_cast<QWidget*>(LineSerVisible), static_cast<QWidget*>(LineSeriesColor),
-                       static_cast<QWidget*>(LineSerShowLegend), static_cast<QWidget*>(LineSerColorEachLine)})
-        AddFormRow(g, w);
+    AddFormRow(g, LineSerColorEachLine);
     EndForm(g);
 
     QGroupBox* point = MakeGroupBox(page, "LineSerGroupPoint", "Point");
@@ -54,19 +51,13 @@ LineSeriesPage::LineSeriesPage(QGroupBox* page, SeriesHandlers& h, const gui::Ke
     columns->addWidget(Values->Widget, 1, 1);
     columns->setRowStretch(2, 1);
 
-    BindClick(LineSerVisible, Call(h, &SeriesHandlers::SeriesVisibleClick));
-    BindClick(LineSeriesColor, Call(h, &SeriesHandlers::SeriesColorClick));
-    BindClick(LineSerShowLegend, Call(h, &SeriesHandlers::SeriesShowLegendClick));
     BindClick(LineSerColorEachLine, Call(h, &SeriesHandlers::SeriesColorEachClick));
     BindClick(LineSerPointVisible, Call(h, &SeriesHandlers::LineSerPointVisibleClick));
 }
 
 void LineSeriesPage::Load(const chart::TLineSeries& s)
 {
-    using namespace chart;
-    gui::SetChecked(LineSerVisible, s.Active());
-    LineSeriesColor->SetColor(s.SeriesColor());
-    gui::SetChecked(LineSerShowLegend, s.ShowInLegend());
+    Shown->Load(s);
     gui::SetChecked(LineSerColorEachLine, s.ColorEachPoint());
     gui::SetChecked(LineSerPointVisible, s.Pointer.Visible());
     Pointer->Load(s.Pointer);

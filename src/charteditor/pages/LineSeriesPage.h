@@ -6,6 +6,7 @@
 #include "charteditor/groups/IntegerField.h"
 #include "charteditor/groups/PenGroup.h"
 #include "charteditor/pages/PointerFields.h"
+#include "charteditor/pages/SeriesShownFields.h"
 #include "charteditor/pages/SeriesValuesGroup.h"
 
 class QCheckBox;
@@ -29,9 +30,7 @@ public:
 
     void Load(const chart::TLineSeries& series);
 
-    QCheckBox* LineSerVisible;
-    gui::ColorButton* LineSeriesColor;
-    QCheckBox* LineSerShowLegend;
+    std::unique_ptr<SeriesShownFields> Shown;  // LineSerVisible, LineSeriesColor, LineSerShowLegend
     QCheckBox* LineSerColorEachLine;
     QCheckBox* LineSerPointVisible;
     std::unique_ptr<PointerFields> Pointer;  // LineSerPointStyle, LineSerPointWidth, LineSerPointHeight

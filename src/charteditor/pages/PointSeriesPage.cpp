@@ -9,6 +9,7 @@
 #include "charteditor/groups/Controls.h"
 #include "charteditor/pages/PageParts.h"
 #include "charteditor/pages/SeriesHandlers.h"
+#include "charteditor/pages/SeriesShownFields.h"
 #include "charteditor/pages/SeriesValuesGroup.h"
 #include "gui/ColorButton.h"
 #include "gui/HandlerGuard.h"
@@ -22,12 +23,7 @@ PointSeriesPage::PointSeriesPage(QGroupBox* page, SeriesHandlers& h, const gui::
 
     QGroupBox* general = MakeGroupBox(page, "PointSerGroupGeneral", "General");
     QGridLayout* g = FormGrid(general);
-    PointSerVisible = MakeCheckBox(general, "PointSerVisible", "Visible");
-    AddFormRow(g, PointSerVisible);
-    PointSerColor = MakeColorButton(general, "PointSerColor");
-    AddFormRow(g, PointSerColor);
-    PointSerShowLegend = MakeCheckBox(general, "PointSerShowLegend", "Show in Legend");
-    AddFormRow(g, PointSerShowLegend);
+    Shown = std::make_unique<SeriesShownFields>(general, "PointSer", "PointSerColor", h);
     Pointer = std::make_unique<PointerFields>(general, "PointSerPoint", 10, keys, h);
     EndForm(g);
 
@@ -43,18 +39,11 @@ PointSeriesPage::PointSeriesPage(QGroupBox* page, SeriesHandlers& h, const gui::
     columns->addWidget(border, 0, 1);
     columns->addWidget(Values->Widget, 1, 0, 1, 2);
     columns->setRowStretch(2, 1);
-
-    BindClick(PointSerVisible, Call(h, &SeriesHandlers::SeriesVisibleClick));
-    BindClick(PointSerColor, Call(h, &SeriesHandlers::SeriesColorClick));
-    BindClick(PointSerShowLegend, Call(h, &SeriesHandlers::SeriesShowLegendClick));
 }
 
 void PointSeriesPage::Load(const chart::TPointSeries& s)
 {
-    using namespace chart;
-    gui::SetChecked(PointSerVisible, s.Active());
-    PointSerColor->SetColor(s.SeriesColor());
-    gui::SetChecked(PointSerShowLegend, s.ShowInLegend());
+    Shown->Load(s);
     Pointer->Load(s.Pointer);
     Border->Load(s.Pointer.Pen);
     Values->Load(s);

@@ -7,6 +7,7 @@
 #include "charteditor/groups/IntegerField.h"
 #include "charteditor/groups/PenGroup.h"
 #include "charteditor/pages/PointerFields.h"
+#include "charteditor/pages/SeriesShownFields.h"
 #include "charteditor/pages/SeriesValuesGroup.h"
 
 class QCheckBox;
@@ -30,9 +31,7 @@ public:
 
     void Load(const chart::TPointSeries& series);
 
-    QCheckBox* PointSerVisible;
-    gui::ColorButton* PointSerColor;
-    QCheckBox* PointSerShowLegend;
+    std::unique_ptr<SeriesShownFields> Shown;  // PointSerVisible, PointSerColor, PointSerShowLegend
     std::unique_ptr<PointerFields> Pointer;  // PointSerPointStyle, PointSerPointWidth, PointSerPointHeight
     // PointSerPointBordColor, ...Visible, ...Width and PointSerBorderStyle.
     std::unique_ptr<PenGroup> Border;
