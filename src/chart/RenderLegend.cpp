@@ -6,6 +6,7 @@
 #include "LineSeries.h"
 #include "PointSeries.h"
 #include "RenderParts.h"
+#include "RenderText.h"
 #include "RenderTools.h"
 
 #include <QFontMetrics>
@@ -64,8 +65,7 @@ Metrics Measure(const TChartLegend& l, const LegendContents& c)
     if (l.Title.Visible() && !l.Title.Text->isEmpty()) {
         const QFontMetrics tfm(ToQFont(l.Title.Font));
         m.titleHeight = tfm.height() * static_cast<int>(l.Title.Text->size());
-        for (const QString& t : l.Title.Text())
-            m.titleWidth = std::max(m.titleWidth, tfm.horizontalAdvance(t));
+        m.titleWidth = WidestLine(tfm, l.Title.Text());
     }
     return m;
 }
@@ -170,10 +170,8 @@ void DrawTitle(QPainter& p, const TChartLegend& l, const Metrics& m, const QRect
 {
     p.setFont(ToQFont(l.Title.Font));
     p.setPen(l.Title.Font.Color());
-    const int align = l.Title.TextAlignment() == taLeftJustify    ? Qt::AlignLeft
-                      : l.Title.TextAlignment() == taRightJustify ? Qt::AlignRight
-                                                                  : Qt::AlignHCenter;
-    p.drawText(QRect(area.left(), area.top(), area.width(), m.titleHeight), align | Qt::AlignTop,
+    p.drawText(QRect(area.left(), area.top(), area.width(), m.titleHeight),
+               ToQtAlignment(l.Title.TextAlignment()) | Qt::AlignTop,
                l.Title.Text().join('\n'));
 }
 

@@ -1,5 +1,6 @@
 // The panel behind everything, its margins, the back wall and the titles.
 #include "RenderParts.h"
+#include "RenderText.h"
 #include "RenderTools.h"
 
 #include <QFontMetrics>
@@ -28,9 +29,7 @@ int DrawTitleBlock(RenderContext& ctx, const TChartTitle& title, const QRect& in
     const int pad = 2 + (PenDraws(title.Frame) ? Px(title.Frame.Width()) : 0) +
                     (title.Bevel() != bvNone ? std::max(0, Px(title.BevelWidth())) : 0);
     const int blockHeight = lineHeight * lines.size() + 2 * pad;
-    int textWidth = 0;
-    for (const QString& l : lines)
-        textWidth = std::max(textWidth, fm.horizontalAdvance(l));
+    const int textWidth = WidestLine(fm, lines);
 
     const int top = fromTop ? inner.top() : inner.bottom() - blockHeight + 1;
     QRect box(inner.left(), top, inner.width(), blockHeight);
@@ -62,10 +61,7 @@ int DrawTitleBlock(RenderContext& ctx, const TChartTitle& title, const QRect& in
     DrawBevel(p, box.adjusted(frame, frame, -frame, -frame), title.Bevel(), Px(title.BevelWidth()));
     p.setFont(font);
     p.setPen(title.Font.Color());
-    int flags = Qt::AlignVCenter | Qt::TextSingleLine;
-    flags |= title.Alignment() == taLeftJustify    ? Qt::AlignLeft
-             : title.Alignment() == taRightJustify ? Qt::AlignRight
-                                                    : Qt::AlignHCenter;
+    const int flags = Qt::AlignVCenter | Qt::TextSingleLine | ToQtAlignment(title.Alignment());
     const QRect textArea = box.adjusted(pad + 2, pad, -pad - 2, -pad);
     for (int i = 0; i < lines.size(); ++i)
         p.drawText(QRect(textArea.left(), textArea.top() + i * lineHeight, textArea.width(), lineHeight), flags,

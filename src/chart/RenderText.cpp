@@ -16,13 +16,18 @@ namespace {
 QSizeF TextSize(const QFontMetrics& fm, const QString& text)
 {
     const QStringList lines = text.split('\n');
-    double w = 0;
-    for (const QString& l : lines)
-        w = std::max<double>(w, fm.horizontalAdvance(l));
-    return QSizeF(w, static_cast<double>(fm.height()) * lines.size());
+    return QSizeF(WidestLine(fm, lines), static_cast<double>(fm.height()) * lines.size());
 }
 
 }  // namespace
+
+int WidestLine(const QFontMetrics& fm, const QStringList& lines)
+{
+    int w = 0;
+    for (const QString& l : lines)
+        w = std::max(w, fm.horizontalAdvance(l));
+    return w;
+}
 
 QSizeF RotatedTextSize(const QFontMetrics& fm, const QString& text, double angle)
 {

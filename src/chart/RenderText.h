@@ -3,12 +3,15 @@
 #include <QPointF>
 #include <QSizeF>
 #include <QString>
+#include <QStringList>
 
 class QPainter;
 class QFontMetrics;
 
 namespace chart {
 
+// Width of the widest of the lines.
+int WidestLine(const QFontMetrics& fm, const QStringList& lines);
 // Size of the upright box around a box of the given size turned by angle
 // degrees (counter-clockwise).
 QSizeF RotatedSize(const QSizeF& size, double angle);

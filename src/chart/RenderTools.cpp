@@ -26,6 +26,13 @@ QFont ToQFont(const TChartFont& font)
     return f;
 }
 
+Qt::Alignment ToQtAlignment(TAlignment alignment)
+{
+    return alignment == taLeftJustify    ? Qt::AlignLeft
+           : alignment == taRightJustify ? Qt::AlignRight
+                                         : Qt::AlignHCenter;
+}
+
 Qt::PenStyle ToQtPenStyle(TPenStyle style)
 {
     switch (style) {

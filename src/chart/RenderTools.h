@@ -44,6 +44,8 @@ QFont ToQFont(const TChartFont& font);
 QPen ToQPen(const TChartPen& pen);
 QPen ToQPen(const TChartPen& pen, const QColor& color);
 Qt::PenStyle ToQtPenStyle(TPenStyle style);
+// The horizontal alignment of a text: left, right or centred.
+Qt::Alignment ToQtAlignment(TAlignment alignment);
 bool PenDraws(const TChartPen& pen);
 // How far a closed shape moves its outline in so that its inside-frame pen
 // stays within the shape's bounds: half the pen's width, else 0.

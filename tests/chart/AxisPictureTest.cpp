@@ -25,17 +25,23 @@ bool LeftTickAt(const QImage& img, const TChart& c, double value, const QColor& 
     return false;
 }
 
+// Grey bars under a left axis from 0 to 10 with a label and a tick of
+// the tick colour every 2.
+void TickedBars(TChart& c)
+{
+    picture::PlainBars(c, picture::kGreyBars);
+    c.LeftAxis.SetMinMax(0, 10);
+    c.LeftAxis.Increment = 2;
+    c.LeftAxis.Ticks.Color = kTick;
+}
+
 QImage DrawBars(TChart& c)
 {
     c.Legend.Visible = false;
     auto* bar = new TBarSeries;
     bar->AddXY(1, 4);
     c.AddSeries(bar);
-    QImage img(400, 300, QImage::Format_RGB32);
-    img.fill(Qt::white);
-    QPainter p(&img);
-    c.Draw(p, img.rect());
-    return img;
+    return picture::Draw(c, QSize(400, 300));
 }
 
 }  // namespace
@@ -215,11 +221,8 @@ TEST(AxisPicture, TicksTakeTheirLengthsAndPens)
     for (const Case& k : {Case{"usual", true, 4, false, 0}, Case{"long, with inner ticks", true, 12, true, 10},
                           Case{"no ticks", false, 4, true, 3}}) {
         TChart c;
-        picture::PlainBars(c, QColor(200, 200, 200));
-        c.LeftAxis.SetMinMax(0, 10);
-        c.LeftAxis.Increment = 2;
+        TickedBars(c);
         c.LeftAxis.MinorTicks.Visible = false;
-        c.LeftAxis.Ticks.Color = kTick;
         c.LeftAxis.Ticks.Visible = k.ticks;
         c.LeftAxis.TickLength = k.tickLength;
         c.LeftAxis.TicksInner.Color = kInner;
@@ -239,10 +242,7 @@ TEST(AxisPicture, MinorTicksCountAndLengthBetweenTheTicks)
     const QColor kMinor(0, 160, 0);
     for (int count : {1, 4}) {
         TChart c;
-        picture::PlainBars(c, QColor(200, 200, 200));
-        c.LeftAxis.SetMinMax(0, 10);
-        c.LeftAxis.Increment = 2;
-        c.LeftAxis.Ticks.Color = kTick;
+        TickedBars(c);
         c.LeftAxis.MinorTicks.Color = kMinor;
         c.LeftAxis.MinorTickCount = count;
         c.LeftAxis.MinorTickLength = 7;
@@ -272,7 +272,7 @@ TEST(AxisPicture, GridLinesStandAtTheLabelsEveryNthOrBetweenThem)
     };
     for (const Case& k : cases) {
         TChart c;
-        picture::PlainBars(c, QColor(200, 200, 200));
+        picture::PlainBars(c, picture::kGreyBars);
         c.LeftAxis.SetMinMax(0, 10);
         c.BottomAxis.SetMinMax(0, 10);
         c.BottomAxis.Increment = 2;
@@ -303,7 +303,7 @@ TEST(AxisPicture, TheAxisStandsAtItsPositionBetweenItsStartAndEnd)
     for (const Case& k : {Case{"usual", 0, muPercent, 0, 100}, Case{"half-way", 50, muPercent, 0, 100},
                           Case{"30 pixels in", 30, muPixels, 0, 100}, Case{"the middle half", 0, muPercent, 25, 75}}) {
         TChart c;
-        picture::PlainBars(c, QColor(200, 200, 200));
+        picture::PlainBars(c, picture::kGreyBars);
         // Nothing covers the left axis' line.
         c.SeriesList()[0]->Active = false;
         c.BottomAxis.Axis.Visible = false;
@@ -330,7 +330,7 @@ TEST(AxisPicture, MinorTicksGoOnBetweenTheEndLabelsAndTheAxisEnds)
 {
     const QColor kMinor(0, 160, 0);
     TChart c;
-    picture::PlainBars(c, QColor(200, 200, 200));
+    picture::PlainBars(c, picture::kGreyBars);
     // Labels 0, 2, ... 10; minor ticks every 0.4, so -0.4 and 10.4 lie on the axis.
     c.LeftAxis.SetMinMax(-0.5, 10.5);
     c.LeftAxis.Increment = 2;
@@ -357,7 +357,7 @@ TEST(AxisPicture, TicksAtLabelsOnlyLeaveOutTheTicksOfLabelsLeftOutForRoom)
     const QColor kText(0, 0, 255);
     for (bool atLabelsOnly : {true, false}) {
         TChart c;
-        picture::PlainBars(c, QColor(200, 200, 200));
+        picture::PlainBars(c, picture::kGreyBars);
         auto* bar = static_cast<TBarSeries*>(c.SeriesList()[0]);
         bar->Clear();
         // Ten classes whose long texts cannot all stand side by side.

@@ -8,13 +8,9 @@
 
 using namespace chart;
 using picture::Find;
+using namespace picture::title;
 
 namespace {
-
-const QColor kText(0, 160, 0);
-const QColor kFill(255, 255, 0);
-const QColor kFrame(0, 0, 255);
-const QColor kShadow(128, 0, 128);
 
 // What the left axis' title left in the picture.
 struct TitleShot {
@@ -26,15 +22,10 @@ struct TitleShot {
 TitleShot DrawLeftTitle(const std::function<void(TChart&)>& setup)
 {
     TChart c;
-    picture::PlainBars(c, QColor(200, 200, 200));
+    picture::PlainBars(c, picture::kGreyBars);
     TChartAxisTitle& t = c.LeftAxis.Title;
     t.Caption = "Count";
-    t.Font.Color = kText;
-    t.Color = kFill;
-    t.Frame.Color = kFrame;
-    t.Shadow.Color = kShadow;
-    t.Shadow.HorizSize = 4;
-    t.Shadow.VertSize = 4;
+    Colour(t);
     setup(c);
     const QImage img = picture::Draw(c);
     const QRect all = img.rect();

@@ -1,5 +1,6 @@
 // A bar chart drawn into an image: bars, marks and axis titles stand where
 // the layout the renderer reports says they do.
+#include "PictureProbe.h"
 #include "chart/BarSeries.h"
 #include "chart/Chart.h"
 
@@ -50,27 +51,13 @@ protected:
         c.AddSeries(bar);
     }
 
-    QImage Draw()
-    {
-        QImage img(442, 331, QImage::Format_RGB32);
-        img.fill(Qt::black);
-        QPainter p(&img);
-        c.Draw(p, img.rect());
-        return img;
-    }
+    // On black, so that the white panel shows where the chart drew.
+    QImage Draw() { return picture::Draw(c, QSize(442, 331), Qt::black); }
 
     // Bounding box of the pixels close to a colour.
     static QRect Find(const QImage& img, const QColor& colour, const QRect& within)
     {
-        QRect box;
-        for (int y = within.top(); y <= within.bottom(); ++y)
-            for (int x = within.left(); x <= within.right(); ++x) {
-                const QColor px = img.pixelColor(x, y);
-                if (std::abs(px.red() - colour.red()) + std::abs(px.green() - colour.green()) +
-                        std::abs(px.blue() - colour.blue()) < 90)
-                    box |= QRect(x, y, 1, 1);
-            }
-        return box;
+        return picture::Find(img, colour, within, 89);
     }
 
     TChart c;

@@ -1,5 +1,6 @@
 // Every bar style and pointer style draws in the series' colour, inside the
 // box the layout gives it.
+#include "PictureProbe.h"
 #include "chart/ArrowSeries.h"
 #include "chart/BarSeries.h"
 #include "chart/BubbleSeries.h"
@@ -11,7 +12,6 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
-#include <QPainter>
 
 #include <functional>
 #include <vector>
@@ -22,25 +22,10 @@ namespace {
 
 const QColor kSeries(0, 0, 230);
 
-void PlainChart(TChart& c)
-{
-    c.Color = QColor(Qt::white);
-    c.BevelOuter = bvNone;
-    c.Legend.Visible = false;
-    c.Title.Visible = false;
-    c.BackWall.Visible = false;
-    c.LeftAxis.Grid.Visible = false;
-    c.BottomAxis.Grid.Visible = false;
-}
+using picture::PlainChart;
 
-QImage Render(TChart& c)
-{
-    QImage img(400, 300, QImage::Format_RGB32);
-    img.fill(Qt::white);
-    QPainter p(&img);
-    c.Draw(p, img.rect());
-    return img;
-}
+// Every picture here is this size.
+QImage Render(TChart& c) { return picture::Draw(c, QSize(400, 300)); }
 
 // Pixels of the series' colour (shaded styles included: blue dominates).
 QRect SeriesPixels(const QImage& img, const QRect& within)
@@ -100,11 +85,36 @@ bool IsSeriesColour(const QColor& px)
 // Whether the series' colour lies at a pixel or next to it.
 bool Inked(const QImage& img, const QPoint& at)
 {
-    for (int dy = -1; dy <= 1; ++dy)
-        for (int dx = -1; dx <= 1; ++dx)
-            if (img.rect().contains(at + QPoint(dx, dy)) && IsSeriesColour(img.pixelColor(at + QPoint(dx, dy))))
-                return true;
-    return false;
+    return picture::Around(img, at, IsSeriesColour);
+}
+
+// One bar of a style, a quarter of its slot wide, drawn alone.
+struct OneBar {
+    QImage img;
+    QRectF bounds;
+
+    // The pixel at u across the bar (0 left, 1 right) and v along it (0 at
+    // the origin, 1 at the value).
+    QColor At(const QPointF& uv) const
+    {
+        return img.pixelColor(
+            QPointF(bounds.left() + uv.x() * bounds.width(), bounds.bottom() - uv.y() * bounds.height()).toPoint());
+    }
+};
+
+OneBar DrawOneBar(TBarStyle style)
+{
+    TChart c;
+    PlainChart(c);
+    auto* bar = new TBarSeries;
+    bar->SeriesColor = kSeries;
+    bar->BarPen.Visible = false;
+    bar->BarWidthPercent = 25;
+    bar->BarStyle = style;
+    bar->AddXY(1, 10);
+    c.AddSeries(bar);
+    const QImage img = Render(c);
+    return {img, bar->BarBounds(0)};
 }
 
 }  // namespace
@@ -132,45 +142,21 @@ TEST(BarStyles, EachStyleHasItsOwnShapeAndShading)
         {bsInvCone, "x.xxx.x.", "..."},
     };
     for (const Case& k : cases) {
-        TChart c;
-        PlainChart(c);
-        auto* bar = new TBarSeries;
-        bar->SeriesColor = kSeries;
-        bar->BarPen.Visible = false;
-        bar->BarWidthPercent = 25;
-        bar->BarStyle = k.style;
-        bar->AddXY(1, 10);
-        c.AddSeries(bar);
-        const QImage img = Render(c);
-        const QRectF r = bar->BarBounds(0);
-        auto at = [&](const QPointF& f) {
-            return QPointF(r.left() + f.x() * r.width(), r.bottom() - f.y() * r.height()).toPoint();
-        };
+        const OneBar bar = DrawOneBar(k.style);
         std::string inked;
         for (const QPointF& probe : shape)
-            inked += IsSeriesColour(img.pixelColor(at(probe))) ? 'x' : '.';
+            inked += IsSeriesColour(bar.At(probe)) ? 'x' : '.';
         std::string exact;
         for (const QPointF& probe : flat)
-            exact += img.pixelColor(at(probe)) == kSeries ? 'x' : '.';
+            exact += bar.At(probe) == kSeries ? 'x' : '.';
         const std::string name = EnumNames<TBarStyle>()[k.style].toStdString();
         EXPECT_EQ(inked, k.inked) << name;
         EXPECT_EQ(exact, k.exact) << name;
     }
     // Shading: the round styles darken towards their sides, the gradient
     // pales towards the value, the bevel lights its left side.
-    auto blueAt = [&](TBarStyle style, double u, double v) {
-        TChart c;
-        PlainChart(c);
-        auto* bar = new TBarSeries;
-        bar->SeriesColor = kSeries;
-        bar->BarPen.Visible = false;
-        bar->BarWidthPercent = 25;
-        bar->BarStyle = style;
-        bar->AddXY(1, 10);
-        c.AddSeries(bar);
-        const QImage img = Render(c);
-        const QRectF r = bar->BarBounds(0);
-        const QColor px = img.pixelColor(QPointF(r.left() + u * r.width(), r.bottom() - v * r.height()).toPoint());
+    auto blueAt = [](TBarStyle style, double u, double v) {
+        const QColor px = DrawOneBar(style).At(QPointF(u, v));
         return std::make_pair(px.blue(), px.red());
     };
     EXPECT_GT(blueAt(bsCilinder, .4, .5).first, blueAt(bsCilinder, .05, .5).first + 30);
@@ -465,12 +451,12 @@ TEST(PenStyles, EachStyleDrawsItsPatternAndClearDrawsNothing)
 TEST(PenStyles, ClearHidesEveryPenTheSeriesPagesSet)
 {
     const QColor kPen(255, 0, 128);
-    auto redPixels = [&](const QImage& img) {
-        int n = 0;
-        for (int y = 0; y < img.height(); ++y)
-            for (int x = 0; x < img.width(); ++x)
-                n += img.pixelColor(x, y) == kPen;
-        return n;
+    auto redPixels = [&](const QImage& img) { return picture::Count(img, kPen, img.rect()); };
+    // A pointer series whose pointer's border is the pen.
+    const auto pointerBorder = [&](auto* s, TPenStyle style) {
+        s->Pointer.Pen.Color = kPen;
+        s->Pointer.Pen.Style = style;
+        return s;
     };
     struct Case {
         const char* name;
@@ -485,16 +471,12 @@ TEST(PenStyles, ClearHidesEveryPenTheSeriesPagesSet)
              return s;
          }},
         {"pointer border", [&](TChart&, TPenStyle style) {
-             auto* s = new TPointSeries;
-             s->Pointer.Pen.Color = kPen;
-             s->Pointer.Pen.Style = style;
+             auto* s = pointerBorder(new TPointSeries, style);
              s->AddXY(1, 1);
              return s;
          }},
         {"bubble border", [&](TChart&, TPenStyle style) {
-             auto* s = new TBubbleSeries;
-             s->Pointer.Pen.Color = kPen;
-             s->Pointer.Pen.Style = style;
+             auto* s = pointerBorder(new TBubbleSeries, style);
              s->AddBubble(1, 1, 0.3);
              return s;
          }},

@@ -1,5 +1,6 @@
 // The legend drawn into an image: each of its properties shows where the
 // legend's reported rectangle says it stands.
+#include "PictureProbe.h"
 #include "chart/BarSeries.h"
 #include "chart/Chart.h"
 
@@ -37,30 +38,14 @@ protected:
         c.AddSeries(bar);
     }
 
-    QImage Draw()
-    {
-        QImage img(600, 400, QImage::Format_RGB32);
-        img.fill(Qt::black);
-        QPainter p(&img);
-        c.Draw(p, img.rect());
-        return img;
-    }
+    QImage Draw() { return picture::Draw(c, QSize(600, 400), Qt::black); }
 
     QRect Legend() const { return c.Legend.RectLegend; }
 
     // Text is smoothed: its ink counts when near its colour.
-    static bool Like(const QColor& a, const QColor& b, int tolerance)
-    {
-        return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue()) <= tolerance;
-    }
-
     static int Count(const QImage& img, const QRect& r, const QColor& colour, int tolerance = 0)
     {
-        int n = 0;
-        for (int y = r.top(); y <= r.bottom(); ++y)
-            for (int x = r.left(); x <= r.right(); ++x)
-                n += Like(img.pixelColor(x, y), colour, tolerance);
-        return n;
+        return picture::Count(img, colour, r, tolerance);
     }
 
     // The most separate runs of colour met down any one column of r.
@@ -83,12 +68,7 @@ protected:
     // The bounding box of the pixels of colour inside r.
     static QRect Ink(const QImage& img, const QRect& r, const QColor& colour, int tolerance = 0)
     {
-        QRect ink;
-        for (int y = r.top(); y <= r.bottom(); ++y)
-            for (int x = r.left(); x <= r.right(); ++x)
-                if (Like(img.pixelColor(x, y), colour, tolerance))
-                    ink |= QRect(x, y, 1, 1);
-        return ink;
+        return picture::Find(img, colour, r, tolerance);
     }
 
     TChart c;

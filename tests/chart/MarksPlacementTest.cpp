@@ -1,13 +1,13 @@
 // Where marks stand: room is left for them as they are placed, also when
 // they are moved up clear of each other, and only the points in view have
 // one after a zoom or a scroll.
+#include "PictureProbe.h"
 #include "chart/BarSeries.h"
 #include "chart/Chart.h"
 
 #include <gtest/gtest.h>
 
 #include <QImage>
-#include <QPainter>
 
 #include <cmath>
 #include <functional>
@@ -61,23 +61,11 @@ protected:
             bar->AddXY(i * 0.1 + 0.05, std::round(grains * weights[i] / total));
     }
 
-    QImage Draw()
-    {
-        QImage img(442, 331, QImage::Format_RGB32);
-        img.fill(Qt::white);
-        QPainter p(&img);
-        c.Draw(p, img.rect());
-        return img;
-    }
+    QImage Draw() { return picture::Draw(c); }
 
     static int CountOf(const QImage& img, const QColor& colour, const QRect& within)
     {
-        int n = 0;
-        const QRect r = within & img.rect();
-        for (int y = r.top(); y <= r.bottom(); ++y)
-            for (int x = r.left(); x <= r.right(); ++x)
-                n += img.pixelColor(x, y) == colour;
-        return n;
+        return picture::Count(img, colour, within);
     }
 
     TChart c;

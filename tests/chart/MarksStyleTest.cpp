@@ -1,5 +1,6 @@
 // The marks as the marks tabs set them: font name, size, colour and styles,
 // shadow colour and offsets, arrow width.
+#include "PictureProbe.h"
 #include "chart/BarSeries.h"
 #include "chart/BubbleSeries.h"
 #include "chart/Chart.h"
@@ -7,7 +8,6 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
-#include <QPainter>
 
 #include <functional>
 #include <vector>
@@ -46,14 +46,7 @@ protected:
         c.AddSeries(bar);
     }
 
-    QImage Draw()
-    {
-        QImage img(400, 300, QImage::Format_RGB32);
-        img.fill(Qt::white);
-        QPainter p(&img);
-        c.Draw(p, img.rect());
-        return img;
-    }
+    QImage Draw() { return picture::Draw(c, QSize(400, 300)); }
 
     // The pixels of a colour above the bar, relative to their bounding box.
     struct Ink {
@@ -196,22 +189,11 @@ TEST(BubbleMarks, ABubblesMarkStandsOnTheBubbleNotOnItsCentre)
     c.AddSeries(s);
     c.BottomAxis.SetMinMax(0, 4);
     c.LeftAxis.SetMinMax(-1, 6);
-    QImage img(400, 300, QImage::Format_RGB32);
-    img.fill(Qt::white);
-    {
-        QPainter p(&img);
-        c.Draw(p, img.rect());
-    }
+    const QImage img = picture::Draw(c, QSize(400, 300));
     const int bubbleTop = c.LeftAxis.CalcYPosValue(3);
-    int markBottom = -1;
-    int arrowBottom = -1;
-    for (int y = 0; y < img.height(); ++y)
-        for (int x = 0; x < img.width(); ++x) {
-            if (img.pixelColor(x, y) == kBack)
-                markBottom = y;
-            if (img.pixelColor(x, y) == kArrow)
-                arrowBottom = y;
-        }
+    // The lowest rows of the mark's box and of its arrow (-1 where there is none).
+    const int markBottom = picture::Find(img, kBack, img.rect(), 0).bottom();
+    const int arrowBottom = picture::Find(img, kArrow, img.rect(), 0).bottom();
     ASSERT_GE(markBottom, 0);
     EXPECT_LT(markBottom, bubbleTop);
     EXPECT_NEAR(arrowBottom, bubbleTop, 2) << "the arrow starts at the bubble's top";

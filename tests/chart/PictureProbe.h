@@ -1,6 +1,6 @@
 #pragma once
 // Drawing a chart into an image and finding the pixels of one colour in it,
-// for the picture tests of the axes and titles.
+// for the chart's picture tests.
 #include "chart/BarSeries.h"
 #include "chart/Chart.h"
 
@@ -12,17 +12,29 @@
 
 namespace picture {
 
-// A white chart with nothing but four bars of the given colour (the
-// histogram of 1, 2, 2, 3, 5): no legend, title, grid, wall or axis titles.
-inline void PlainBars(chart::TChart& c, const QColor& barColour = QColor(0, 0, 230))
+// A white chart with no bevel, legend, title, wall or grid on the left and
+// bottom axes: only what a test adds shows in its colour.
+inline void PlainChart(chart::TChart& c)
 {
     c.Color = QColor(Qt::white);
     c.BevelOuter = chart::bvNone;
     c.Legend.Visible = false;
     c.Title.Visible = false;
     c.BackWall.Visible = false;
-    for (chart::TChartAxis* a : {&c.LeftAxis, &c.RightAxis, &c.TopAxis, &c.BottomAxis})
-        a->Grid.Visible = false;
+    c.LeftAxis.Grid.Visible = false;
+    c.BottomAxis.Grid.Visible = false;
+}
+
+// Bars in a grey no test looks for, under the parts a test colours.
+inline const QColor kGreyBars(200, 200, 200);
+
+// A white chart with nothing but four bars of the given colour (the
+// histogram of 1, 2, 2, 3, 5): no legend, title, grid, wall or axis titles.
+inline void PlainBars(chart::TChart& c, const QColor& barColour = QColor(0, 0, 230))
+{
+    PlainChart(c);
+    c.RightAxis.Grid.Visible = false;
+    c.TopAxis.Grid.Visible = false;
     auto* bar = new chart::TBarSeries;
     bar->SeriesColor = barColour;
     bar->BarPen.Visible = false;
@@ -33,14 +45,37 @@ inline void PlainBars(chart::TChart& c, const QColor& barColour = QColor(0, 0, 2
     c.AddSeries(bar);
 }
 
-inline QImage Draw(chart::TChart& c, QSize size = QSize(442, 331))
+// The chart drawn over an image of the ground colour (the graph window's
+// size unless told).
+inline QImage Draw(chart::TChart& c, QSize size = QSize(442, 331), const QColor& ground = QColor(Qt::white))
 {
     QImage img(size, QImage::Format_RGB32);
-    img.fill(Qt::white);
+    img.fill(ground);
     QPainter p(&img);
     c.Draw(p, img.rect());
     return img;
 }
+
+// The colours the title tests give a title's text, box, frame and shadow.
+namespace title {
+inline const QColor kText(0, 160, 0);
+inline const QColor kFill(255, 255, 0);
+inline const QColor kFrame(0, 0, 255);
+inline const QColor kShadow(128, 0, 128);
+
+// Gives a chart's or an axis' title those colours and a shadow 4 pixels
+// right and down.
+template <class Title>
+void Colour(Title& t)
+{
+    t.Font.Color = kText;
+    t.Color = kFill;
+    t.Frame.Color = kFrame;
+    t.Shadow.Color = kShadow;
+    t.Shadow.HorizSize = 4;
+    t.Shadow.VertSize = 4;
+}
+}  // namespace title
 
 // Within tolerance of a colour (the sum of the channels' differences);
 // 0 asks for the exact colour.
@@ -48,6 +83,17 @@ inline bool Near(const QColor& a, const QColor& b, int tolerance)
 {
     return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue()) <=
            tolerance;
+}
+
+// Whether a pixel or one next to it passes the test.
+template <class Test>
+bool Around(const QImage& img, const QPoint& at, Test passes)
+{
+    for (int dy = -1; dy <= 1; ++dy)
+        for (int dx = -1; dx <= 1; ++dx)
+            if (img.rect().contains(at + QPoint(dx, dy)) && passes(img.pixelColor(at + QPoint(dx, dy))))
+                return true;
+    return false;
 }
 
 // Bounding box of the pixels of a colour inside a rectangle (anti-aliased
@@ -61,6 +107,17 @@ inline QRect Find(const QImage& img, const QColor& colour, const QRect& within, 
             if (Near(img.pixelColor(x, y), colour, tolerance))
                 box |= QRect(x, y, 1, 1);
     return box;
+}
+
+// How many pixels inside a rectangle are within tolerance of a colour.
+inline int Count(const QImage& img, const QColor& colour, const QRect& within, int tolerance = 0)
+{
+    int n = 0;
+    const QRect r = within & img.rect();
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x)
+            n += Near(img.pixelColor(x, y), colour, tolerance);
+    return n;
 }
 
 // Centres of the bands of rows (or with byColumn, of columns) inside a

@@ -2,6 +2,7 @@
 // the legend, active, the value orders, date-time axes and the bubble's and
 // the arrow's own sizes.
 #include "DrawnTexts.h"
+#include "PictureProbe.h"
 
 #include "chart/ArrowSeries.h"
 #include "chart/BarSeries.h"
@@ -27,25 +28,10 @@ namespace {
 
 const QColor kSeries(0, 0, 230);
 
-void PlainChart(TChart& c)
-{
-    c.Color = QColor(Qt::white);
-    c.BevelOuter = bvNone;
-    c.Legend.Visible = false;
-    c.Title.Visible = false;
-    c.BackWall.Visible = false;
-    c.LeftAxis.Grid.Visible = false;
-    c.BottomAxis.Grid.Visible = false;
-}
+using picture::PlainChart;
 
-QImage Render(TChart& c)
-{
-    QImage img(400, 300, QImage::Format_RGB32);
-    img.fill(Qt::white);
-    QPainter p(&img);
-    c.Draw(p, img.rect());
-    return img;
-}
+// Every picture here is this size.
+QImage Render(TChart& c) { return picture::Draw(c, QSize(400, 300)); }
 
 // The colours drawn inside a rectangle, greys (frames, axes, ground) left out.
 std::set<QRgb> ColoursIn(const QImage& img, const QRect& within)
@@ -69,11 +55,7 @@ QPoint At(const TChart& c, double x, double y)
 // Whether a pixel or one next to it shows the colour.
 bool Inked(const QImage& img, const QPoint& at, const QColor& colour)
 {
-    for (int dy = -1; dy <= 1; ++dy)
-        for (int dx = -1; dx <= 1; ++dx)
-            if (img.rect().contains(at + QPoint(dx, dy)) && img.pixelColor(at + QPoint(dx, dy)) == colour)
-                return true;
-    return false;
+    return picture::Around(img, at, [&](const QColor& px) { return px == colour; });
 }
 
 }  // namespace

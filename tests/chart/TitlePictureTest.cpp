@@ -8,13 +8,9 @@
 
 using namespace chart;
 using picture::Find;
+using namespace picture::title;
 
 namespace {
-
-const QColor kText(0, 160, 0);
-const QColor kFill(255, 255, 0);
-const QColor kFrame(0, 0, 255);
-const QColor kShadow(128, 0, 128);
 const QColor kLight(Qt::white);
 const QColor kDark(Qt::gray);
 
@@ -29,19 +25,14 @@ struct TitleShot {
 TitleShot DrawTitle(const std::function<void(TChartTitle&)>& setup)
 {
     TChart c;
-    picture::PlainBars(c, QColor(200, 200, 200));
+    picture::PlainBars(c, picture::kGreyBars);
     // A grey panel shows the white of a bevel.
     c.Color = QColor(230, 230, 230);
     TChartTitle& t = c.Title;
     t.Visible = true;
     t.SetText("Frequency");
-    t.Font.Color = kText;
-    t.Color = kFill;
+    Colour(t);
     t.Transparent = false;
-    t.Frame.Color = kFrame;
-    t.Shadow.Color = kShadow;
-    t.Shadow.HorizSize = 4;
-    t.Shadow.VertSize = 4;
     setup(t);
     TitleShot s;
     s.img = picture::Draw(c);

@@ -18,7 +18,6 @@
 #include <QFile>
 #include <QImage>
 #include <QLineEdit>
-#include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QProcess>
@@ -31,6 +30,7 @@
 
 #include "PrivateCups.h"
 #include "ScreenHistogram.h"
+#include "TitleInk.h"
 #include "chart/Chart.h"
 #include "chart/metafile/ChartPrinting.h"
 #include "graph/TfrmGrafEn.h"
@@ -308,35 +308,13 @@ TEST_F(PrintGrafQueue, PrintPrintsInTheChosenOrientationInsideTheMargins)
     }
 }
 
-// Where the page is the title's blue.
-QRect BlueInk(const QImage& page)
-{
-    QRect ink;
-    for (int y = 0; y < page.height(); ++y)
-        for (int x = 0; x < page.width(); ++x) {
-            const QColor c = page.pixelColor(x, y);
-            if (c.blue() > 160 && c.red() < 100 && c.green() < 100)
-                ink |= QRect(x, y, 1, 1);
-        }
-    return ink;
-}
-
 // Without "Proportional" the chart fills a rectangle of another shape than
 // the screen's: on an upright A4 with 10 % margins it is laid out there, and
 // its text prints at the size and in the shape it has on screen.
 TEST_F(PrintGrafQueue, TextKeepsItsShapeWithoutProportional)
 {
-    chart().Title.Visible = true;
-    chart().Title.SetText("HHHH");
-    chart().Title.Font.Size = 20;
-    chart().Title.Font.Color = QColor(Qt::blue);
     chart().PrintProportional = false;
-    QImage screen(442, 331, QImage::Format_RGB32);
-    {
-        QPainter painter(&screen);
-        chart().Draw(painter, screen.rect());
-    }
-    const QRect onScreen = BlueInk(screen);
+    const QRect onScreen = ScreenTitleInk(chart(), 20);
     ASSERT_GT(onScreen.height(), 10);
     Reload();
     metafile::CurrentPrinter().setDocName(Title("text-shape"));

@@ -12,7 +12,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPainter>
 #include <QPrinterInfo>
 #include <QPushButton>
 #include <QRadioButton>
@@ -21,6 +20,7 @@
 #include <cstdio>
 
 #include "ScreenHistogram.h"
+#include "TitleInk.h"
 #include "chart/Chart.h"
 #include "chart/ChartView.h"
 #include "graph/PrintGrafImage.h"
@@ -208,35 +208,13 @@ TEST_F(PrintGrafTest, PreviewIsTheChartInsideTheMarginsOnAWhitePage)
     EXPECT_GT(ink.height(), 60);
 }
 
-// Where an image is the blue of a title.
-QRect BlueInk(const QImage& image)
-{
-    QRect ink;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x) {
-            const QColor c = image.pixelColor(x, y);
-            if (c.blue() > 160 && c.red() < 100 && c.green() < 100)
-                ink |= QRect(x, y, 1, 1);
-        }
-    return ink;
-}
-
 // The preview is the printed page in small: the chart laid out on the paper
 // and the page reduced evenly, so text keeps its shape on a page of any
 // orientation.
 TEST_F(PrintGrafTest, PreviewKeepsTheShapeOfText)
 {
-    chart().Title.Visible = true;
-    chart().Title.SetText("HHHH");
-    chart().Title.Font.Size = 60;
-    chart().Title.Font.Color = QColor(Qt::blue);
     chart().PrintProportional = false;
-    QImage screen(442, 331, QImage::Format_RGB32);
-    {
-        QPainter painter(&screen);
-        chart().Draw(painter, screen.rect());
-    }
-    const QRect onScreen = BlueInk(screen);
+    const QRect onScreen = ScreenTitleInk(chart(), 60);
     const double screenShape = double(onScreen.height()) / onScreen.width();
     Open();
     SetMargins("10", "10", "10", "10");

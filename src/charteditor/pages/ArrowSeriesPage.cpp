@@ -18,10 +18,7 @@ namespace charteditor {
 
 ArrowSeriesPage::ArrowSeriesPage(QGroupBox* page, SeriesHandlers& h, const gui::KeyPressHandler& keys)
 {
-    auto* layout = new QGridLayout(page);
-    ArrowSerTabs = new QTabWidget(page);
-    ArrowSerTabs->setObjectName("ArrowSerTabs");
-    layout->addWidget(ArrowSerTabs, 0, 0);
+    ArrowSerTabs = MakeSeriesTabs(page, "ArrowSer");
 
     QWidget* formatTab = AddTab(ArrowSerTabs, "Format");
     auto* columns = new QGridLayout(formatTab);
@@ -40,7 +37,7 @@ ArrowSeriesPage::ArrowSeriesPage(QGroupBox* page, SeriesHandlers& h, const gui::
     PenGroupSetup penSetup;
     penSetup.styleName = "ArrowSerStyle";
     penSetup.width = {"ArrowSerWidth", "Width:", 1, 10, "1"};
-    Pen = std::make_unique<PenGroup>(general, penSetup, keys);
+    Pen = MakePointerPen(general, penSetup, keys, h);
     ArrowSerDateTimeBottomAxis = MakeCheckBox(general, "ArrowSerDateTimeBottomAxis", "Date Time Bottom Axis");
     AddFormRow(g, ArrowSerDateTimeBottomAxis);
     ArrowSerDateTimeLeftAxis = MakeCheckBox(general, "ArrowSerDateTimeLeftAxis", "Date Time Left Axis");
@@ -63,8 +60,6 @@ ArrowSeriesPage::ArrowSeriesPage(QGroupBox* page, SeriesHandlers& h, const gui::
     BindClick(ArrowSerShowLegend, Call(h, &SeriesHandlers::SeriesShowLegendClick));
     BindClick(ArrowSerColorEach, Call(h, &SeriesHandlers::SeriesColorEachClick));
     BindClick(ArrowSerColor, Call(h, &SeriesHandlers::SeriesColorClick));
-    BindSelect(Pen->Style, Call(h, &SeriesHandlers::SeriesPointerBorderStyleSelect));
-    BindChange(Pen->Width->Edit, Call(h, &SeriesHandlers::SeriesPointerBorderWidthChange));
     BindChange(ArrowSerArrowWidth->Edit, Call(h, &SeriesHandlers::ArrowSerArrowWidthChange));
     BindChange(ArrowSerArrowHeight->Edit, Call(h, &SeriesHandlers::ArrowSerArrowHeightChange));
     BindClick(ArrowSerDateTimeBottomAxis, Call(h, &SeriesHandlers::SeriesDateTimeBottomAxisClick));

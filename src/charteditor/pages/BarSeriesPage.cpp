@@ -18,23 +18,12 @@ namespace charteditor {
 
 BarSeriesPage::BarSeriesPage(QGroupBox* page, SeriesHandlers& h, const gui::KeyPressHandler& keys)
 {
-    auto* layout = new QGridLayout(page);
-    BarSerTabs = new QTabWidget(page);
-    BarSerTabs->setObjectName("BarSerTabs");
-    layout->addWidget(BarSerTabs, 0, 0);
+    BarSerTabs = MakeSeriesTabs(page, "BarSer");
 
     QWidget* formatTab = AddTab(BarSerTabs, "Format");
     auto* columns = new QGridLayout(formatTab);
 
-    QGroupBox* format = MakeGroupBox(formatTab, "BarSerGroupFormat", "Format");
-    QGridLayout* f = FormGrid(format);
-    BarSerStyle = MakeOptionList(format, "BarSerStyle");
-    AddFormRow(f, MakeCaption(format, "Style:", BarSerStyle), BarSerStyle);
-    BarSerColor = MakeColorButton(format, "BarSerColor");
-    AddFormRow(f, BarSerColor);
-    CheckBox1 = MakeCheckBox(format, "CheckBox1", "Color Each");
-    AddFormRow(f, CheckBox1);
-    EndForm(f);
+    Format = std::make_unique<SeriesFormatGroup>(formatTab, "BarSer", "CheckBox1", h);
 
     QGroupBox* size = MakeGroupBox(formatTab, "BarSerGroupSize", "Size");
     QGridLayout* s = FormGrid(size);
@@ -51,10 +40,10 @@ BarSeriesPage::BarSeriesPage(QGroupBox* page, SeriesHandlers& h, const gui::KeyP
     EndForm(s);
 
     QGroupBox* border = MakeGroupBox(formatTab, "BarSerGroupBorder", "Border");
-    Border = std::make_unique<PenGroup>(border, PenGroupSetup::WithPrefix("BarSerBorder", 1, 10), keys);
+    Border = MakePointerPen(border, PenGroupSetup::WithPrefix("BarSerBorder", 1, 10), keys, h);
     EndForm(FormGrid(border));
 
-    columns->addWidget(format, 0, 0);
+    columns->addWidget(Format->Group, 0, 0);
     columns->addWidget(border, 1, 0);
     columns->addWidget(size, 0, 1, 2, 1);
     columns->setRowStretch(2, 1);
@@ -63,26 +52,17 @@ BarSeriesPage::BarSeriesPage(QGroupBox* page, SeriesHandlers& h, const gui::KeyP
     General = std::make_unique<SeriesGeneralTab>(AddTab(BarSerTabs, "General"), "BarSer", h);
     Marks = std::make_unique<MarksTab>(AddTab(BarSerTabs, "Marks"), "BarSerMarks", h, keys, gui::KeyPressHandler());
 
-    BindSelect(BarSerStyle, Call(h, &SeriesHandlers::SeriesPointerStyleSelect));
-    BindClick(BarSerColor, Call(h, &SeriesHandlers::SeriesColorClick));
-    BindClick(CheckBox1, Call(h, &SeriesHandlers::SeriesColorEachClick));
     BindChange(BarSerDepth->Edit, Call(h, &SeriesHandlers::BarSerDepthChange));
     BindChange(BarSerWidth->Edit, Call(h, &SeriesHandlers::BarSerWidthChange));
     BindChange(BarSerOffset->Edit, Call(h, &SeriesHandlers::BarSerOffsetChange));
     BindClick(BarSerSideMargins, Call(h, &SeriesHandlers::BarSerSideMarginsClick));
     BindClick(BarSerAutoMarkPos, Call(h, &SeriesHandlers::BarSerAutoMarkPosClick));
-    BindClick(Border->Color, Call(h, &SeriesHandlers::SeriesPointerBorderColorClick));
-    BindClick(Border->Visible, Call(h, &SeriesHandlers::SeriesPointerBorderVisibleClick));
-    BindSelect(Border->Style, Call(h, &SeriesHandlers::SeriesPointerBorderStyleSelect));
-    BindChange(Border->Width->Edit, Call(h, &SeriesHandlers::SeriesPointerBorderWidthChange));
 }
 
 void BarSeriesPage::Load(const chart::TBarSeries& s)
 {
     using namespace chart;
-    ShowOptionText(BarSerStyle, EnumNames<TBarStyle>().value(s.BarStyle()));
-    BarSerColor->SetColor(s.SeriesColor());
-    gui::SetChecked(CheckBox1, s.ColorEachPoint());
+    Format->Load(EnumNames<TBarStyle>().value(s.BarStyle()), s);
     BarSerDepth->Load(s.DepthPercent());
     BarSerWidth->Load(s.BarWidthPercent());
     BarSerOffset->Load(s.OffsetPercent());

@@ -7,6 +7,7 @@
 #include "charteditor/groups/IntegerField.h"
 #include "charteditor/groups/PenGroup.h"
 #include "charteditor/pages/MarksTab.h"
+#include "charteditor/pages/SeriesFormatGroup.h"
 #include "charteditor/pages/SeriesGeneralTab.h"
 
 class QCheckBox;
@@ -32,9 +33,7 @@ public:
     void Load(const chart::TBarSeries& series);
 
     QTabWidget* BarSerTabs;
-    QComboBox* BarSerStyle;
-    gui::ColorButton* BarSerColor;
-    QCheckBox* CheckBox1;  // "Color Each"
+    std::unique_ptr<SeriesFormatGroup> Format;  // BarSerStyle, BarSerColor, CheckBox1 ("Color Each")
     std::unique_ptr<IntegerField> BarSerDepth;
     std::unique_ptr<IntegerField> BarSerWidth;
     std::unique_ptr<IntegerField> BarSerOffset;

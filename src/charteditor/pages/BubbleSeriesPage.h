@@ -5,6 +5,7 @@
 
 #include "charteditor/groups/PenGroup.h"
 #include "charteditor/pages/MarksTab.h"
+#include "charteditor/pages/SeriesFormatGroup.h"
 #include "charteditor/pages/SeriesGeneralTab.h"
 
 class QCheckBox;
@@ -30,9 +31,7 @@ public:
     void Load(const chart::TBubbleSeries& series);
 
     QTabWidget* BubbleSerTabs;
-    QComboBox* BubbleSerStyle;
-    gui::ColorButton* BubbleSerColor;
-    QCheckBox* BubbleSerColorEach;
+    std::unique_ptr<SeriesFormatGroup> Format;  // BubbleSerStyle, BubbleSerColor, BubbleSerColorEach
     std::unique_ptr<PenGroup> Border;  // BubbleSerBorderColor, ...Visible, ...Style, ...Width
     std::unique_ptr<SeriesGeneralTab> General;
     std::unique_ptr<MarksTab> Marks;

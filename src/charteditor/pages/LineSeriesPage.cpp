@@ -9,6 +9,8 @@
 #include "charteditor/groups/Controls.h"
 #include "charteditor/pages/PageParts.h"
 #include "charteditor/pages/SeriesHandlers.h"
+#include "charteditor/pages/SeriesShownFields.h"
+#include "charteditor/pages/SeriesValuesGroup.h"
 #include "gui/ColorButton.h"
 #include "gui/HandlerGuard.h"
 #include "gui/LabeledEdit.h"
@@ -21,25 +23,16 @@ LineSeriesPage::LineSeriesPage(QGroupBox* page, SeriesHandlers& h, const gui::Ke
 
     QGroupBox* general = MakeGroupBox(page, "LineSerGroupGeneral", "General");
     QGridLayout* g = FormGrid(general);
-    LineSerVisible = MakeCheckBox(general, "LineSerVisible", "Visible");
-    LineSeriesColor = MakeColorButton(general, "LineSeriesColor");
-    LineSerShowLegend = MakeCheckBox(general, "LineSerShowLegend", "Show in Legend");
+    Shown = std::make_unique<SeriesShownFields>(general, "LineSer", "LineSeriesColor", h);
     LineSerColorEachLine = MakeCheckBox(general, "LineSerColorEachLine", "Color Each Line");
-    for (QWidget* w : {static_cast<QWidget*>(LineSerVisible), static_cast<QWidget*>(LineSeriesColor),
-                       static_cast<QWidget*>(LineSerShowLegend), static_cast<QWidget*>(LineSerColorEachLine)})
-        AddFormRow(g, w);
+    AddFormRow(g, LineSerColorEachLine);
     EndForm(g);
 
     QGroupBox* point = MakeGroupBox(page, "LineSerGroupPoint", "Point");
     QGridLayout* p = FormGrid(point);
     LineSerPointVisible = MakeCheckBox(point, "LineSerPointVisible", "Visible");
     AddFormRow(p, LineSerPointVisible);
-    LineSerPointStyle = MakeOptionList(point, "LineSerPointStyle");
-    AddFormRow(p, MakeCaption(point, "Style:", LineSerPointStyle), LineSerPointStyle);
-    LineSerPointWidth = std::make_unique<IntegerField>(point, IntegerFieldSetup{"LineSerPointWidth", "Width:", 1, 100, "1"}, keys);
-    LineSerPointWidth->AddTo(p);
-    LineSerPointHeight = std::make_unique<IntegerField>(point, IntegerFieldSetup{"LineSerPointHeight", "Height", 1, 100, "1"}, keys);
-    LineSerPointHeight->AddTo(p);
+    Pointer = std::make_unique<PointerFields>(point, "LineSerPoint", 100, keys, h);
     EndForm(p);
 
     QGroupBox* pen = MakeGroupBox(page, "LineSerGroupLinePen", "Line Pen");
@@ -47,60 +40,29 @@ LineSeriesPage::LineSeriesPage(QGroupBox* page, SeriesHandlers& h, const gui::Ke
     penSetup.styleName = "LineSerLineStyle";
     penSetup.styleCaption = "Line Style:";
     penSetup.width = {"LineSerLineWidth", "Line Width:", 1, 10, "1"};
-    LinePen = std::make_unique<PenGroup>(pen, penSetup, keys);
+    LinePen = MakePointerPen(pen, penSetup, keys, h);
     EndForm(FormGrid(pen));
 
-    auto* values = new QWidget(page);
-    values->setObjectName("LineSerValues");
-    QGridLayout* v = FormGrid(values);
-    LineSerXvaluesSort = MakeValueOrderList(values, "LineSerXvaluesSort");
-    AddFormRow(v, MakeCaption(values, "Sort XValues:", LineSerXvaluesSort), LineSerXvaluesSort);
-    LineSerYValuesSort = MakeValueOrderList(values, "LineSerYValuesSort");
-    AddFormRow(v, MakeCaption(values, "Sort YValues:", LineSerYValuesSort), LineSerYValuesSort);
-    LineSerDateTimeBottomAxis = MakeCheckBox(values, "LineSerDateTimeBottomAxis", "Date Time Bottom Axis");
-    AddFormRow(v, LineSerDateTimeBottomAxis);
-    LineSerDateTimeLeftAxis = MakeCheckBox(values, "LineSerDateTimeLeftAxis", "Date Time Left Axis");
-    AddFormRow(v, LineSerDateTimeLeftAxis);
-    EndForm(v);
+    Values = std::make_unique<SeriesValuesGroup>(page, "LineSer", "LineSerXvaluesSort", h);
 
     columns->addWidget(general, 0, 0);
     columns->addWidget(point, 0, 1);
     columns->addWidget(pen, 1, 0);
-    columns->addWidget(values, 1, 1);
+    columns->addWidget(Values->Widget, 1, 1);
     columns->setRowStretch(2, 1);
 
-    BindClick(LineSerVisible, Call(h, &SeriesHandlers::SeriesVisibleClick));
-    BindClick(LineSeriesColor, Call(h, &SeriesHandlers::SeriesColorClick));
-    BindClick(LineSerShowLegend, Call(h, &SeriesHandlers::SeriesShowLegendClick));
     BindClick(LineSerColorEachLine, Call(h, &SeriesHandlers::SeriesColorEachClick));
     BindClick(LineSerPointVisible, Call(h, &SeriesHandlers::LineSerPointVisibleClick));
-    BindSelect(LineSerPointStyle, Call(h, &SeriesHandlers::SeriesPointerStyleSelect));
-    BindChange(LineSerPointWidth->Edit, Call(h, &SeriesHandlers::SeriesPointerWidthChange));
-    BindChange(LineSerPointHeight->Edit, Call(h, &SeriesHandlers::SeriesPointerHeightChange));
-    BindSelect(LinePen->Style, Call(h, &SeriesHandlers::SeriesPointerBorderStyleSelect));
-    BindChange(LinePen->Width->Edit, Call(h, &SeriesHandlers::SeriesPointerBorderWidthChange));
-    BindSelectionChange(LineSerXvaluesSort, Call(h, &SeriesHandlers::SeriesXValuesOrderChange));
-    BindSelectionChange(LineSerYValuesSort, Call(h, &SeriesHandlers::SeriesYValuesOrderChange));
-    BindClick(LineSerDateTimeBottomAxis, Call(h, &SeriesHandlers::SeriesDateTimeBottomAxisClick));
-    BindClick(LineSerDateTimeLeftAxis, Call(h, &SeriesHandlers::SeriesDateTimeLeftAxisClick));
 }
 
 void LineSeriesPage::Load(const chart::TLineSeries& s)
 {
-    using namespace chart;
-    gui::SetChecked(LineSerVisible, s.Active());
-    LineSeriesColor->SetColor(s.SeriesColor());
-    gui::SetChecked(LineSerShowLegend, s.ShowInLegend());
+    Shown->Load(s);
     gui::SetChecked(LineSerColorEachLine, s.ColorEachPoint());
     gui::SetChecked(LineSerPointVisible, s.Pointer.Visible());
-    ShowOptionText(LineSerPointStyle, EnumNames<TSeriesPointerStyle>().value(s.Pointer.Style()));
-    LineSerPointWidth->Load(s.Pointer.HorizSize());
-    LineSerPointHeight->Load(s.Pointer.VertSize());
+    Pointer->Load(s.Pointer);
     LinePen->Load(s.LinePen);
-    ShowOptionText(LineSerXvaluesSort, EnumNames<TChartListOrder>().value(s.XValues.Order()));
-    ShowOptionText(LineSerYValuesSort, EnumNames<TChartListOrder>().value(s.YValues.Order()));
-    gui::SetChecked(LineSerDateTimeBottomAxis, s.XValues.DateTime());
-    gui::SetChecked(LineSerDateTimeLeftAxis, s.YValues.DateTime());
+    Values->Load(s);
 }
 
 }  // namespace charteditor

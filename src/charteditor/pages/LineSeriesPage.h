@@ -5,6 +5,9 @@
 
 #include "charteditor/groups/IntegerField.h"
 #include "charteditor/groups/PenGroup.h"
+#include "charteditor/pages/PointerFields.h"
+#include "charteditor/pages/SeriesShownFields.h"
+#include "charteditor/pages/SeriesValuesGroup.h"
 
 class QCheckBox;
 class QComboBox;
@@ -27,19 +30,13 @@ public:
 
     void Load(const chart::TLineSeries& series);
 
-    QCheckBox* LineSerVisible;
-    gui::ColorButton* LineSeriesColor;
-    QCheckBox* LineSerShowLegend;
+    std::unique_ptr<SeriesShownFields> Shown;  // LineSerVisible, LineSeriesColor, LineSerShowLegend
     QCheckBox* LineSerColorEachLine;
     QCheckBox* LineSerPointVisible;
-    QComboBox* LineSerPointStyle;
-    std::unique_ptr<IntegerField> LineSerPointWidth;
-    std::unique_ptr<IntegerField> LineSerPointHeight;
+    std::unique_ptr<PointerFields> Pointer;  // LineSerPointStyle, LineSerPointWidth, LineSerPointHeight
     std::unique_ptr<PenGroup> LinePen;  // LineSerLineStyle, LineSerLineWidth
-    QComboBox* LineSerXvaluesSort;
-    QComboBox* LineSerYValuesSort;
-    QCheckBox* LineSerDateTimeBottomAxis;
-    QCheckBox* LineSerDateTimeLeftAxis;
+    // LineSerXvaluesSort, LineSerYValuesSort, LineSerDateTimeBottomAxis, ...LeftAxis
+    std::unique_ptr<SeriesValuesGroup> Values;
 };
 
 }  // namespace charteditor

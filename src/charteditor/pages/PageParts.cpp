@@ -2,12 +2,17 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
 #include <QLineEdit>
+#include <QTabWidget>
 
 #include "chart/ChartEnums.h"
 #include "charteditor/groups/Controls.h"
+#include "charteditor/pages/SeriesHandlers.h"
 #include "gui/ColorButton.h"
 #include "gui/HandlerGuard.h"
+#include "gui/LabeledEdit.h"
 
 namespace charteditor {
 
@@ -16,6 +21,30 @@ QComboBox* MakeValueOrderList(QWidget* parent, const QString& name)
     QComboBox* list = MakeOptionList(parent, name);
     list->addItems(chart::EnumNames<chart::TChartListOrder>());
     return list;
+}
+
+QTabWidget* MakeSeriesTabs(QGroupBox* page, const QString& prefix)
+{
+    auto* layout = new QGridLayout(page);
+    auto* tabs = new QTabWidget(page);
+    tabs->setObjectName(prefix + "Tabs");
+    layout->addWidget(tabs, 0, 0);
+    return tabs;
+}
+
+std::unique_ptr<PenGroup> MakePointerPen(QWidget* host, const PenGroupSetup& setup, const gui::KeyPressHandler& keys,
+                                         SeriesHandlers& h)
+{
+    auto pen = std::make_unique<PenGroup>(host, setup, keys);
+    if (pen->Color != nullptr)
+        BindClick(pen->Color, Call(h, &SeriesHandlers::SeriesPointerBorderColorClick));
+    if (pen->Visible != nullptr)
+        BindClick(pen->Visible, Call(h, &SeriesHandlers::SeriesPointerBorderVisibleClick));
+    if (pen->Style != nullptr)
+        BindSelect(pen->Style, Call(h, &SeriesHandlers::SeriesPointerBorderStyleSelect));
+    if (pen->Width)
+        BindChange(pen->Width->Edit, Call(h, &SeriesHandlers::SeriesPointerBorderWidthChange));
+    return pen;
 }
 
 void BindClick(QCheckBox* box, const SenderHandler& handler)

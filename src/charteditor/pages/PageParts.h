@@ -1,14 +1,20 @@
 #pragma once
-// Pieces that several series pages share: the value-order list and the
-// binders that hand a control to its handler as the sender.
+// Pieces that several series pages share: the value-order list, the tab box,
+// the pointer's pen and the binders that hand a control to its handler as the
+// sender.
 #include <functional>
+#include <memory>
 
 #include <QString>
 
+#include "charteditor/groups/PenGroup.h"
+
 class QCheckBox;
 class QComboBox;
+class QGroupBox;
 class QLineEdit;
 class QObject;
+class QTabWidget;
 class QWidget;
 
 namespace gui {
@@ -19,6 +25,16 @@ namespace charteditor {
 
 // A value-order list with its fixed entries "Ascending", "Descending", "None".
 QComboBox* MakeValueOrderList(QWidget* parent, const QString& name);
+
+// The page's tab box, named prefix + "Tabs", filling the page.
+QTabWidget* MakeSeriesTabs(QGroupBox* page, const QString& prefix);
+
+class SeriesHandlers;
+
+// A pen group in host's form whose controls edit the pointer's pen (the
+// series' border or line): each control the setup builds goes to its handler.
+std::unique_ptr<PenGroup> MakePointerPen(QWidget* host, const PenGroupSetup& setup, const gui::KeyPressHandler& keys,
+                                         SeriesHandlers& handlers);
 
 using SenderHandler = std::function<void(QObject* sender)>;
 

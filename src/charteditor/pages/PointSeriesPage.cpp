@@ -9,6 +9,8 @@
 #include "charteditor/groups/Controls.h"
 #include "charteditor/pages/PageParts.h"
 #include "charteditor/pages/SeriesHandlers.h"
+#include "charteditor/pages/SeriesShownFields.h"
+#include "charteditor/pages/SeriesValuesGroup.h"
 #include "gui/ColorButton.h"
 #include "gui/HandlerGuard.h"
 #include "gui/LabeledEdit.h"
@@ -21,74 +23,30 @@ PointSeriesPage::PointSeriesPage(QGroupBox* page, SeriesHandlers& h, const gui::
 
     QGroupBox* general = MakeGroupBox(page, "PointSerGroupGeneral", "General");
     QGridLayout* g = FormGrid(general);
-    PointSerVisible = MakeCheckBox(general, "PointSerVisible", "Visible");
-    AddFormRow(g, PointSerVisible);
-    PointSerColor = MakeColorButton(general, "PointSerColor");
-    AddFormRow(g, PointSerColor);
-    PointSerShowLegend = MakeCheckBox(general, "PointSerShowLegend", "Show in Legend");
-    AddFormRow(g, PointSerShowLegend);
-    PointSerPointStyle = MakeOptionList(general, "PointSerPointStyle");
-    AddFormRow(g, MakeCaption(general, "Style:", PointSerPointStyle), PointSerPointStyle);
-    PointSerPointWidth = std::make_unique<IntegerField>(general, IntegerFieldSetup{"PointSerPointWidth", "Width:", 1, 10, "1"}, keys);
-    PointSerPointWidth->AddTo(g);
-    PointSerPointHeight = std::make_unique<IntegerField>(general, IntegerFieldSetup{"PointSerPointHeight", "Height", 1, 10, "1"}, keys);
-    PointSerPointHeight->AddTo(g);
+    Shown = std::make_unique<SeriesShownFields>(general, "PointSer", "PointSerColor", h);
+    Pointer = std::make_unique<PointerFields>(general, "PointSerPoint", 10, keys, h);
     EndForm(g);
 
     QGroupBox* border = MakeGroupBox(page, "PointSerGroupBorder", "Border");
     PenGroupSetup borderSetup = PenGroupSetup::WithPrefix("PointSerPointBord", 1, 10);
     borderSetup.styleName = "PointSerBorderStyle";
-    Border = std::make_unique<PenGroup>(border, borderSetup, keys);
+    Border = MakePointerPen(border, borderSetup, keys, h);
     EndForm(FormGrid(border));
 
-    auto* values = new QWidget(page);
-    values->setObjectName("PointSerValues");
-    QGridLayout* v = FormGrid(values);
-    PointSerXValuesSort = MakeValueOrderList(values, "PointSerXValuesSort");
-    AddFormRow(v, MakeCaption(values, "Sort XValues:", PointSerXValuesSort), PointSerXValuesSort);
-    PointSerYValuesSort = MakeValueOrderList(values, "PointSerYValuesSort");
-    AddFormRow(v, MakeCaption(values, "Sort YValues:", PointSerYValuesSort), PointSerYValuesSort);
-    PointSerDateTimeBottomAxis = MakeCheckBox(values, "PointSerDateTimeBottomAxis", "Date Time Bottom Axis");
-    AddFormRow(v, PointSerDateTimeBottomAxis);
-    PointSerDateTimeLeftAxis = MakeCheckBox(values, "PointSerDateTimeLeftAxis", "Date Time Left Axis");
-    AddFormRow(v, PointSerDateTimeLeftAxis);
-    EndForm(v);
+    Values = std::make_unique<SeriesValuesGroup>(page, "PointSer", "PointSerXValuesSort", h);
 
     columns->addWidget(general, 0, 0);
     columns->addWidget(border, 0, 1);
-    columns->addWidget(values, 1, 0, 1, 2);
+    columns->addWidget(Values->Widget, 1, 0, 1, 2);
     columns->setRowStretch(2, 1);
-
-    BindClick(PointSerVisible, Call(h, &SeriesHandlers::SeriesVisibleClick));
-    BindClick(PointSerColor, Call(h, &SeriesHandlers::SeriesColorClick));
-    BindClick(PointSerShowLegend, Call(h, &SeriesHandlers::SeriesShowLegendClick));
-    BindSelect(PointSerPointStyle, Call(h, &SeriesHandlers::SeriesPointerStyleSelect));
-    BindChange(PointSerPointWidth->Edit, Call(h, &SeriesHandlers::SeriesPointerWidthChange));
-    BindChange(PointSerPointHeight->Edit, Call(h, &SeriesHandlers::SeriesPointerHeightChange));
-    BindClick(Border->Color, Call(h, &SeriesHandlers::SeriesPointerBorderColorClick));
-    BindClick(Border->Visible, Call(h, &SeriesHandlers::SeriesPointerBorderVisibleClick));
-    BindChange(Border->Width->Edit, Call(h, &SeriesHandlers::SeriesPointerBorderWidthChange));
-    BindSelect(Border->Style, Call(h, &SeriesHandlers::SeriesPointerBorderStyleSelect));
-    BindSelectionChange(PointSerXValuesSort, Call(h, &SeriesHandlers::SeriesXValuesOrderChange));
-    BindSelectionChange(PointSerYValuesSort, Call(h, &SeriesHandlers::SeriesYValuesOrderChange));
-    BindClick(PointSerDateTimeBottomAxis, Call(h, &SeriesHandlers::SeriesDateTimeBottomAxisClick));
-    BindClick(PointSerDateTimeLeftAxis, Call(h, &SeriesHandlers::SeriesDateTimeLeftAxisClick));
 }
 
 void PointSeriesPage::Load(const chart::TPointSeries& s)
 {
-    using namespace chart;
-    gui::SetChecked(PointSerVisible, s.Active());
-    PointSerColor->SetColor(s.SeriesColor());
-    gui::SetChecked(PointSerShowLegend, s.ShowInLegend());
-    ShowOptionText(PointSerPointStyle, EnumNames<TSeriesPointerStyle>().value(s.Pointer.Style()));
-    PointSerPointWidth->Load(s.Pointer.HorizSize());
-    PointSerPointHeight->Load(s.Pointer.VertSize());
+    Shown->Load(s);
+    Pointer->Load(s.Pointer);
     Border->Load(s.Pointer.Pen);
-    ShowOptionText(PointSerXValuesSort, EnumNames<TChartListOrder>().value(s.XValues.Order()));
-    ShowOptionText(PointSerYValuesSort, EnumNames<TChartListOrder>().value(s.YValues.Order()));
-    gui::SetChecked(PointSerDateTimeBottomAxis, s.XValues.DateTime());
-    gui::SetChecked(PointSerDateTimeLeftAxis, s.YValues.DateTime());
+    Values->Load(s);
 }
 
 }  // namespace charteditor

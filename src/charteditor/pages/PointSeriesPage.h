@@ -6,6 +6,9 @@
 
 #include "charteditor/groups/IntegerField.h"
 #include "charteditor/groups/PenGroup.h"
+#include "charteditor/pages/PointerFields.h"
+#include "charteditor/pages/SeriesShownFields.h"
+#include "charteditor/pages/SeriesValuesGroup.h"
 
 class QCheckBox;
 class QComboBox;
@@ -28,18 +31,12 @@ public:
 
     void Load(const chart::TPointSeries& series);
 
-    QCheckBox* PointSerVisible;
-    gui::ColorButton* PointSerColor;
-    QCheckBox* PointSerShowLegend;
-    QComboBox* PointSerPointStyle;
-    std::unique_ptr<IntegerField> PointSerPointWidth;
-    std::unique_ptr<IntegerField> PointSerPointHeight;
+    std::unique_ptr<SeriesShownFields> Shown;  // PointSerVisible, PointSerColor, PointSerShowLegend
+    std::unique_ptr<PointerFields> Pointer;  // PointSerPointStyle, PointSerPointWidth, PointSerPointHeight
     // PointSerPointBordColor, ...Visible, ...Width and PointSerBorderStyle.
     std::unique_ptr<PenGroup> Border;
-    QComboBox* PointSerXValuesSort;
-    QComboBox* PointSerYValuesSort;
-    QCheckBox* PointSerDateTimeBottomAxis;
-    QCheckBox* PointSerDateTimeLeftAxis;
+    // PointSerXValuesSort, PointSerYValuesSort, PointSerDateTimeBottomAxis, ...LeftAxis
+    std::unique_ptr<SeriesValuesGroup> Values;
 };
 
 }  // namespace charteditor
