@@ -20,7 +20,9 @@
 #include "charteditor/EditorIcons.h"
 #include "charteditor/OptionLists.h"
 #include "charteditor/PageArea.h"
+#include "charteditor/pages/ExportPage.h"
 #include "charteditor/pages/SeriesPages.h"
+#include "graph/PrintLayout.h"
 #include "gui/HandlerGuard.h"
 #include "gui/NumericKeyPress.h"
 #include "gui/ScreenFonts.h"
@@ -232,6 +234,23 @@ void TfrmUrediGraf::CreateContainers()
         charteditor::SeriesContainers{LineSerGroupBox, PointSerGroupBox, BarSerGroupBox, BubbleSerGroupBox,
                                       ArrowSerGroupBox},
         keys);
+    exportPage_ = std::make_unique<charteditor::ExportPage>(PageControlExport, chart_, keys);
+    CreatePrintPage(keys);
+}
+
+void TfrmUrediGraf::CreatePrintPage(const gui::KeyPressHandler& keys)
+{
+    PrintLayoutSetup setup;
+    setup.setupCaption = QStringLiteral("Setup...");
+    setup.printCaption = QStringLiteral("Print");
+    setup.keys = keys;
+    // The page's preview follows the orientation, "Proportional" and the
+    // printer list only once the page has been loaded.
+    setup.refreshAllowed = [] { return EditorState().PageLoaded[PageId::Print]; };
+    setup.refreshOnPrinterSelect = true;
+    printPage_ = std::make_unique<PrintLayout>(EditorState().PrintDrag, std::move(setup));
+    printPage_->Chart = &chart_;
+    printPage_->CreatePrintControls(PageControlPrint);
 }
 
 void TfrmUrediGraf::CreateChartPageTable()
@@ -250,8 +269,8 @@ void TfrmUrediGraf::CreateChartPageTable()
         {"Legend", PageControlLegend, nullptr, PageId::Legend},
         {"Panel", PageControlPanel, nullptr, PageId::Panel},
         {"3D", PageControl3D, nullptr, PageId::View3D},
-        {"Export", PageControlExport, nullptr, PageId::Export},
-        {"Print", PageControlPrint, nullptr, PageId::Print},
+        {"Export", PageControlExport, [this] { LoadExportPage(); }, PageId::Export},
+        {"Print", PageControlPrint, [this] { LoadPrintPage(); }, PageId::Print},
     };
 }
 
@@ -284,7 +303,9 @@ void TfrmUrediGraf::FormActivate()
 {
     UpdateSeriesNodes();
     EditorState().SavedLegendSymbolPen = &chart_.Legend.Symbol.Pen;
-    // The Export and Print pages add their own activation work with them.
+    exportPage_->Activate();
+    // No drag of the print page survives a reactivation.
+    EditorState().PrintDrag.ClearDrag();
     TreeView1->expandAll();
 }
 
@@ -342,6 +363,10 @@ void TfrmUrediGraf::LoadSeriesPages()
     Image1->setPixmap(charteditor::SeriesImage(charteditor::SeriesIconIndex(series)));
     seriesPages_->Fill(series);
 }
+
+void TfrmUrediGraf::LoadExportPage() { exportPage_->LoadExportPage(); }
+
+void TfrmUrediGraf::LoadPrintPage() { printPage_->LoadPrintPage(); }
 
 void TfrmUrediGraf::Close1Click() { close(); }
 

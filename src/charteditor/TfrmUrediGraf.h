@@ -16,6 +16,7 @@
 #include <QDialog>
 
 #include "charteditor/EditorState.h"
+#include "gui/KeyPress.h"
 
 class QAction;
 class QGroupBox;
@@ -25,12 +26,14 @@ class QSplitter;
 class QTabWidget;
 class QTreeWidget;
 class QTreeWidgetItem;
+class PrintLayout;
 
 namespace chart {
 class TChart;
 }
 
 namespace charteditor {
+class ExportPage;
 class PageArea;
 class SeriesPages;
 }  // namespace charteditor
@@ -70,6 +73,10 @@ public:
 
     // The series pages with their controls.
     charteditor::SeriesPages& Series() { return *seriesPages_; }
+    // The Export page with its controls.
+    charteditor::ExportPage& Export() { return *exportPage_; }
+    // The Print page: the print layout inside PageControlPrint.
+    PrintLayout& Print() { return *printPage_; }
 
     // Handlers.
     // Fills the option lists; runs when the window is first shown.
@@ -83,6 +90,8 @@ public:
 
     // Loaders.
     void LoadSeriesPages();
+    void LoadExportPage();
+    void LoadPrintPage();
 
     // The "Series" node, parent of one node per series.
     QTreeWidgetItem* SeriesNode() const;
@@ -105,11 +114,14 @@ private:
     void CreateContainers();
     void CreateHeader();
     void CreateChartPageTable();
+    void CreatePrintPage(const gui::KeyPressHandler& keys);
     void UpdateSeriesNodes();
 
     chart::TChart& chart_;
     charteditor::PageArea* pageArea_ = nullptr;
     std::unique_ptr<charteditor::SeriesPages> seriesPages_;
+    std::unique_ptr<charteditor::ExportPage> exportPage_;
+    std::unique_ptr<PrintLayout> printPage_;
     std::vector<ChartPage> chartPages_;
     bool shown_ = false;
 };

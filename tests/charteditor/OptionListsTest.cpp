@@ -76,7 +76,7 @@ TEST_F(OptionLists, ShownTheEditorFillsEachListItHoldsWithoutWritingTheChart)
         EXPECT_EQ(combo->currentText(), list.entries->value(0)) << list.name;
         EXPECT_TRUE(combo->isEditable());
     }
-    EXPECT_EQ(filled, 9);  // the series pages' lists
+    EXPECT_EQ(filled, 10);  // the series pages' lists and the export page's
     for (const char* name : {"BarSerMarksFontName", "BubbleSerMarksFontName"}) {
         auto* combo = editor.findChild<QComboBox*>(name);
         ASSERT_NE(combo, nullptr);

@@ -360,7 +360,11 @@ TEST_F(OtherSeriesPages, TheTwentyTwoSeriesFieldsPassTheirKeysThroughTheFilter)
         QTest::keyClicks(edit, "a2");
         EXPECT_EQ(edit->text(), "12") << name;
     }
-    EXPECT_EQ(editor.findChildren<gui::LabeledEdit*>().size(), 24u);
+    size_t seriesEdits = 0;
+    for (QGroupBox* page : {editor.LineSerGroupBox, editor.PointSerGroupBox, editor.BarSerGroupBox,
+                            editor.BubbleSerGroupBox, editor.ArrowSerGroupBox})
+        seriesEdits += page->findChildren<gui::LabeledEdit*>().size();
+    EXPECT_EQ(seriesEdits, 24u);
 }
 
 }  // namespace
