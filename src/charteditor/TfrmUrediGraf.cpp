@@ -285,8 +285,26 @@ QTreeWidgetItem* TfrmUrediGraf::SeriesNode() const { return TreeView1->topLevelI
 
 bool TfrmUrediGraf::event(QEvent* event)
 {
-    if (event->type() == QEvent::WindowActivate)
-        gui::RunGuarded([this] { FormActivate(); });
+    // A message box or a dialog (colour, save, print) opened over the editor
+    // hands the activation back when it closes; that is no new activation,
+    // and running it then would choose "as Bitmap" again under a save that
+    // is still on its way. This goes by the box's modality, as a desktop may
+    // hand the activation back only later or through no window.
+    switch (event->type()) {
+    case QEvent::WindowBlocked:
+        blockedByBox_ = true;
+        returningFromBox_ = true;
+        break;
+    case QEvent::WindowUnblocked:
+        blockedByBox_ = false;
+        break;
+    case QEvent::WindowActivate:
+        if (!blockedByBox_ && !std::exchange(returningFromBox_, false))
+            gui::RunGuarded([this] { FormActivate(); });
+        break;
+    default:
+        break;
+    }
     return QDialog::event(event);
 }
 

@@ -124,6 +124,11 @@ private:
     std::unique_ptr<PrintLayout> printPage_;
     std::vector<ChartPage> chartPages_;
     bool shown_ = false;
+    // Set while a modal box or dialog is open over the editor.
+    bool blockedByBox_ = false;
+    // Set when a box opened over the editor, until the editor is next
+    // activated: that activation only hands the editor back.
+    bool returningFromBox_ = false;
 };
 
 // The editor while it is open.

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QDialog>
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
@@ -357,6 +358,56 @@ TEST(ExportPage, AChartDrawnInBlackAndWhiteLoadsMonochromeAndOneBit)
         EXPECT_TRUE(page.ChartMonochrome->isChecked());
         EXPECT_EQ(page.ChartPixelFormat->currentText(), "1bit");
         EXPECT_TRUE(BlackOrWhiteOnly(page.PreviewBitmap().convertToFormat(QImage::Format_RGB32)));
+    });
+}
+
+}  // namespace
+
+namespace {
+
+// A save-picture dialog as a desktop shows it: a real window, modal over the
+// editor, that hands the activation back to the editor when it closes,
+// before the file name reaches the command.
+class DesktopSaveDialog : public gui::ScriptedDialogs {
+public:
+    explicit DesktopSaveDialog(QWidget* editor) : editor_(editor) {}
+
+    QString SavePictureFileName(const QString& title, const QString& filter, const QString& suffix) override
+    {
+        const QString fileName = gui::ScriptedDialogs::SavePictureFileName(title, filter, suffix);
+        QDialog shown(editor_);
+        shown.setWindowModality(Qt::ApplicationModal);
+        shown.show();
+        QApplication::setActiveWindow(&shown);
+        QCoreApplication::processEvents();
+        shown.close();
+        QApplication::setActiveWindow(editor_);
+        QCoreApplication::processEvents();
+        return fileName;
+    }
+
+private:
+    QWidget* editor_;
+};
+
+TEST(ExportPage, ReturningFromTheSaveDialogKeepsTheChosenFormat)
+{
+    QTemporaryDir dir;
+    OnExportPage([&](TfrmUrediGraf& editor, ExportPage& page) {
+        ClickFormat(page, 1);
+        page.KeepAspectRatio->setChecked(false);
+        auto* dialog = new DesktopSaveDialog(&editor);
+        std::unique_ptr<gui::Dialogs> previous = gui::SetDialogs(std::unique_ptr<gui::Dialogs>(dialog));
+        const QString file = dir.filePath("chart.emf");
+        dialog->QueueFileName(file);
+
+        page.PictureSave->click();
+        QCoreApplication::processEvents();
+
+        EXPECT_EQ(U32(Head(file, 4), 0), 1u);  // an enhanced metafile
+        EXPECT_EQ(page.ChartPictureFormat->currentRow(), 1);
+        EXPECT_FALSE(page.KeepAspectRatio->isChecked());
+        gui::SetDialogs(std::move(previous));
     });
 }
 
