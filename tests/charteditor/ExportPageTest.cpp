@@ -412,3 +412,32 @@ TEST(ExportPage, ReturningFromTheSaveDialogKeepsTheChosenFormat)
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ExportPage, ABitmapTooLargeToMakeKeepsTheExistingFileAndTheClipboard)
+{
+    gui::ScriptedDialogsScope dialogs;
+    QTemporaryDir dir;
+    const QString file = dir.filePath("chart.bmp");
+    {
+        QFile existing(file);
+        ASSERT_TRUE(existing.open(QIODevice::WriteOnly));
+        existing.write("the picture saved before");
+    }
+    OnExportPage([&](TfrmUrediGraf& editor, ExportPage& page) {
+        QGuiApplication::clipboard()->setText("before");
+        SetSize(page, "100000", "100000");
+        page.PictureCopy->click();
+        dialogs->QueueFileName(file);
+        page.PictureSave->click();
+
+        EXPECT_EQ(dialogs->Texts(Kind::Error), QStringList({"Out of memory", "Out of memory"}));
+        EXPECT_EQ(QGuiApplication::clipboard()->text(), "before");
+        EXPECT_EQ(Head(file, 100), "the picture saved before");
+        EXPECT_EQ(editor.Chart().Width, 400);
+        EXPECT_EQ(editor.Chart().Height, 300);
+    });
+}
+
+}  // namespace

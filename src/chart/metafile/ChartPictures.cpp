@@ -26,6 +26,8 @@ QByteArray record(MetafileWriter& writer, const ChartDrawer& draw)
     return writer.data();
 }
 
+constexpr const char* kOutOfMemoryText = "Out of memory";
+
 [[noreturn]] void raiseFileError(const QString& fileName, const QString& reason)
 {
     throw rt::Error(QString("Cannot create file \"%1\". %2").arg(fileName, reason).toStdString());
@@ -45,7 +47,8 @@ QByteArray bmpBytes(const QImage& image)
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "BMP");
+    if (!image.save(&buffer, "BMP"))
+        throw rt::Error(kOutOfMemoryText);
     return bytes;
 }
 
@@ -74,6 +77,10 @@ QByteArray ChartMetafile(const ChartDrawer& draw, const QSize& size)
 QImage ChartBitmap(const ChartDrawer& draw, const QSize& size)
 {
     QImage image(size.expandedTo(QSize(1, 1)), QImage::Format_RGB32);
+    // A size too large for the memory gives no bitmap at all; nothing may
+    // then reach a file or the clipboard.
+    if (image.isNull())
+        throw rt::Error(kOutOfMemoryText);
     image.setDotsPerMeterX(int(PictureDpi / 0.0254 + 0.5));
     image.setDotsPerMeterY(int(PictureDpi / 0.0254 + 0.5));
     image.fill(Qt::white);

@@ -142,7 +142,7 @@ ExportPage::ExportPage(QGroupBox* page, chart::TChart& chart, const gui::KeyPres
     PageControl11->setObjectName(QStringLiteral("PageControl11"));
     TabPictureOptions = AddNamedTab(PageControl11, "TabPictureOptions", "Options");
     TabSheet47 = AddNamedTab(PageControl11, "TabSheet47", "Size");
-    CreateOptionsTab(keys);
+    CreateOptionsTab();
     CreateSizeTab(keys);
 
     auto* columns = new QHBoxLayout(TabSheet45);
@@ -153,7 +153,7 @@ ExportPage::ExportPage(QGroupBox* page, chart::TChart& chart, const gui::KeyPres
 
 ExportPage::~ExportPage() = default;
 
-void ExportPage::CreateOptionsTab(const gui::KeyPressHandler&)
+void ExportPage::CreateOptionsTab()
 {
     QGridLayout* grid = FormGrid(TabPictureOptions);
     ChartPixelFormat = MakeOptionList(TabPictureOptions, QStringLiteral("ChartPixelFormat"));

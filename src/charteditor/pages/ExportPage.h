@@ -70,7 +70,7 @@ public:
     QPushButton* PictureSave;
 
 private:
-    void CreateOptionsTab(const gui::KeyPressHandler& keys);
+    void CreateOptionsTab();
     void CreateSizeTab(const gui::KeyPressHandler& keys);
     void BindHandlers();
     void ShowFormatOptions(int format);
