@@ -27,6 +27,8 @@ QByteArray record(MetafileWriter& writer, const ChartDrawer& draw)
 }
 
 constexpr const char* kOutOfMemoryText = "Out of memory";
+// The largest bitmap made: 1 GiB, a square of 16384 pixels.
+constexpr qint64 kMaxBitmapBytes = qint64(1) << 30;
 
 [[noreturn]] void raiseFileError(const QString& fileName, const QString& reason)
 {
@@ -76,9 +78,13 @@ QByteArray ChartMetafile(const ChartDrawer& draw, const QSize& size)
 
 QImage ChartBitmap(const ChartDrawer& draw, const QSize& size)
 {
-    QImage image(size.expandedTo(QSize(1, 1)), QImage::Format_RGB32);
     // A size too large for the memory gives no bitmap at all; nothing may
-    // then reach a file or the clipboard.
+    // then reach a file or the clipboard. Sizes beyond any use are refused
+    // before the system is asked for the memory.
+    const QSize pixels = size.expandedTo(QSize(1, 1));
+    if (qint64(pixels.width()) * pixels.height() * 4 > kMaxBitmapBytes)
+        throw rt::Error(kOutOfMemoryText);
+    QImage image(pixels, QImage::Format_RGB32);
     if (image.isNull())
         throw rt::Error(kOutOfMemoryText);
     image.setDotsPerMeterX(int(PictureDpi / 0.0254 + 0.5));
