@@ -30,12 +30,20 @@ class PrintLayout;
 
 namespace chart {
 class TChart;
-}
+class TChartAxis;
+class TChartTitle;
+}  // namespace chart
 
 namespace charteditor {
+class AxisPage;
 class ExportPage;
+class GeneralPage;
+class LegendPage;
 class PageArea;
+class PanelPage;
 class SeriesPages;
+class TitlesPage;
+class View3DPage;
 }  // namespace charteditor
 
 class TfrmUrediGraf : public QDialog {
@@ -73,6 +81,14 @@ public:
 
     // The series pages with their controls.
     charteditor::SeriesPages& Series() { return *seriesPages_; }
+    // The General, Axis and Titles pages with their controls and handlers.
+    charteditor::GeneralPage& General() { return *generalPage_; }
+    charteditor::AxisPage& Axis() { return *axisPage_; }
+    charteditor::TitlesPage& Titles() { return *titlesPage_; }
+    // The Legend, Panel and 3D pages with their controls and appliers.
+    charteditor::LegendPage& Legend() { return *legendPage_; }
+    charteditor::PanelPage& Panel() { return *panelPage_; }
+    charteditor::View3DPage& Page3D() { return *page3D_; }
     // The Export page with its controls.
     charteditor::ExportPage& Export() { return *exportPage_; }
     // The Print page: the print layout inside PageControlPrint.
@@ -90,6 +106,12 @@ public:
 
     // Loaders.
     void LoadSeriesPages();
+    void LoadGeneralPage();
+    void LoadAxisPage(chart::TChartAxis& axis);
+    void LoadTitlePage(chart::TChartTitle& block);
+    void LoadLegendPage();
+    void LoadPanelPage();
+    void Load3DPage();
     void LoadExportPage();
     void LoadPrintPage();
 
@@ -120,6 +142,12 @@ private:
     chart::TChart& chart_;
     charteditor::PageArea* pageArea_ = nullptr;
     std::unique_ptr<charteditor::SeriesPages> seriesPages_;
+    std::unique_ptr<charteditor::GeneralPage> generalPage_;
+    std::unique_ptr<charteditor::AxisPage> axisPage_;
+    std::unique_ptr<charteditor::TitlesPage> titlesPage_;
+    std::unique_ptr<charteditor::LegendPage> legendPage_;
+    std::unique_ptr<charteditor::PanelPage> panelPage_;
+    std::unique_ptr<charteditor::View3DPage> page3D_;
     std::unique_ptr<charteditor::ExportPage> exportPage_;
     std::unique_ptr<PrintLayout> printPage_;
     std::vector<ChartPage> chartPages_;

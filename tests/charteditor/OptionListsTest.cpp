@@ -76,8 +76,8 @@ TEST_F(OptionLists, ShownTheEditorFillsEachListItHoldsWithoutWritingTheChart)
         EXPECT_EQ(combo->currentText(), list.entries->value(0)) << list.name;
         EXPECT_TRUE(combo->isEditable());
     }
-    EXPECT_EQ(filled, 10);  // the series pages' lists and the export page's
-    for (const char* name : {"BarSerMarksFontName", "BubbleSerMarksFontName"}) {
+    EXPECT_EQ(filled, 35);  // every list
+    for (const QString& name : FontLists()) {
         auto* combo = editor.findChild<QComboBox*>(name);
         ASSERT_NE(combo, nullptr);
         EXPECT_EQ(Entries(combo), fonts);

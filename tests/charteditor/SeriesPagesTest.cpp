@@ -361,8 +361,9 @@ TEST_F(OtherSeriesPages, TheTwentyTwoSeriesFieldsPassTheirKeysThroughTheFilter)
         EXPECT_EQ(edit->text(), "12") << name;
     }
     size_t seriesEdits = 0;
-    for (QGroupBox* page : {editor.LineSerGroupBox, editor.PointSerGroupBox, editor.BarSerGroupBox,
-                            editor.BubbleSerGroupBox, editor.ArrowSerGroupBox})
+    for (QWidget* page : {static_cast<QWidget*>(editor.LineSerGroupBox), static_cast<QWidget*>(editor.PointSerGroupBox),
+                          static_cast<QWidget*>(editor.BarSerGroupBox), static_cast<QWidget*>(editor.BubbleSerGroupBox),
+                          static_cast<QWidget*>(editor.ArrowSerGroupBox)})
         seriesEdits += page->findChildren<gui::LabeledEdit*>().size();
     EXPECT_EQ(seriesEdits, 24u);
 }
