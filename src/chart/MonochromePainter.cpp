@@ -94,7 +94,8 @@ public:
     bool begin(QPaintDevice*) override
     {
         target_.save();
-        dirty_ = true;
+        base_ = target_.worldTransform();
+        dirty_ = AllDirty;
         return true;
     }
     bool end() override
@@ -103,7 +104,7 @@ public:
         return true;
     }
     Type type() const override { return QPaintEngine::User; }
-    void updateState(const QPaintEngineState&) override { dirty_ = true; }
+    void updateState(const QPaintEngineState& state) override { dirty_ |= state.state(); }
 
     void drawRects(const QRect* rects, int count) override
     {
@@ -184,39 +185,73 @@ public:
     void drawTextItem(const QPointF& at, const QTextItem& item) override
     {
         Sync();
-        QFont font = item.font();
-        font.setStyleStrategy(QFont::NoAntialias);
-        target_.setFont(font);
+        // Text is drawn without smoothing.
+        if (!fontSet_ || item.font() != sourceFont_) {
+            sourceFont_ = item.font();
+            QFont font = sourceFont_;
+            font.setStyleStrategy(QFont::NoAntialias);
+            target_.setFont(font);
+            fontSet_ = true;
+        }
         target_.drawText(at, item.text());
     }
 
 private:
-    // Brings the target to the source painter's state: its own state first,
-    // then the source's transformation, clip and tools.
+    // Brings the target to the source painter's state: what changed since
+    // the last drawing. A new clip starts again from the target's own state
+    // (its own clip), then takes the source's transformation, clip and tools.
     void Sync()
     {
-        if (!dirty_)
+        if (dirty_ == 0)
             return;
-        dirty_ = false;
         const QPainter* source = painter();
-        target_.restore();
-        target_.save();
-        target_.setWorldTransform(source->combinedTransform(), true);
-        if (source->hasClipping())
-            target_.setClipPath(source->clipPath(), Qt::IntersectClip);
-        target_.setPen(MonochromePen(source->pen()));
-        target_.setBrush(MonochromeBrush(source->brush()));
-        target_.setBrushOrigin(source->brushOrigin());
-        target_.setBackground(MonochromeBrush(source->background()));
-        target_.setBackgroundMode(source->backgroundMode());
-        target_.setOpacity(source->opacity());
-        target_.setRenderHint(QPainter::Antialiasing, false);
-        target_.setRenderHint(QPainter::TextAntialiasing, false);
-        target_.setRenderHint(QPainter::SmoothPixmapTransform, false);
+        constexpr DirtyFlags clipFlags = DirtyClipPath | DirtyClipRegion | DirtyClipEnabled;
+        if (dirty_ & clipFlags) {
+            target_.restore();
+            target_.save();
+            dirty_ |= AllDirty;
+            fontSet_ = false;
+        }
+        if (dirty_ & DirtyTransform)
+            target_.setWorldTransform(source->combinedTransform() * base_);
+        if ((dirty_ & clipFlags) && source->hasClipping())
+            ClipAsSource(*source);
+        if (dirty_ & DirtyPen)
+            target_.setPen(MonochromePen(source->pen()));
+        if (dirty_ & DirtyBrush)
+            target_.setBrush(MonochromeBrush(source->brush()));
+        if (dirty_ & DirtyBrushOrigin)
+            target_.setBrushOrigin(source->brushOrigin());
+        if (dirty_ & DirtyBackground)
+            target_.setBackground(MonochromeBrush(source->background()));
+        if (dirty_ & DirtyBackgroundMode)
+            target_.setBackgroundMode(source->backgroundMode());
+        if (dirty_ & DirtyOpacity)
+            target_.setOpacity(source->opacity());
+        if (dirty_ & DirtyHints) {
+            target_.setRenderHint(QPainter::Antialiasing, false);
+            target_.setRenderHint(QPainter::TextAntialiasing, false);
+            target_.setRenderHint(QPainter::SmoothPixmapTransform, false);
+        }
+        dirty_ = 0;
+    }
+
+    // The chart clips to rectangles, which the target keeps as rectangles
+    // (fast); any other clip goes as a path.
+    void ClipAsSource(const QPainter& source)
+    {
+        const QRegion region = source.clipRegion();
+        if (region.rectCount() == 1)
+            target_.setClipRect(region.boundingRect(), Qt::IntersectClip);
+        else
+            target_.setClipPath(source.clipPath(), Qt::IntersectClip);
     }
 
     QPainter& target_;
-    bool dirty_ = true;
+    QTransform base_;  // the target's own transformation
+    int dirty_ = AllDirty;
+    bool fontSet_ = false;  // the target holds sourceFont_ without smoothing
+    QFont sourceFont_;
 };
 
 MonochromeDevice::MonochromeDevice(QPainter& target)
