@@ -29,10 +29,11 @@ void FillChart(chart::TChart& c, int bars, bool marks)
     c.AddSeries(s);
 }
 
-void Repaint(benchmark::State& state, bool marks)
+void Repaint(benchmark::State& state, bool marks, bool monochrome = false)
 {
     chart::TChart c;
     FillChart(c, static_cast<int>(state.range(0)), marks);
+    c.Monochrome = monochrome;
     QImage img(800, 600, QImage::Format_RGB32);
     for (auto _ : state) {
         QPainter p(&img);
@@ -42,11 +43,14 @@ void Repaint(benchmark::State& state, bool marks)
 
 void BM_RepaintBars(benchmark::State& state) { Repaint(state, false); }
 void BM_RepaintBarsWithMarks(benchmark::State& state) { Repaint(state, true); }
+// The same in black and white: every drawing passes through the colour mapping.
+void BM_RepaintBarsWithMarksMonochrome(benchmark::State& state) { Repaint(state, true, true); }
 
 }  // namespace
 
 BENCHMARK(BM_RepaintBars)->Arg(1000)->Arg(65535)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RepaintBarsWithMarks)->Arg(1000)->Arg(65535)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RepaintBarsWithMarksMonochrome)->Arg(1000)->Arg(65535)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {

@@ -1,6 +1,7 @@
 #include "ChartRenderer.h"
 
 #include "ChartSeries.h"
+#include "MonochromePainter.h"
 #include "RenderParts.h"
 
 namespace chart {
@@ -23,9 +24,7 @@ void DrawAllSeries(RenderContext& ctx)
     }
 }
 
-}  // namespace
-
-void RenderChart(TChart& chart, QPainter& painter, const QRect& rect)
+void RenderInColour(TChart& chart, QPainter& painter, const QRect& rect)
 {
     painter.save();
     painter.setClipRect(rect, Qt::IntersectClip);
@@ -53,6 +52,20 @@ void RenderChart(TChart& chart, QPainter& painter, const QRect& rect)
     painter.restore();
     if (chart.OnAfterDraw)
         chart.OnAfterDraw(painter);
+}
+
+}  // namespace
+
+void RenderChart(TChart& chart, QPainter& painter, const QRect& rect)
+{
+    if (!chart.Monochrome()) {
+        RenderInColour(chart, painter, rect);
+        return;
+    }
+    // Every colour black or white, whatever device the painter is on.
+    MonochromeDevice device(painter);
+    QPainter mono(&device);
+    RenderInColour(chart, mono, rect);
 }
 
 }  // namespace chart

@@ -11,6 +11,8 @@
 // Export and Print flags stay set for the rest of the run.
 #include <array>
 
+#include "graph/PrintLayout.h"
+
 namespace chart {
 class TChartPen;
 }
@@ -46,6 +48,8 @@ struct UrediGrafState {
     PageFlags PageLoaded;
     // The chart legend's symbol pen; not owned.
     chart::TChartPen* SavedLegendSymbolPen = nullptr;
+    // The print page's drag state, apart from the print-layout window's.
+    TPrintGrafState PrintDrag;
 };
 
 // The state of this run.

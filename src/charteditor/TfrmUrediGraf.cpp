@@ -21,12 +21,14 @@
 #include "charteditor/OptionLists.h"
 #include "charteditor/PageArea.h"
 #include "charteditor/pages/AxisPage.h"
+#include "charteditor/pages/ExportPage.h"
 #include "charteditor/pages/GeneralPage.h"
 #include "charteditor/pages/LegendPage.h"
 #include "charteditor/pages/PanelPage.h"
 #include "charteditor/pages/SeriesPages.h"
 #include "charteditor/pages/TitlesPage.h"
 #include "charteditor/pages/View3DPage.h"
+#include "graph/PrintLayout.h"
 #include "gui/HandlerGuard.h"
 #include "gui/NumericKeyPress.h"
 #include "gui/ScreenFonts.h"
@@ -244,6 +246,23 @@ void TfrmUrediGraf::CreateContainers()
     legendPage_ = std::make_unique<charteditor::LegendPage>(PageControlLegend, chart_, keys);
     panelPage_ = std::make_unique<charteditor::PanelPage>(PageControlPanel, chart_, keys);
     page3D_ = std::make_unique<charteditor::View3DPage>(PageControl3D, chart_);
+    exportPage_ = std::make_unique<charteditor::ExportPage>(PageControlExport, chart_, keys);
+    CreatePrintPage(keys);
+}
+
+void TfrmUrediGraf::CreatePrintPage(const gui::KeyPressHandler& keys)
+{
+    PrintLayoutSetup setup;
+    setup.setupCaption = QStringLiteral("Setup...");
+    setup.printCaption = QStringLiteral("Print");
+    setup.keys = keys;
+    // The page's preview follows the orientation, "Proportional" and the
+    // printer list only once the page has been loaded.
+    setup.refreshAllowed = [] { return EditorState().PageLoaded[PageId::Print]; };
+    setup.refreshOnPrinterSelect = true;
+    printPage_ = std::make_unique<PrintLayout>(EditorState().PrintDrag, std::move(setup));
+    printPage_->Chart = &chart_;
+    printPage_->CreatePrintControls(PageControlPrint);
 }
 
 void TfrmUrediGraf::CreateChartPageTable()
@@ -262,8 +281,8 @@ void TfrmUrediGraf::CreateChartPageTable()
         {"Legend", PageControlLegend, [this] { LoadLegendPage(); }, PageId::Legend},
         {"Panel", PageControlPanel, [this] { LoadPanelPage(); }, PageId::Panel},
         {"3D", PageControl3D, [this] { Load3DPage(); }, PageId::View3D},
-        {"Export", PageControlExport, nullptr, PageId::Export},
-        {"Print", PageControlPrint, nullptr, PageId::Print},
+        {"Export", PageControlExport, [this] { LoadExportPage(); }, PageId::Export},
+        {"Print", PageControlPrint, [this] { LoadPrintPage(); }, PageId::Print},
     };
 }
 
@@ -278,8 +297,26 @@ QTreeWidgetItem* TfrmUrediGraf::SeriesNode() const { return TreeView1->topLevelI
 
 bool TfrmUrediGraf::event(QEvent* event)
 {
-    if (event->type() == QEvent::WindowActivate)
-        gui::RunGuarded([this] { FormActivate(); });
+    // A message box or a dialog (colour, save, print) opened over the editor
+    // hands the activation back when it closes; that is no new activation,
+    // and running it then would choose "as Bitmap" again under a save that
+    // is still on its way. This goes by the box's modality, as a desktop may
+    // hand the activation back only later or through no window.
+    switch (event->type()) {
+    case QEvent::WindowBlocked:
+        blockedByBox_ = true;
+        returningFromBox_ = true;
+        break;
+    case QEvent::WindowUnblocked:
+        blockedByBox_ = false;
+        break;
+    case QEvent::WindowActivate:
+        if (!blockedByBox_ && !std::exchange(returningFromBox_, false))
+            gui::RunGuarded([this] { FormActivate(); });
+        break;
+    default:
+        break;
+    }
     return QDialog::event(event);
 }
 
@@ -296,7 +333,9 @@ void TfrmUrediGraf::FormActivate()
 {
     UpdateSeriesNodes();
     EditorState().SavedLegendSymbolPen = &chart_.Legend.Symbol.Pen;
-    // The Export and Print pages add their own activation work with them.
+    exportPage_->Activate();
+    // No drag of the print page survives a reactivation.
+    EditorState().PrintDrag.ClearDrag();
     TreeView1->expandAll();
 }
 
@@ -366,6 +405,10 @@ void TfrmUrediGraf::LoadLegendPage() { legendPage_->LoadLegendPage(); }
 void TfrmUrediGraf::LoadPanelPage() { panelPage_->LoadPanelPage(); }
 
 void TfrmUrediGraf::Load3DPage() { page3D_->Load3DPage(); }
+
+void TfrmUrediGraf::LoadExportPage() { exportPage_->LoadExportPage(); }
+
+void TfrmUrediGraf::LoadPrintPage() { printPage_->LoadPrintPage(); }
 
 void TfrmUrediGraf::Close1Click() { close(); }
 

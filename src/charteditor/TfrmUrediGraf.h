@@ -16,6 +16,7 @@
 #include <QDialog>
 
 #include "charteditor/EditorState.h"
+#include "gui/KeyPress.h"
 
 class QAction;
 class QGroupBox;
@@ -25,6 +26,7 @@ class QSplitter;
 class QTabWidget;
 class QTreeWidget;
 class QTreeWidgetItem;
+class PrintLayout;
 
 namespace chart {
 class TChart;
@@ -34,6 +36,7 @@ class TChartTitle;
 
 namespace charteditor {
 class AxisPage;
+class ExportPage;
 class GeneralPage;
 class LegendPage;
 class PageArea;
@@ -86,6 +89,10 @@ public:
     charteditor::LegendPage& Legend() { return *legendPage_; }
     charteditor::PanelPage& Panel() { return *panelPage_; }
     charteditor::View3DPage& Page3D() { return *page3D_; }
+    // The Export page with its controls.
+    charteditor::ExportPage& Export() { return *exportPage_; }
+    // The Print page: the print layout inside PageControlPrint.
+    PrintLayout& Print() { return *printPage_; }
 
     // Handlers.
     // Fills the option lists; runs when the window is first shown.
@@ -105,6 +112,8 @@ public:
     void LoadLegendPage();
     void LoadPanelPage();
     void Load3DPage();
+    void LoadExportPage();
+    void LoadPrintPage();
 
     // The "Series" node, parent of one node per series.
     QTreeWidgetItem* SeriesNode() const;
@@ -127,6 +136,7 @@ private:
     void CreateContainers();
     void CreateHeader();
     void CreateChartPageTable();
+    void CreatePrintPage(const gui::KeyPressHandler& keys);
     void UpdateSeriesNodes();
 
     chart::TChart& chart_;
@@ -138,8 +148,15 @@ private:
     std::unique_ptr<charteditor::LegendPage> legendPage_;
     std::unique_ptr<charteditor::PanelPage> panelPage_;
     std::unique_ptr<charteditor::View3DPage> page3D_;
+    std::unique_ptr<charteditor::ExportPage> exportPage_;
+    std::unique_ptr<PrintLayout> printPage_;
     std::vector<ChartPage> chartPages_;
     bool shown_ = false;
+    // Set while a modal box or dialog is open over the editor.
+    bool blockedByBox_ = false;
+    // Set when a box opened over the editor, until the editor is next
+    // activated: that activation only hands the editor back.
+    bool returningFromBox_ = false;
 };
 
 // The editor while it is open.

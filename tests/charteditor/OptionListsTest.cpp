@@ -76,7 +76,7 @@ TEST_F(OptionLists, ShownTheEditorFillsEachListItHoldsWithoutWritingTheChart)
         EXPECT_EQ(combo->currentText(), list.entries->value(0)) << list.name;
         EXPECT_TRUE(combo->isEditable());
     }
-    EXPECT_EQ(filled, 34);  // every list but the Export page's
+    EXPECT_EQ(filled, 35);  // every list
     for (const QString& name : FontLists()) {
         auto* combo = editor.findChild<QComboBox*>(name);
         ASSERT_NE(combo, nullptr);

@@ -26,6 +26,10 @@ QByteArray record(MetafileWriter& writer, const ChartDrawer& draw)
     return writer.data();
 }
 
+constexpr const char* kOutOfMemoryText = "Out of memory";
+// The largest bitmap made: 1 GiB, a square of 16384 pixels.
+constexpr qint64 kMaxBitmapBytes = qint64(1) << 30;
+
 [[noreturn]] void raiseFileError(const QString& fileName, const QString& reason)
 {
     throw rt::Error(QString("Cannot create file \"%1\". %2").arg(fileName, reason).toStdString());
@@ -45,7 +49,8 @@ QByteArray bmpBytes(const QImage& image)
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "BMP");
+    if (!image.save(&buffer, "BMP"))
+        throw rt::Error(kOutOfMemoryText);
     return bytes;
 }
 
@@ -73,7 +78,15 @@ QByteArray ChartMetafile(const ChartDrawer& draw, const QSize& size)
 
 QImage ChartBitmap(const ChartDrawer& draw, const QSize& size)
 {
-    QImage image(size.expandedTo(QSize(1, 1)), QImage::Format_RGB32);
+    // A size too large for the memory gives no bitmap at all; nothing may
+    // then reach a file or the clipboard. Sizes beyond any use are refused
+    // before the system is asked for the memory.
+    const QSize pixels = size.expandedTo(QSize(1, 1));
+    if (qint64(pixels.width()) * pixels.height() * 4 > kMaxBitmapBytes)
+        throw rt::Error(kOutOfMemoryText);
+    QImage image(pixels, QImage::Format_RGB32);
+    if (image.isNull())
+        throw rt::Error(kOutOfMemoryText);
     image.setDotsPerMeterX(int(PictureDpi / 0.0254 + 0.5));
     image.setDotsPerMeterY(int(PictureDpi / 0.0254 + 0.5));
     image.fill(Qt::white);

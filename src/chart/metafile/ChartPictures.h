@@ -28,7 +28,8 @@ extern const char* const WmfMimeType;  // "image/wmf"
 
 QByteArray ChartEnhancedMetafile(const ChartDrawer& draw, const QSize& size);
 QByteArray ChartMetafile(const ChartDrawer& draw, const QSize& size);
-// A 24-bit bitmap of the chart on a white ground.
+// A 24-bit bitmap of the chart on a white ground; "Out of memory" when a
+// bitmap of that size cannot be made.
 QImage ChartBitmap(const ChartDrawer& draw, const QSize& size);
 
 // What the copy commands put on the clipboard.

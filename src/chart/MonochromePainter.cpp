@@ -1,0 +1,288 @@
+#include "MonochromePainter.h"
+
+#include <QPaintEngine>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPixmap>
+
+namespace chart {
+
+namespace {
+
+// Lines and text stay visible on white unless they are white themselves.
+constexpr int kInkWhiteFrom = 224;
+// Fills: dark is black, light is white.
+constexpr int kFillWhiteFrom = 128;
+
+QColor BlackOrWhite(const QColor& color, int whiteFrom)
+{
+    if (!color.isValid())
+        return color;
+    const QRgb rgb = color.rgb();
+    QColor mapped = qGray(rgb) >= whiteFrom ? QColor(Qt::white) : QColor(Qt::black);
+    mapped.setAlpha(color.alpha());
+    return mapped;
+}
+
+// The colour a gradient's fill reads as: the mean of its stops.
+QColor MeanColor(const QGradient& gradient)
+{
+    const QGradientStops stops = gradient.stops();
+    if (stops.isEmpty())
+        return Qt::white;
+    int r = 0, g = 0, b = 0, a = 0;
+    for (const QGradientStop& stop : stops) {
+        r += stop.second.red();
+        g += stop.second.green();
+        b += stop.second.blue();
+        a += stop.second.alpha();
+    }
+    const int n = static_cast<int>(stops.size());
+    return QColor(r / n, g / n, b / n, a / n);
+}
+
+QImage MonochromeImage(const QImage& image)
+{
+    QImage mono = image.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < mono.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(mono.scanLine(y));
+        for (int x = 0; x < mono.width(); ++x)
+            line[x] = BlackOrWhite(QColor::fromRgba(line[x]), kFillWhiteFrom).rgba();
+    }
+    return mono;
+}
+
+QBrush MonochromeBrush(const QBrush& brush)
+{
+    switch (brush.style()) {
+    case Qt::NoBrush:
+        return brush;
+    case Qt::LinearGradientPattern:
+    case Qt::RadialGradientPattern:
+    case Qt::ConicalGradientPattern:
+        return QBrush(MonochromeFill(MeanColor(*brush.gradient())));
+    case Qt::TexturePattern:
+        return QBrush(MonochromeImage(brush.textureImage()));
+    default: {
+        QBrush mapped = brush;
+        mapped.setColor(MonochromeFill(brush.color()));
+        return mapped;
+    }
+    }
+}
+
+QPen MonochromePen(const QPen& pen)
+{
+    QPen mapped = pen;
+    if (pen.style() != Qt::NoPen)
+        mapped.setColor(MonochromeInk(pen.color()));
+    return mapped;
+}
+
+}  // namespace
+
+QColor MonochromeInk(const QColor& color) { return BlackOrWhite(color, kInkWhiteFrom); }
+
+QColor MonochromeFill(const QColor& color) { return BlackOrWhite(color, kFillWhiteFrom); }
+
+// Passes each drawing to the target painter, with the source painter's
+// transformation and clip and its tools turned black and white.
+class MonochromeEngine : public QPaintEngine {
+public:
+    explicit MonochromeEngine(QPainter& target) : QPaintEngine(QPaintEngine::AllFeatures), target_(target) {}
+
+    bool begin(QPaintDevice*) override
+    {
+        target_.save();
+        base_ = target_.worldTransform();
+        dirty_ = AllDirty;
+        return true;
+    }
+    bool end() override
+    {
+        target_.restore();
+        return true;
+    }
+    Type type() const override { return QPaintEngine::User; }
+    void updateState(const QPaintEngineState& state) override { dirty_ |= state.state(); }
+
+    void drawRects(const QRect* rects, int count) override
+    {
+        Sync();
+        target_.drawRects(rects, count);
+    }
+    void drawRects(const QRectF* rects, int count) override
+    {
+        Sync();
+        target_.drawRects(rects, count);
+    }
+    void drawLines(const QLine* lines, int count) override
+    {
+        Sync();
+        target_.drawLines(lines, count);
+    }
+    void drawLines(const QLineF* lines, int count) override
+    {
+        Sync();
+        target_.drawLines(lines, count);
+    }
+    void drawEllipse(const QRectF& r) override
+    {
+        Sync();
+        target_.drawEllipse(r);
+    }
+    void drawEllipse(const QRect& r) override
+    {
+        Sync();
+        target_.drawEllipse(r);
+    }
+    void drawPath(const QPainterPath& path) override
+    {
+        Sync();
+        target_.drawPath(path);
+    }
+    void drawPoints(const QPointF* points, int count) override
+    {
+        Sync();
+        target_.drawPoints(points, count);
+    }
+    void drawPoints(const QPoint* points, int count) override
+    {
+        Sync();
+        target_.drawPoints(points, count);
+    }
+    void drawPolygon(const QPointF* points, int count, PolygonDrawMode mode) override
+    {
+        Sync();
+        if (mode == PolylineMode)
+            target_.drawPolyline(points, count);
+        else
+            target_.drawPolygon(points, count, mode == WindingMode ? Qt::WindingFill : Qt::OddEvenFill);
+    }
+    void drawPolygon(const QPoint* points, int count, PolygonDrawMode mode) override
+    {
+        Sync();
+        if (mode == PolylineMode)
+            target_.drawPolyline(points, count);
+        else
+            target_.drawPolygon(points, count, mode == WindingMode ? Qt::WindingFill : Qt::OddEvenFill);
+    }
+    void drawPixmap(const QRectF& r, const QPixmap& pixmap, const QRectF& source) override
+    {
+        Sync();
+        target_.drawImage(r, MonochromeImage(pixmap.toImage()), source);
+    }
+    void drawImage(const QRectF& r, const QImage& image, const QRectF& source, Qt::ImageConversionFlags) override
+    {
+        Sync();
+        target_.drawImage(r, MonochromeImage(image), source);
+    }
+    void drawTiledPixmap(const QRectF& r, const QPixmap& pixmap, const QPointF& offset) override
+    {
+        Sync();
+        target_.drawTiledPixmap(r, QPixmap::fromImage(MonochromeImage(pixmap.toImage())), offset);
+    }
+    void drawTextItem(const QPointF& at, const QTextItem& item) override
+    {
+        Sync();
+        // Text is drawn without smoothing.
+        if (!fontSet_ || item.font() != sourceFont_) {
+            sourceFont_ = item.font();
+            QFont font = sourceFont_;
+            font.setStyleStrategy(QFont::NoAntialias);
+            target_.setFont(font);
+            fontSet_ = true;
+        }
+        target_.drawText(at, item.text());
+    }
+
+private:
+    // Brings the target to the source painter's state: what changed since
+    // the last drawing. A new clip starts again from the target's own state
+    // (its own clip), then takes the source's transformation, clip and tools.
+    void Sync()
+    {
+        if (dirty_ == 0)
+            return;
+        const QPainter* source = painter();
+        constexpr DirtyFlags clipFlags = DirtyClipPath | DirtyClipRegion | DirtyClipEnabled;
+        if (dirty_ & clipFlags) {
+            target_.restore();
+            target_.save();
+            dirty_ |= AllDirty;
+            fontSet_ = false;
+        }
+        if (dirty_ & DirtyTransform)
+            target_.setWorldTransform(source->combinedTransform() * base_);
+        if ((dirty_ & clipFlags) && source->hasClipping())
+            ClipAsSource(*source);
+        if (dirty_ & DirtyPen)
+            target_.setPen(MonochromePen(source->pen()));
+        if (dirty_ & DirtyBrush)
+            target_.setBrush(MonochromeBrush(source->brush()));
+        if (dirty_ & DirtyBrushOrigin)
+            target_.setBrushOrigin(source->brushOrigin());
+        if (dirty_ & DirtyBackground)
+            target_.setBackground(MonochromeBrush(source->background()));
+        if (dirty_ & DirtyBackgroundMode)
+            target_.setBackgroundMode(source->backgroundMode());
+        if (dirty_ & DirtyOpacity)
+            target_.setOpacity(source->opacity());
+        if (dirty_ & DirtyHints) {
+            target_.setRenderHint(QPainter::Antialiasing, false);
+            target_.setRenderHint(QPainter::TextAntialiasing, false);
+            target_.setRenderHint(QPainter::SmoothPixmapTransform, false);
+        }
+        dirty_ = 0;
+    }
+
+    // The chart clips to rectangles, which the target keeps as rectangles
+    // (fast); any other clip goes as a path.
+    void ClipAsSource(const QPainter& source)
+    {
+        const QRegion region = source.clipRegion();
+        if (region.rectCount() == 1)
+            target_.setClipRect(region.boundingRect(), Qt::IntersectClip);
+        else
+            target_.setClipPath(source.clipPath(), Qt::IntersectClip);
+    }
+
+    QPainter& target_;
+    QTransform base_;  // the target's own transformation
+    int dirty_ = AllDirty;
+    bool fontSet_ = false;  // the target holds sourceFont_ without smoothing
+    QFont sourceFont_;
+};
+
+MonochromeDevice::MonochromeDevice(QPainter& target)
+    : target_(target), engine_(std::make_unique<MonochromeEngine>(target))
+{
+}
+
+MonochromeDevice::~MonochromeDevice() = default;
+
+QPaintEngine* MonochromeDevice::paintEngine() const { return engine_.get(); }
+
+int MonochromeDevice::metric(PaintDeviceMetric metric) const
+{
+    // The target's device, so fonts and sizes come out as on the target.
+    const QPaintDevice* device = target_.device();
+    switch (metric) {
+    case PdmWidth: return device->width();
+    case PdmHeight: return device->height();
+    case PdmWidthMM: return device->widthMM();
+    case PdmHeightMM: return device->heightMM();
+    case PdmNumColors: return device->colorCount();
+    case PdmDepth: return device->depth();
+    case PdmDpiX: return device->logicalDpiX();
+    case PdmDpiY: return device->logicalDpiY();
+    case PdmPhysicalDpiX: return device->physicalDpiX();
+    case PdmPhysicalDpiY: return device->physicalDpiY();
+    case PdmDevicePixelRatio: return device->devicePixelRatio();
+    case PdmDevicePixelRatioScaled:
+        return static_cast<int>(device->devicePixelRatioF() * QPaintDevice::devicePixelRatioFScale());
+    default: return 0;
+    }
+}
+
+}  // namespace chart
