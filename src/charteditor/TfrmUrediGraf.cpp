@@ -297,26 +297,13 @@ QTreeWidgetItem* TfrmUrediGraf::SeriesNode() const { return TreeView1->topLevelI
 
 bool TfrmUrediGraf::event(QEvent* event)
 {
-    // A message box or a dialog (colour, save, print) opened over the editor
-    // hands the activation back when it closes; that is no new activation,
-    // and running it then would choose "as Bitmap" again under a save that
-    // is still on its way. This goes by the box's modality, as a desktop may
-    // hand the activation back only later or through no window.
-    switch (event->type()) {
-    case QEvent::WindowBlocked:
-        blockedByBox_ = true;
-        returningFromBox_ = true;
-        break;
-    case QEvent::WindowUnblocked:
-        blockedByBox_ = false;
-        break;
-    case QEvent::WindowActivate:
-        if (!blockedByBox_ && !std::exchange(returningFromBox_, false))
-            gui::RunGuarded([this] { FormActivate(); });
-        break;
-    default:
-        break;
-    }
+    // A message box or a system dialog (colour, save, print) closing over the
+    // editor only hands it back: activating then would choose "as Bitmap"
+    // again under a save that is still on its way. The value prompts of the
+    // axis pages are windows of the program, and taking the focus back from
+    // them activates the editor again.
+    if (activation_.IsNewActivation(*event))
+        gui::RunGuarded([this] { FormActivate(); });
     return QDialog::event(event);
 }
 

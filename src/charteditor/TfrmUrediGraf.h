@@ -16,6 +16,7 @@
 #include <QDialog>
 
 #include "charteditor/EditorState.h"
+#include "gui/ActivationTracker.h"
 #include "gui/KeyPress.h"
 
 class QAction;
@@ -152,11 +153,9 @@ private:
     std::unique_ptr<PrintLayout> printPage_;
     std::vector<ChartPage> chartPages_;
     bool shown_ = false;
-    // Set while a modal box or dialog is open over the editor.
-    bool blockedByBox_ = false;
-    // Set when a box opened over the editor, until the editor is next
-    // activated: that activation only hands the editor back.
-    bool returningFromBox_ = false;
+    // Taking the focus back from a value prompt is a new activation; closing
+    // a message box or a system dialog (save, colour, print) is not.
+    gui::ActivationTracker activation_{gui::ActivationTracker::ValuePrompts::AreProgramWindows};
 };
 
 // The editor while it is open.

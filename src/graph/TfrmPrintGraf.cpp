@@ -66,27 +66,11 @@ std::unique_ptr<QDialog> CreatePrintGraf(chart::TChart& chart)
 
 bool TfrmPrintGraf::event(QEvent* event)
 {
-    // A message box or the print dialog opened over the window, and its
-    // closing, hand the activation around; that is no new activation, and
-    // loading then would throw away the orientation and the margins the user
-    // has chosen. A desktop may pass the activation through no window at
-    // all, or hand it back only at the next click, so this goes by the box's
-    // modality rather than by which window is active.
-    switch (event->type()) {
-    case QEvent::WindowBlocked:
-        blockedByBox_ = true;
-        returningFromBox_ = true;
-        break;
-    case QEvent::WindowUnblocked:
-        blockedByBox_ = false;
-        break;
-    case QEvent::WindowActivate:
-        if (!blockedByBox_ && !std::exchange(returningFromBox_, false))
-            gui::RunGuarded([this] { FormActivate(); });
-        break;
-    default:
-        break;
-    }
+    // A message box or the print dialog closing over the window only hands
+    // it back: loading then would throw away the orientation and the margins
+    // the user has chosen.
+    if (activation_.IsNewActivation(*event))
+        gui::RunGuarded([this] { FormActivate(); });
     return QDialog::event(event);
 }
 

@@ -10,6 +10,7 @@
 #include <QDialog>
 
 #include "graph/PrintLayout.h"
+#include "gui/ActivationTracker.h"
 
 class QPushButton;
 
@@ -37,11 +38,9 @@ protected:
     bool event(QEvent* event) override;
 
 private:
-    // Set while a modal box or dialog is open over this window.
-    bool blockedByBox_ = false;
-    // Set when a box opened over this window, until the window is next
-    // activated: that activation only hands the window back.
-    bool returningFromBox_ = false;
+    // Closing a box opened over the window (the value prompt included) is
+    // no new activation.
+    gui::ActivationTracker activation_{gui::ActivationTracker::ValuePrompts::AreBoxes};
 };
 
 // The print-layout window while the graph window shows it, else null.

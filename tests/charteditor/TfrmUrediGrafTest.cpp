@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QCheckBox>
+#include <QInputDialog>
+#include <QMessageBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenuBar>
@@ -15,6 +18,7 @@
 #include "chart/BubbleSeries.h"
 #include "chart/LineSeries.h"
 #include "charteditor/pages/BarSeriesPage.h"
+#include "charteditor/pages/ExportPage.h"
 #include "charteditor/pages/SeriesPages.h"
 #include "gui/LabeledEdit.h"
 #include "gui/ScriptedDialogs.h"
@@ -288,6 +292,44 @@ TEST_F(EditorOnChart, ActivatedAgainTheTreeKeepsOneNodePerSeries)
     EXPECT_EQ(EditorState().SelectedSeriesIndex, 0);
     EXPECT_EQ(Visible(editor), QStringList{"LineSerGroupBox"});
     EXPECT_EQ(EditorState().SavedLegendSymbolPen, &chart.Legend.Symbol.Pen);
+}
+
+// Opens box modally over the editor and closes it again, handing the
+// activation around as a desktop does.
+void OpenAndCloseOver(TfrmUrediGraf& editor, QDialog& box)
+{
+    box.setWindowModality(Qt::ApplicationModal);
+    box.show();
+    QApplication::setActiveWindow(&box);
+    QCoreApplication::processEvents();
+    box.close();
+    QApplication::setActiveWindow(&editor);
+    QCoreApplication::processEvents();
+}
+
+TEST_F(EditorOnChart, AValuePromptClosingActivatesTheEditorAgainAndABoxDoesNot)
+{
+    chart.AddSeries(new chart::TBarSeries);
+    TfrmUrediGraf& editor = Open();
+    QCheckBox* keep = editor.Export().KeepAspectRatio;
+    {
+        // The prompt is a window of the program: the activation work runs
+        // again (it checks "Keep Aspect Ratio") and the tree keeps one node.
+        keep->setChecked(false);
+        QInputDialog prompt(&editor);
+        OpenAndCloseOver(editor, prompt);
+        EXPECT_TRUE(keep->isChecked());
+        ASSERT_EQ(editor.SeriesNode()->childCount(), 1);
+        Press(editor, "Series1");
+        EXPECT_EQ(Visible(editor), QStringList{"BarSerGroupBox"});
+    }
+    {
+        // A message box only hands the editor back.
+        keep->setChecked(false);
+        QMessageBox box(&editor);
+        OpenAndCloseOver(editor, box);
+        EXPECT_FALSE(keep->isChecked());
+    }
 }
 
 TEST_F(EditorOnChart, ASecondEditorFindsTheSeriesExportAndPrintFlagsSet)
