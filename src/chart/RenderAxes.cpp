@@ -209,4 +209,15 @@ void DrawAxes(RenderContext& ctx)
             DrawAxis(ctx, *plan);
 }
 
+void DrawOneGrid(RenderContext& ctx, const AxisPlan& plan)
+{
+    DrawGrid(ctx, plan);
+}
+
+void DrawOneAxis(RenderContext& ctx, const AxisPlan& plan)
+{
+    if (plan.shown)
+        DrawAxis(ctx, plan);
+}
+
 }  // namespace chart

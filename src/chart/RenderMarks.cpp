@@ -58,13 +58,7 @@ QPointF Anchor(const TChartSeries& s, int i, double barWidth, bool* below)
     return at;
 }
 
-struct PlacedMark {
-    int index;
-    QPointF anchor;
-    QRect box;
-    QString text;
-    bool below;
-};
+}  // namespace
 
 // Where each mark of the series stands in the current layout. With
 // AutoMarkPosition a bar's mark that would overlap the previous one moves up
@@ -115,6 +109,8 @@ std::vector<PlacedMark> PlaceMarks(const TChartSeries& s, const QFontMetrics& fm
     return placed;
 }
 
+namespace {
+
 // The box with its shadow, as far as it reaches.
 QRect Footprint(const TSeriesMarks& m, const QRect& box)
 {
@@ -123,7 +119,9 @@ QRect Footprint(const TSeriesMarks& m, const QRect& box)
     return box | box.translated(Px(m.Shadow.HorizSize()), Px(m.Shadow.VertSize()));
 }
 
-void DrawMarkBox(QPainter& p, const TSeriesMarks& m, const QRect& box, const QString& text, bool withShadow = true)
+}  // namespace
+
+void DrawMarkBox(QPainter& p, const TSeriesMarks& m, const QRect& box, const QString& text, bool withShadow)
 {
     // A transparent mark is its text alone: no background, frame or shadow.
     if (!m.Transparent()) {
@@ -139,6 +137,8 @@ void DrawMarkBox(QPainter& p, const TSeriesMarks& m, const QRect& box, const QSt
     p.setPen(m.Font.Color());
     p.drawText(box, Qt::AlignCenter, text);
 }
+
+namespace {
 
 // Thousands of marks on a raster device: each distinct mark is drawn once
 // into an image and stamped. Vector devices (metafiles, printers) get text.

@@ -4,6 +4,7 @@
 #include "chart/Chart.h"
 #include "chart/ChartRenderer.h"
 
+#include <QFontMetrics>
 #include <QPainter>
 #include <QRect>
 #include <QString>
@@ -13,6 +14,7 @@
 namespace chart {
 
 class TChartSeries;
+class TSeriesMarks;
 
 struct AxisPlan {
     TChartAxis* axis = nullptr;
@@ -54,6 +56,9 @@ inline bool LabelsShown(const TChartAxis& a) { return a.Labels() && a.LabelStyle
 void PlanAxes(RenderContext& ctx, const QRect& inner);
 void DrawGrids(RenderContext& ctx);
 void DrawAxes(RenderContext& ctx);
+// One axis' grid, one axis (the 3D view draws each in its own plane).
+void DrawOneGrid(RenderContext& ctx, const AxisPlan& plan);
+void DrawOneAxis(RenderContext& ctx, const AxisPlan& plan);
 
 // Series and their marks.
 void DrawSeries(RenderContext& ctx, TChartSeries& series);
@@ -63,6 +68,17 @@ void DrawMarks(RenderContext& ctx, TChartSeries& series);
 int MarksSpace(const TChart& chart, const TChartAxis& axis, bool belowZero);
 // Pixels by which the marks of the series on a vertical axis, as they are
 // placed in the current layout, stand above its top and below its bottom.
+// A mark as it stands in the current layout: the point it belongs to
+// (anchor), its box and text, and whether it hangs below the point.
+struct PlacedMark {
+    int index;
+    QPointF anchor;
+    QRect box;
+    QString text;
+    bool below;
+};
+std::vector<PlacedMark> PlaceMarks(const TChartSeries& s, const QFontMetrics& fm);
+void DrawMarkBox(QPainter& p, const TSeriesMarks& m, const QRect& box, const QString& text, bool withShadow = true);
 struct MarksRoom {
     int above = 0;
     int below = 0;
