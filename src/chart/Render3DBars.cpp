@@ -191,13 +191,52 @@ std::vector<Bar3D> BarsOf(const Scene3D& s, const TBarSeries& series, const Row3
     return sorted;
 }
 
+// A bar of a row of narrow touching bars: of the side it shares with the
+// next bar drawn (which covers it up to its own height), only the part
+// that rises above that bar; thousands of classes would otherwise paint
+// each side face over and over.
+Solid3D NarrowBar(const Bar3D& b, const Bar3D& next)
+{
+    const bool nextOnRight = next.Mid() > b.Mid();
+    const double shared = nextOnRight ? b.r : b.l;
+    const double other = nextOnRight ? b.l : b.r;
+    const auto at = [](double x, double y, double z) { return Point3D{x, y, z}; };
+    Solid3D s;
+    s.AddFace({at(b.l, b.tip, b.front), at(b.r, b.tip, b.front), at(b.r, b.base, b.front), at(b.l, b.base, b.front)});
+    s.AddFace({at(b.l, b.tip, b.back), at(b.r, b.tip, b.back), at(b.r, b.base, b.back), at(b.l, b.base, b.back)});
+    s.AddFace({at(b.l, b.tip, b.front), at(b.r, b.tip, b.front), at(b.r, b.tip, b.back), at(b.l, b.tip, b.back)});
+    s.AddFace({at(other, b.tip, b.front), at(other, b.base, b.front), at(other, b.base, b.back), at(other, b.tip, b.back)});
+    const double height = std::fabs(b.tip - b.base);
+    const double covered = std::fabs(next.tip - next.base);
+    if (covered < height) {
+        const double edge = b.base + (b.tip < b.base ? -covered : covered);
+        s.AddFace({at(shared, b.tip, b.front), at(shared, edge, b.front), at(shared, edge, b.back),
+                   at(shared, b.tip, b.back)});
+    }
+    s.Close();
+    return s;
+}
+
+bool Touching(const Bar3D& a, const Bar3D& b)
+{
+    return (std::fabs(a.r - b.l) < 1 || std::fabs(b.r - a.l) < 1) && a.base == b.base && a.front == b.front &&
+           (a.tip < a.base) == (b.tip < b.base);
+}
+
 }  // namespace
 
 void DrawBars3D(QPainter& p, const Scene3D& s, const TBarSeries& series, const Row3D& row)
 {
     const QPen pen = ToQPen(series.BarPen);
     const TBarStyle style = series.BarStyle();
-    for (const Bar3D& b : BarsOf(s, series, row)) {
+    const std::vector<Bar3D> bars = BarsOf(s, series, row);
+    const bool narrow = style == bsRectangle && series.BarWidthPixels() < 2;
+    for (size_t k = 0; k < bars.size(); ++k) {
+        const Bar3D& b = bars[k];
+        if (narrow && k + 1 < bars.size() && Touching(b, bars[k + 1])) {
+            NarrowBar(b, bars[k + 1]).Draw(p, s.projection, b.colour, pen);
+            continue;
+        }
         std::vector<Solid3D> pieces = Solids(style, s, b);
         std::sort(pieces.begin(), pieces.end(), [&](const Solid3D& x, const Solid3D& y) {
             const Point3D a = x.Centre(), c = y.Centre();

@@ -80,6 +80,7 @@ Scene3D PlanAxes3D(RenderContext& ctx, const QRect& inner)
     scene.top = box.top();
     scene.right = box.right();
     scene.bottom = box.bottom();
+    c.Layout3D = scene.projection.Setup();
     return scene;
 }
 

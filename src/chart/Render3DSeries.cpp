@@ -219,6 +219,22 @@ QPainterPath BoxOutline(const Scene3D& s)
     return path;
 }
 
+// Whether something of the series stands outside the box: a cut through
+// the painter costs more than the drawing, so it is made only then.
+bool SticksOut(const Scene3D& scene, const TChartSeries& s)
+{
+    const QRectF box(QPointF(scene.left - 0.5, scene.top - 0.5), QPointF(scene.right + 0.5, scene.bottom + 0.5));
+    const auto* bar = dynamic_cast<const TBarSeries*>(&s);
+    const double width = bar != nullptr ? bar->BarWidthPixels() : 0;
+    for (int i = 0; i < s.Count(); ++i) {
+        if (!Drawable(s, i))
+            continue;
+        if (bar != nullptr ? !box.contains(bar->BarBounds(i, width)) : !box.contains(FlatPoint(s, i)))
+            return true;
+    }
+    return false;
+}
+
 bool Drawn(const TChartSeries& s)
 {
     return s.Active() && s.GetHorizAxis() != nullptr && s.Count() > 0;
@@ -248,7 +264,9 @@ void DrawAllSeries3D(RenderContext& ctx, const Scene3D& scene)
     });
 
     p.save();
-    if (ctx.chart.ClipPoints())
+    if (ctx.chart.ClipPoints() && std::any_of(drawn.begin(), drawn.end(), [&](const TChartSeries* s) {
+            return Drawn(*s) && SticksOut(scene, *s);
+        }))
         p.setClipPath(BoxOutline(scene), Qt::IntersectClip);
     for (size_t k : order)
         if (Drawn(*drawn[k]))

@@ -1,12 +1,13 @@
 // The walls of the 3D view and the grid and axes placed in depth. The flat
-// drawing of the grid and axes is reused: the painter draws it onto the
-// plane of the box it belongs to.
+// drawing of the axes is reused: the painter draws it onto the plane of the
+// box the axis stands in.
 #include "Render3D.h"
 #include "RenderText.h"
 #include "RenderTools.h"
 
 #include <QPainter>
 #include <QPolygonF>
+#include <QVector>
 
 #include <algorithm>
 
@@ -81,6 +82,25 @@ double GridDepth(const Scene3D& scene, const TChartAxis& a)
     return scene.depth * (1 - std::clamp(a.Grid.ZPosition(), 0.0, 100.0) / 100.0);
 }
 
+// Where the grid lines of an axis stand along it: at every DrawEvery-th
+// label, or half-way to the next one for a centred grid.
+std::vector<double> GridPositions(const AxisPlan& plan)
+{
+    const TChartAxis& a = *plan.axis;
+    std::vector<double> at;
+    const size_t every = static_cast<size_t>(std::max(1, a.Grid.DrawEvery()));
+    for (size_t i = 0; i < plan.labels.size(); i += every) {
+        double pos = a.CalcPosValue(plan.labels[i]);
+        if (a.Grid.Centered()) {
+            if (i + 1 >= plan.labels.size())
+                break;
+            pos = (pos + a.CalcPosValue(plan.labels[i + 1])) / 2;
+        }
+        at.push_back(pos);
+    }
+    return at;
+}
+
 }  // namespace
 
 void DrawWalls3D(RenderContext& ctx, const Scene3D& s)
@@ -107,35 +127,32 @@ void DrawWalls3D(RenderContext& ctx, const Scene3D& s)
 void DrawGrids3D(RenderContext& ctx, const Scene3D& s)
 {
     TChart& c = ctx.chart;
-    const QRectF flat(QPointF(s.left, s.top), QPointF(s.right, s.bottom));
+    QPainter& p = ctx.p;
+    const Projection3D& proj = s.projection;
+    p.save();
     for (AxisPlan* plan : ctx.Plans()) {
         const TChartAxis& a = *plan->axis;
-        {
-            const OnPlane plane(ctx.p, s, s.DepthPlane(GridDepth(s, a)));
-            if (plane.Drawable())
-                DrawOneGrid(ctx, *plan);
-        }
-        // Along the wall the lines run from the front to the back: the flat
-        // plot's width becomes the wall's depth.
-        const TChartWall& wall = a.Horizontal() ? c.BottomWall : c.LeftWall;
-        if (!wall.Visible() || s.depth <= 0)
+        if (!plan->shown || !PenDraws(a.Grid))
             continue;
-        Point3D corners[4];
-        if (a.Horizontal()) {
-            corners[0] = {s.left, s.bottom, s.depth};
-            corners[1] = {s.right, s.bottom, s.depth};
-            corners[2] = {s.right, s.bottom, 0};
-            corners[3] = {s.left, s.bottom, 0};
-        } else {
-            corners[0] = {s.left, s.top, 0};
-            corners[1] = {s.left, s.top, s.depth};
-            corners[2] = {s.left, s.bottom, s.depth};
-            corners[3] = {s.left, s.bottom, 0};
+        const double z = GridDepth(s, a);
+        // Along its wall a line runs from the front to the plane of the grid.
+        const bool onWall = (a.Horizontal() ? c.BottomWall : c.LeftWall).Visible() && z > 0;
+        p.setPen(ToQPen(a.Grid));
+        QVector<QLineF> lines;
+        for (double pos : GridPositions(*plan)) {
+            if (a.Horizontal()) {
+                lines << QLineF(proj.Calc(pos, s.top, z), proj.Calc(pos, s.bottom, z));
+                if (onWall)
+                    lines << QLineF(proj.Calc(pos, s.bottom, z), proj.Calc(pos, s.bottom, 0));
+            } else {
+                lines << QLineF(proj.Calc(s.left, pos, z), proj.Calc(s.right, pos, z));
+                if (onWall)
+                    lines << QLineF(proj.Calc(s.left, pos, z), proj.Calc(s.left, pos, 0));
+            }
         }
-        const OnPlane plane(ctx.p, s, s.projection.PlaneTransform(flat, corners));
-        if (plane.Drawable())
-            DrawOneGrid(ctx, *plan);
+        p.drawLines(lines);
     }
+    p.restore();
 }
 
 void DrawAxes3D(RenderContext& ctx, const Scene3D& s)
