@@ -6,6 +6,7 @@
 #include "Projection3D.h"
 #include "RenderParts.h"
 #include "Solid3D.h"
+#include "chart/ChartEnums.h"
 
 #include <QTransform>
 
@@ -45,7 +46,10 @@ struct Row3D {
     double back = 0;
     double Middle() const { return (front + back) / 2; }
 };
-// The bars of a series as solids in their row, far bars first.
-void DrawBars3D(QPainter& p, const Scene3D& scene, const TBarSeries& series, const Row3D& row);
+// The bars of a series as solids in their row, far bars first. With cut,
+// bars of the box styles are cut to the box as solids: their cut ends are
+// faces of their own. Bars of other shapes are cut by the painter.
+void DrawBars3D(QPainter& p, const Scene3D& scene, const TBarSeries& series, const Row3D& row, bool cut);
+bool CutsAsBoxes(TBarStyle style);
 
 }  // namespace chart

@@ -146,7 +146,17 @@ void DrawBevel(QPainter& p, const Scene3D& s, const Bar3D& b)
 
 // The bars in the order they are drawn: those farther from the viewer first.
 // Bars stand on a common base line, so their feet give the order.
-std::vector<Bar3D> BarsOf(const Scene3D& s, const TBarSeries& series, const Row3D& row)
+// Cuts a bar to the box; false when nothing of it is left.
+bool CutToBox(const Scene3D& s, Bar3D& b)
+{
+    b.l = std::max(b.l, s.left);
+    b.r = std::min(b.r, s.right);
+    b.base = std::clamp(b.base, s.top, s.bottom);
+    b.tip = std::clamp(b.tip, s.top, s.bottom);
+    return b.l < b.r;
+}
+
+std::vector<Bar3D> BarsOf(const Scene3D& s, const TBarSeries& series, const Row3D& row, bool cut)
 {
     const TChartAxis* v = series.GetVertAxis();
     const double width = series.BarWidthPixels();
@@ -166,6 +176,8 @@ std::vector<Bar3D> BarsOf(const Scene3D& s, const TBarSeries& series, const Row3
         const double up = tip < origin ? 1 : -1;
         Bar3D b{r.left() + inset, r.right() - inset, origin - up * inset, tip + up * inset, front, back,
                 series.ValueColor(i)};
+        if (cut && !CutToBox(s, b))
+            continue;
         // Bars narrower than two pixels that fall into the pixel column of
         // the previous one merge with it, as they do flat.
         if (merge && !bars.empty() && bars.back().colour == b.colour &&
@@ -225,11 +237,16 @@ bool Touching(const Bar3D& a, const Bar3D& b)
 
 }  // namespace
 
-void DrawBars3D(QPainter& p, const Scene3D& s, const TBarSeries& series, const Row3D& row)
+bool CutsAsBoxes(TBarStyle style)
+{
+    return style == bsRectangle || style == bsRectGradient || style == bsBevel;
+}
+
+void DrawBars3D(QPainter& p, const Scene3D& s, const TBarSeries& series, const Row3D& row, bool cut)
 {
     const QPen pen = ToQPen(series.BarPen);
     const TBarStyle style = series.BarStyle();
-    const std::vector<Bar3D> bars = BarsOf(s, series, row);
+    const std::vector<Bar3D> bars = BarsOf(s, series, row, cut && CutsAsBoxes(series.BarStyle()));
     const bool narrow = style == bsRectangle && series.BarWidthPixels() < 2;
     for (size_t k = 0; k < bars.size(); ++k) {
         const Bar3D& b = bars[k];

@@ -129,11 +129,11 @@ void DrawArrows3D(QPainter& p, const Scene3D& scene, const TArrowSeries& s, doub
     }
 }
 
-void DrawSeries3D(QPainter& p, const Scene3D& scene, TChartSeries& series, const Row3D& row)
+void DrawSeries3D(QPainter& p, const Scene3D& scene, TChartSeries& series, const Row3D& row, bool cut)
 {
     p.save();
     if (auto* bar = dynamic_cast<TBarSeries*>(&series))
-        DrawBars3D(p, scene, *bar, row);
+        DrawBars3D(p, scene, *bar, row, cut);
     else if (auto* line = dynamic_cast<TLineSeries*>(&series))
         DrawLine3D(p, scene, *line, row.Middle());
     else if (auto* bubble = dynamic_cast<TBubbleSeries*>(&series))
@@ -219,12 +219,15 @@ QPainterPath BoxOutline(const Scene3D& s)
     return path;
 }
 
-// Whether something of the series stands outside the box: a cut through
-// the painter costs more than the drawing, so it is made only then.
+// Whether something of the series stands outside the box and is not cut
+// as a solid: a cut by the painter costs more than the drawing, so it is
+// made only then.
 bool SticksOut(const Scene3D& scene, const TChartSeries& s)
 {
     const QRectF box(QPointF(scene.left - 0.5, scene.top - 0.5), QPointF(scene.right + 0.5, scene.bottom + 0.5));
     const auto* bar = dynamic_cast<const TBarSeries*>(&s);
+    if (bar != nullptr && CutsAsBoxes(bar->BarStyle()))
+        return false;
     const double width = bar != nullptr ? bar->BarWidthPixels() : 0;
     for (int i = 0; i < s.Count(); ++i) {
         if (!Drawable(s, i))
@@ -270,7 +273,7 @@ void DrawAllSeries3D(RenderContext& ctx, const Scene3D& scene)
         p.setClipPath(BoxOutline(scene), Qt::IntersectClip);
     for (size_t k : order)
         if (Drawn(*drawn[k]))
-            DrawSeries3D(p, scene, *drawn[k], rowOf(k));
+            DrawSeries3D(p, scene, *drawn[k], rowOf(k), ctx.chart.ClipPoints());
     p.restore();
     for (size_t k : order)
         if (Drawn(*drawn[k]) && drawn[k]->Marks.Visible())
