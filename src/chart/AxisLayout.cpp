@@ -181,7 +181,8 @@ void MeasureSpace(AxisPlan& plan)
         }
         if (plan.texts.empty())
             across = a.Horizontal() ? fm.height() : 0;
-        if (a.LabelsAlternate() && a.Horizontal())
+        // Alternate labels stand in two rows (two columns beside a vertical axis).
+        if (a.LabelsAlternate())
             across *= 2;
         plan.labelSpace = a.LabelsSize() > 0 ? Px(a.LabelsSize()) : static_cast<int>(std::ceil(across)) + kAxisGap;
         plan.labelHalfAlong = static_cast<int>(std::ceil(along / 2));
@@ -270,6 +271,15 @@ Limits WithOffsets(const TChart& chart, TChartAxis& a, Limits l)
     return eff;
 }
 
+// count times step, without the binary fraction's noise (12 * 0.2 is 2.4,
+// not 2.4000000000000004), so that a rounded limit reads as the label does.
+double StepMultiple(double count, double step)
+{
+    const double scale = std::pow(10.0, std::max(0.0, 1 - std::floor(std::log10(step))));
+    const double clean = std::round(count * step * scale) / scale;
+    return std::isfinite(clean) ? clean : count * step;
+}
+
 void RoundLimits(const TChart& chart, AxisPlan& plan, Limits& l, int pixels)
 {
     TChartAxis& a = *plan.axis;
@@ -282,9 +292,9 @@ void RoundLimits(const TChart& chart, AxisPlan& plan, Limits& l, int pixels)
         return;
     const double step = plan.labels[1] - plan.labels[0];
     if (roundMin)
-        l.min = std::floor(l.min / step) * step;
+        l.min = StepMultiple(std::floor(l.min / step), step);
     if (roundMax)
-        l.max = std::ceil(l.max / step) * step;
+        l.max = StepMultiple(std::ceil(l.max / step), step);
 }
 
 bool ShowsDateTimes(const TChart& chart, const TChartAxis& axis)

@@ -5,6 +5,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include <cstdlib>
+
 namespace chart {
 
 namespace {
@@ -53,8 +55,10 @@ void ChartView::mousePressEvent(QMouseEvent* event)
     pressPos_ = lastPos_ = pos;
     moved_ = false;
     rightPressed_ = event->button() == Qt::RightButton;
+    rightScrolls_ = false;
     if (event->button() == ScrollButton() && chart_.AllowPanning() != pmNone) {
         panning_ = true;
+        rightScrolls_ = rightPressed_;
     } else if (event->button() == Qt::LeftButton && chart_.Zoom.Allow()) {
         zooming_ = true;
         zoomRect_ = QRect(pos, pos);
@@ -84,15 +88,16 @@ void ChartView::FinishZoom(const QPoint& end)
     zooming_ = false;
     const QPoint d = end - pressPos_;
     const TTeeZoomDirection dir = chart_.Zoom.Direction();
-    const int along = dir == tzdVertical ? d.y() : d.x();
-    if (std::abs(d.x()) <= kClickSlop && std::abs(d.y()) <= kClickSlop) {
-        update();
-        return;
-    }
     // Dragging towards the top-left undoes the zoom.
-    if (along < 0)
+    const int along = dir == tzdVertical ? d.y() : d.x();
+    // A zoom needs a rectangle that spans pixels in each direction it acts
+    // in; a thin one would squeeze an axis to a single value.
+    const bool wide = std::abs(d.x()) > kClickSlop;
+    const bool tall = std::abs(d.y()) > kClickSlop;
+    const bool spans = dir == tzdHorizontal ? wide : dir == tzdVertical ? tall : wide && tall;
+    if (along < -kClickSlop)
         chart_.UndoZoom();
-    else
+    else if (along > 0 && spans)
         chart_.ZoomRect(QRect(pressPos_, end).normalized());
     update();
 }
@@ -104,7 +109,9 @@ void ChartView::mouseReleaseEvent(QMouseEvent* event)
         FinishZoom(pos);
     if (event->button() == ScrollButton())
         panning_ = false;
-    if (event->button() == Qt::RightButton && rightPressed_ && !moved_)
+    // A right press that scrolled the chart is no click; any other right
+    // press and release is.
+    if (event->button() == Qt::RightButton && rightPressed_ && !(rightScrolls_ && moved_))
         emit ContextMenuRequested(pos);
     if (event->button() == Qt::RightButton)
         rightPressed_ = false;

@@ -21,7 +21,7 @@ public:
 signals:
     // The pointer moved over the chart (widget pixels).
     void MouseMoved(const QPoint& pos);
-    // Right button pressed and released without dragging.
+    // Right button pressed and released, unless that press dragged to scroll.
     void ContextMenuRequested(const QPoint& pos);
 
 protected:
@@ -39,6 +39,7 @@ private:
     bool zooming_ = false;
     bool panning_ = false;
     bool rightPressed_ = false;
+    bool rightScrolls_ = false;  // the right press scrolls the chart
     bool moved_ = false;
     QPoint pressPos_;
     QPoint lastPos_;

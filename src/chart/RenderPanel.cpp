@@ -52,12 +52,14 @@ int DrawTitleBlock(RenderContext& ctx, const TChartTitle& title, const QRect& in
         c.setAlpha(255 - std::clamp(title.Transparency(), 0, 100) * 255 / 100);
         p.fillRect(box, c);
     }
-    if (PenDraws(title.Frame)) {
+    // The frame lines the box's edge and the bevel lies inside the frame.
+    const int frame = PenDraws(title.Frame) ? std::max(1, Px(title.Frame.Width())) : 0;
+    if (frame > 0) {
         p.setPen(ToQPen(title.Frame));
         p.setBrush(Qt::NoBrush);
-        p.drawRect(box.adjusted(0, 0, -1, -1));
+        p.drawRect(QRectF(box).adjusted(frame / 2.0, frame / 2.0, -frame / 2.0, -frame / 2.0));
     }
-    DrawBevel(p, box, title.Bevel(), Px(title.BevelWidth()));
+    DrawBevel(p, box.adjusted(frame, frame, -frame, -frame), title.Bevel(), Px(title.BevelWidth()));
     p.setFont(font);
     p.setPen(title.Font.Color());
     int flags = Qt::AlignVCenter | Qt::TextSingleLine;

@@ -39,7 +39,11 @@ UprightTextScope::~UprightTextScope()
 
 QSizeF RotatedTextSize(const QFontMetrics& fm, const QString& text, double angle)
 {
-    const QSizeF size = TextSize(fm, text);
+    return RotatedSize(TextSize(fm, text), angle);
+}
+
+QSizeF RotatedSize(const QSizeF& size, double angle)
+{
     const double w = size.width();
     const double h = size.height();
     const double a = angle * M_PI / 180.0;

@@ -20,7 +20,10 @@
 #include "charteditor/EditorIcons.h"
 #include "charteditor/OptionLists.h"
 #include "charteditor/PageArea.h"
+#include "charteditor/pages/LegendPage.h"
+#include "charteditor/pages/PanelPage.h"
 #include "charteditor/pages/SeriesPages.h"
+#include "charteditor/pages/View3DPage.h"
 #include "gui/HandlerGuard.h"
 #include "gui/NumericKeyPress.h"
 #include "gui/ScreenFonts.h"
@@ -232,6 +235,9 @@ void TfrmUrediGraf::CreateContainers()
         charteditor::SeriesContainers{LineSerGroupBox, PointSerGroupBox, BarSerGroupBox, BubbleSerGroupBox,
                                       ArrowSerGroupBox},
         keys);
+    legendPage_ = std::make_unique<charteditor::LegendPage>(PageControlLegend, chart_, keys);
+    panelPage_ = std::make_unique<charteditor::PanelPage>(PageControlPanel, chart_, keys);
+    page3D_ = std::make_unique<charteditor::View3DPage>(PageControl3D, chart_);
 }
 
 void TfrmUrediGraf::CreateChartPageTable()
@@ -247,9 +253,9 @@ void TfrmUrediGraf::CreateChartPageTable()
         {"SubTitle", PageControlTitles, nullptr, PageId::SubTitle},
         {"SubFoot", PageControlTitles, nullptr, PageId::SubFoot},
         {"Footer", PageControlTitles, nullptr, PageId::Footer},
-        {"Legend", PageControlLegend, nullptr, PageId::Legend},
-        {"Panel", PageControlPanel, nullptr, PageId::Panel},
-        {"3D", PageControl3D, nullptr, PageId::View3D},
+        {"Legend", PageControlLegend, [this] { LoadLegendPage(); }, PageId::Legend},
+        {"Panel", PageControlPanel, [this] { LoadPanelPage(); }, PageId::Panel},
+        {"3D", PageControl3D, [this] { Load3DPage(); }, PageId::View3D},
         {"Export", PageControlExport, nullptr, PageId::Export},
         {"Print", PageControlPrint, nullptr, PageId::Print},
     };
@@ -342,6 +348,12 @@ void TfrmUrediGraf::LoadSeriesPages()
     Image1->setPixmap(charteditor::SeriesImage(charteditor::SeriesIconIndex(series)));
     seriesPages_->Fill(series);
 }
+
+void TfrmUrediGraf::LoadLegendPage() { legendPage_->LoadLegendPage(); }
+
+void TfrmUrediGraf::LoadPanelPage() { panelPage_->LoadPanelPage(); }
+
+void TfrmUrediGraf::Load3DPage() { page3D_->Load3DPage(); }
 
 void TfrmUrediGraf::Close1Click() { close(); }
 

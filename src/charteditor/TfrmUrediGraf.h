@@ -31,8 +31,11 @@ class TChart;
 }
 
 namespace charteditor {
+class LegendPage;
 class PageArea;
+class PanelPage;
 class SeriesPages;
+class View3DPage;
 }  // namespace charteditor
 
 class TfrmUrediGraf : public QDialog {
@@ -70,6 +73,10 @@ public:
 
     // The series pages with their controls.
     charteditor::SeriesPages& Series() { return *seriesPages_; }
+    // The Legend, Panel and 3D pages with their controls and appliers.
+    charteditor::LegendPage& Legend() { return *legendPage_; }
+    charteditor::PanelPage& Panel() { return *panelPage_; }
+    charteditor::View3DPage& Page3D() { return *page3D_; }
 
     // Handlers.
     // Fills the option lists; runs when the window is first shown.
@@ -83,6 +90,9 @@ public:
 
     // Loaders.
     void LoadSeriesPages();
+    void LoadLegendPage();
+    void LoadPanelPage();
+    void Load3DPage();
 
     // The "Series" node, parent of one node per series.
     QTreeWidgetItem* SeriesNode() const;
@@ -110,6 +120,9 @@ private:
     chart::TChart& chart_;
     charteditor::PageArea* pageArea_ = nullptr;
     std::unique_ptr<charteditor::SeriesPages> seriesPages_;
+    std::unique_ptr<charteditor::LegendPage> legendPage_;
+    std::unique_ptr<charteditor::PanelPage> panelPage_;
+    std::unique_ptr<charteditor::View3DPage> page3D_;
     std::vector<ChartPage> chartPages_;
     bool shown_ = false;
 };

@@ -1,4 +1,5 @@
-// The axis drawn into an image: where its ticks stand.
+// The axis drawn into an image: its line, ticks and grid and where they stand.
+#include "PictureProbe.h"
 #include "chart/BarSeries.h"
 #include "chart/Chart.h"
 
@@ -199,4 +200,182 @@ TEST(AxisPicture, MarkLabelsOfManyClassesThinOutInsteadOfPilingUp)
     }
     EXPECT_GT(best, 10) << "labels stand apart: " << best << " gaps";
     EXPECT_LT(best, 150) << "a few dozen labels, not one per class: " << best << " gaps";
+}
+
+TEST(AxisPicture, TicksTakeTheirLengthsAndPens)
+{
+    const QColor kInner(0, 0, 255);
+    struct Case {
+        const char* name;
+        bool ticks;
+        int tickLength;
+        bool inner;
+        int innerLength;
+    };
+    for (const Case& k : {Case{"usual", true, 4, false, 0}, Case{"long, with inner ticks", true, 12, true, 10},
+                          Case{"no ticks", false, 4, true, 3}}) {
+        TChart c;
+        picture::PlainBars(c, QColor(200, 200, 200));
+        c.LeftAxis.SetMinMax(0, 10);
+        c.LeftAxis.Increment = 2;
+        c.LeftAxis.MinorTicks.Visible = false;
+        c.LeftAxis.Ticks.Color = kTick;
+        c.LeftAxis.Ticks.Visible = k.ticks;
+        c.LeftAxis.TickLength = k.tickLength;
+        c.LeftAxis.TicksInner.Color = kInner;
+        c.LeftAxis.TicksInner.Visible = k.inner;
+        c.LeftAxis.TickInnerLength = k.innerLength;
+        const QImage img = picture::Draw(c);
+        // At 6, above the bars.
+        const int y = c.LeftAxis.CalcYPosValue(6);
+        const int x = c.LeftAxis.PosAxis;
+        EXPECT_EQ(picture::RowCount(img, kTick, y, x - 30, x), k.ticks ? k.tickLength : 0) << k.name;
+        EXPECT_EQ(picture::RowCount(img, kInner, y, x, x + 30), k.inner ? k.innerLength : 0) << k.name;
+    }
+}
+
+TEST(AxisPicture, MinorTicksCountAndLengthBetweenTheTicks)
+{
+    const QColor kMinor(0, 160, 0);
+    for (int count : {1, 4}) {
+        TChart c;
+        picture::PlainBars(c, QColor(200, 200, 200));
+        c.LeftAxis.SetMinMax(0, 10);
+        c.LeftAxis.Increment = 2;
+        c.LeftAxis.Ticks.Color = kTick;
+        c.LeftAxis.MinorTicks.Color = kMinor;
+        c.LeftAxis.MinorTickCount = count;
+        c.LeftAxis.MinorTickLength = 7;
+        const QImage img = picture::Draw(c);
+        const int x = c.LeftAxis.PosAxis;
+        const int from = c.LeftAxis.CalcYPosValue(6);
+        const int to = c.LeftAxis.CalcYPosValue(4);
+        const std::vector<double> minor = picture::Bands(img, kMinor, QRect(x - 10, from + 1, 10, to - from - 1), false, 0);
+        EXPECT_EQ(minor.size(), static_cast<size_t>(count));
+        EXPECT_EQ(picture::RowCount(img, kMinor, static_cast<int>(minor[0]), x - 20, x), 7);
+    }
+}
+
+TEST(AxisPicture, GridLinesStandAtTheLabelsEveryNthOrBetweenThem)
+{
+    const QColor kGrid(255, 0, 255);
+    struct Case {
+        const char* name;
+        bool centered;
+        int every;
+        std::vector<double> lines;
+    };
+    const std::vector<Case> cases = {
+        {"every label", false, 1, {2, 4, 6, 8, 10}},
+        {"every second", false, 2, {4, 8}},
+        {"centered", true, 1, {1, 3, 5, 7, 9}},
+    };
+    for (const Case& k : cases) {
+        TChart c;
+        picture::PlainBars(c, QColor(200, 200, 200));
+        c.LeftAxis.SetMinMax(0, 10);
+        c.BottomAxis.SetMinMax(0, 10);
+        c.BottomAxis.Increment = 2;
+        c.BottomAxis.Grid.Visible = true;
+        c.BottomAxis.Grid.Color = kGrid;
+        c.BottomAxis.Grid.Style = psSolid;
+        c.BottomAxis.Grid.Centered = k.centered;
+        c.BottomAxis.Grid.DrawEvery = k.every;
+        const QImage img = picture::Draw(c);
+        // A row above the bars, right of the left axis.
+        const QRect row(c.ChartRect.left() + 2, c.ChartRect.top() + 3, c.ChartRect.width(), 1);
+        const std::vector<double> found = picture::Bands(img, kGrid, row, true, 0);
+        ASSERT_EQ(found.size(), k.lines.size()) << k.name;
+        for (size_t i = 0; i < found.size(); ++i)
+            EXPECT_NEAR(found[i], c.BottomAxis.CalcPosValue(k.lines[i]), 1.0) << k.name;
+    }
+}
+
+TEST(AxisPicture, TheAxisStandsAtItsPositionBetweenItsStartAndEnd)
+{
+    const QColor kLine(0, 160, 0);
+    struct Case {
+        const char* name;
+        double position;
+        TTeeUnits units;
+        double start, end;
+    };
+    for (const Case& k : {Case{"usual", 0, muPercent, 0, 100}, Case{"half-way", 50, muPercent, 0, 100},
+                          Case{"30 pixels in", 30, muPixels, 0, 100}, Case{"the middle half", 0, muPercent, 25, 75}}) {
+        TChart c;
+        picture::PlainBars(c, QColor(200, 200, 200));
+        // Nothing covers the left axis' line.
+        c.SeriesList()[0]->Active = false;
+        c.BottomAxis.Axis.Visible = false;
+        c.LeftAxis.Axis.Color = kLine;
+        c.LeftAxis.Axis.Width = 1;
+        c.LeftAxis.PositionPercent = k.position;
+        c.LeftAxis.PositionUnits = k.units;
+        c.LeftAxis.StartPosition = k.start;
+        c.LeftAxis.EndPosition = k.end;
+        const QImage img = picture::Draw(c);
+        const QRect line = picture::Find(img, kLine, img.rect(), 0);
+        const QRect& plot = c.ChartRect;
+        const int offset = k.units == muPixels ? static_cast<int>(k.position)
+                                               : static_cast<int>(k.position * plot.width() / 100 + 0.5);
+        EXPECT_EQ(line.left(), plot.left() + offset) << k.name;
+        EXPECT_EQ(line.width(), 1) << k.name;
+        const int length = plot.bottom() - plot.top();
+        EXPECT_NEAR(line.top(), plot.top() + k.start * length / 100, 1) << k.name;
+        EXPECT_NEAR(line.bottom(), plot.top() + k.end * length / 100, 1) << k.name;
+    }
+}
+
+TEST(AxisPicture, MinorTicksGoOnBetweenTheEndLabelsAndTheAxisEnds)
+{
+    const QColor kMinor(0, 160, 0);
+    TChart c;
+    picture::PlainBars(c, QColor(200, 200, 200));
+    // Labels 0, 2, ... 10; minor ticks every 0.4, so -0.4 and 10.4 lie on the axis.
+    c.LeftAxis.SetMinMax(-0.5, 10.5);
+    c.LeftAxis.Increment = 2;
+    c.LeftAxis.MinorTicks.Color = kMinor;
+    c.LeftAxis.MinorTickCount = 4;
+    c.LeftAxis.MinorTickLength = 7;
+    const QImage img = picture::Draw(c);
+    const int x = c.LeftAxis.PosAxis;
+    const int top = c.LeftAxis.CalcYPosValue(10);
+    const int bottom = c.LeftAxis.CalcYPosValue(0);
+    const auto minorBetween = [&](int y0, int y1) {
+        return picture::Bands(img, kMinor, QRect(x - 10, y0, 10, y1 - y0 + 1), false, 0);
+    };
+    const std::vector<double> above = minorBetween(c.ChartRect.top(), top - 1);
+    const std::vector<double> below = minorBetween(bottom + 1, c.ChartRect.bottom());
+    ASSERT_EQ(above.size(), 1u);
+    EXPECT_NEAR(above[0], c.LeftAxis.CalcYPosValue(10.4), 1);
+    ASSERT_EQ(below.size(), 1u);
+    EXPECT_NEAR(below[0], c.LeftAxis.CalcYPosValue(-0.4), 1);
+}
+
+TEST(AxisPicture, TicksAtLabelsOnlyLeaveOutTheTicksOfLabelsLeftOutForRoom)
+{
+    const QColor kText(0, 0, 255);
+    for (bool atLabelsOnly : {true, false}) {
+        TChart c;
+        picture::PlainBars(c, QColor(200, 200, 200));
+        auto* bar = static_cast<TBarSeries*>(c.SeriesList()[0]);
+        bar->Clear();
+        // Ten classes whose long texts cannot all stand side by side.
+        for (int i = 0; i < 10; ++i)
+            bar->AddXY(i + 0.5, 1, QStringLiteral("Classnumber%1").arg(i));
+        c.BottomAxis.LabelStyle = talText;
+        c.BottomAxis.LabelsFont.Color = kText;
+        c.BottomAxis.Ticks.Color = kTick;
+        c.BottomAxis.MinorTicks.Visible = false;
+        c.BottomAxis.TickOnLabelsOnly = atLabelsOnly;
+        const QImage img = picture::Draw(c);
+        const int y = c.BottomAxis.PosAxis;
+        const QRect tickRow(0, y + 3, img.width(), 1);
+        const QRect labelRows(0, y + 8, img.width(), 20);
+        const size_t ticks = picture::Bands(img, kTick, tickRow, true, 0).size();
+        const size_t labels = picture::Bands(img, kText, labelRows, true).size();
+        EXPECT_LT(labels, 10u);
+        EXPECT_GE(labels, 2u);
+        EXPECT_EQ(ticks, atLabelsOnly ? labels : 10u) << "at labels only: " << atLabelsOnly;
+    }
 }

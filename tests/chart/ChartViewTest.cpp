@@ -88,15 +88,91 @@ TEST_F(ChartViewTest, ZoomFollowsItsSettings)
     c.Zoom.Allow = false;
     Drag(Qt::LeftButton, PlotPoint(0.2, 0.2), PlotPoint(0.6, 0.8));
     EXPECT_FALSE(c.Zoomed());
-
     c.Zoom.Allow = true;
-    c.Zoom.Direction = tzdHorizontal;
-    const double yMax = c.LeftAxis.Maximum();
-    Drag(Qt::LeftButton, PlotPoint(0.2, 0.2), PlotPoint(0.6, 0.8));
-    EXPECT_TRUE(c.Zoomed());
-    EXPECT_FALSE(c.BottomAxis.Automatic());
-    EXPECT_TRUE(c.LeftAxis.Automatic());
-    EXPECT_DOUBLE_EQ(c.LeftAxis.Maximum(), yMax);
+
+    struct Case {
+        TTeeZoomDirection direction;
+        bool horizontal, vertical;  // which axes the zoom fixes
+    };
+    for (const Case& k : {Case{tzdHorizontal, true, false}, Case{tzdVertical, false, true}, Case{tzdBoth, true, true}}) {
+        const std::string name = EnumNames<TTeeZoomDirection>()[k.direction].toStdString();
+        c.Zoom.Direction = k.direction;
+        const double xMax = c.BottomAxis.Maximum();
+        const double yMax = c.LeftAxis.Maximum();
+        Drag(Qt::LeftButton, PlotPoint(0.2, 0.2), PlotPoint(0.6, 0.8));
+        EXPECT_TRUE(c.Zoomed()) << name;
+        EXPECT_EQ(c.BottomAxis.Automatic(), !k.horizontal) << name;
+        EXPECT_EQ(c.LeftAxis.Automatic(), !k.vertical) << name;
+        if (!k.horizontal) {
+            EXPECT_DOUBLE_EQ(c.BottomAxis.Maximum(), xMax) << name << ": the horizontal range stays";
+        }
+        if (!k.vertical) {
+            EXPECT_DOUBLE_EQ(c.LeftAxis.Maximum(), yMax) << name << ": the vertical range stays";
+        }
+        // Dragging back along the zoom's direction undoes it.
+        Drag(Qt::LeftButton, PlotPoint(0.6, 0.8), PlotPoint(0.2, 0.2));
+        EXPECT_FALSE(c.Zoomed()) << name;
+    }
+}
+
+TEST_F(ChartViewTest, AThinRectangleAcrossTheZoomDirectionDoesNotZoom)
+{
+    TChart& c = view.Chart();
+    struct Case {
+        TTeeZoomDirection direction;
+        QPoint to;  // from the plot's middle
+    };
+    for (const Case& k : {Case{tzdHorizontal, QPoint(0, 80)}, Case{tzdVertical, QPoint(80, 0)},
+                          Case{tzdBoth, QPoint(80, 2)}}) {
+        const std::string name = EnumNames<TTeeZoomDirection>()[k.direction].toStdString();
+        c.Zoom.Direction = k.direction;
+        const QPoint from = PlotPoint(0.4, 0.4);
+        Drag(Qt::LeftButton, from, from + k.to);
+        EXPECT_FALSE(c.Zoomed()) << name;
+        EXPECT_LT(c.BottomAxis.Minimum(), c.BottomAxis.Maximum()) << name;
+        EXPECT_LT(c.LeftAxis.Minimum(), c.LeftAxis.Maximum()) << name;
+    }
+}
+
+TEST_F(ChartViewTest, EachPanningModeScrollsWithTheChosenButtonOnly)
+{
+    TChart& c = view.Chart();
+    struct Case {
+        TPanningMode mode;
+        TMouseButton scrollButton;
+        Qt::MouseButton dragged;
+        bool scrollsX, scrollsY, menu;
+    };
+    const Case cases[] = {
+        {pmNone, mbRight, Qt::RightButton, false, false, true},
+        {pmHorizontal, mbRight, Qt::RightButton, true, false, false},
+        {pmVertical, mbRight, Qt::RightButton, false, true, false},
+        {pmBoth, mbRight, Qt::RightButton, true, true, false},
+        {pmBoth, mbMiddle, Qt::MiddleButton, true, true, false},
+        // The right button that does not scroll still opens the menu.
+        {pmBoth, mbMiddle, Qt::RightButton, false, false, true},
+        // Scrolling with the left button takes the place of zooming.
+        {pmBoth, mbLeft, Qt::LeftButton, true, true, false},
+    };
+    for (const Case& k : cases) {
+        const std::string name = EnumNames<TPanningMode>()[k.mode].toStdString() + " " +
+                                 EnumNames<TMouseButton>()[k.scrollButton].toStdString() + " dragging " +
+                                 std::to_string(k.dragged);
+        c.UndoZoom();
+        view.repaint();
+        c.AllowPanning = k.mode;
+        c.ScrollMouseButton = k.scrollButton;
+        const double xMin = c.BottomAxis.Minimum();
+        const double yMin = c.LeftAxis.Minimum();
+        QSignalSpy menu(&view, &ChartView::ContextMenuRequested);
+
+        Drag(k.dragged, PlotPoint(0.5, 0.5), PlotPoint(0.5, 0.5) + QPoint(-40, 30));
+
+        EXPECT_EQ(c.BottomAxis.Minimum() > xMin, k.scrollsX) << name;
+        EXPECT_EQ(c.LeftAxis.Minimum() > yMin, k.scrollsY) << name;
+        EXPECT_EQ(c.BottomAxis.Automatic(), !k.scrollsX) << name << ": no zoom either";
+        EXPECT_EQ(menu.count(), k.menu ? 1 : 0) << name;
+    }
 }
 
 TEST_F(ChartViewTest, ARightClickWithoutDraggingAsksForTheMenu)
@@ -148,6 +224,7 @@ TEST_F(ChartViewTest, TheZoomRectangleIsDrawnWithTheZoomPenWhileDragging)
     const QColor kPen(255, 0, 255);
     TChart& c = view.Chart();
     c.Zoom.Pen.Color = kPen;
+    c.Zoom.Pen.Width = 3;
     for (bool visible : {true, false}) {
         c.Zoom.Pen.Visible = visible;
         const QPoint from = PlotPoint(0.2, 0.2);
@@ -160,5 +237,9 @@ TEST_F(ChartViewTest, TheZoomRectangleIsDrawnWithTheZoomPenWhileDragging)
         for (int x = from.x(); x <= to.x(); ++x)
             onEdge += img.pixelColor(x, from.y()) == kPen;
         EXPECT_EQ(onEdge > (to.x() - from.x()) / 2, visible) << "pen visible " << visible;
+        int across = 0;
+        for (int y = from.y() - 4; y <= from.y() + 4; ++y)
+            across += img.pixelColor((from.x() + to.x()) / 2, y) == kPen;
+        EXPECT_EQ(across, visible ? 3 : 0) << "the pen's width";
     }
 }

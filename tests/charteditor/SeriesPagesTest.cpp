@@ -360,7 +360,12 @@ TEST_F(OtherSeriesPages, TheTwentyTwoSeriesFieldsPassTheirKeysThroughTheFilter)
         QTest::keyClicks(edit, "a2");
         EXPECT_EQ(edit->text(), "12") << name;
     }
-    EXPECT_EQ(editor.findChildren<gui::LabeledEdit*>().size(), 24u);
+    size_t seriesEdits = 0;
+    for (QWidget* page : {static_cast<QWidget*>(editor.LineSerGroupBox), static_cast<QWidget*>(editor.PointSerGroupBox),
+                          static_cast<QWidget*>(editor.BarSerGroupBox), static_cast<QWidget*>(editor.BubbleSerGroupBox),
+                          static_cast<QWidget*>(editor.ArrowSerGroupBox)})
+        seriesEdits += page->findChildren<gui::LabeledEdit*>().size();
+    EXPECT_EQ(seriesEdits, 24u);
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include <QPointer>
 #include <QStatusBar>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <utility>
 
@@ -119,6 +120,30 @@ TEST_F(TfrmGrafEnTest, RightClickOnTheChartOpensThePopupMenu)
 {
     window.show();
     RightClick(window.Chart1, QPoint(100, 100));
+    EXPECT_TRUE(window.PopupMenu1->isVisible());
+    window.PopupMenu1->hide();
+}
+
+TEST_F(TfrmGrafEnTest, ARightDragScrollsTheChartWithoutOpeningTheMenu)
+{
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    window.Chart1->repaint();
+    chart::TChart& c = window.Chart();
+    const double xMin = c.BottomAxis.Minimum();
+    const QPoint from = c.ChartRect.center();
+    QTest::mousePress(window.Chart1, Qt::RightButton, Qt::NoModifier, from);
+    QTest::mouseMove(window.Chart1, from + QPoint(-20, 0));
+    QTest::mouseMove(window.Chart1, from + QPoint(-40, 0));
+    QTest::mouseRelease(window.Chart1, Qt::RightButton, Qt::NoModifier, from + QPoint(-40, 0));
+    EXPECT_GT(c.BottomAxis.Minimum(), xMin);
+    EXPECT_FALSE(window.PopupMenu1->isVisible());
+
+    // With the middle button scrolling, a right drag is a click for the menu.
+    c.ScrollMouseButton = chart::mbMiddle;
+    QTest::mousePress(window.Chart1, Qt::RightButton, Qt::NoModifier, from);
+    QTest::mouseMove(window.Chart1, from + QPoint(-40, 0));
+    QTest::mouseRelease(window.Chart1, Qt::RightButton, Qt::NoModifier, from + QPoint(-40, 0));
     EXPECT_TRUE(window.PopupMenu1->isVisible());
     window.PopupMenu1->hide();
 }

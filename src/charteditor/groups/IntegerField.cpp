@@ -33,6 +33,12 @@ IntegerField::IntegerField(QWidget* parent, const IntegerFieldSetup& setup, cons
 
 void IntegerField::Load(int value) { gui::SetText(Edit, QString::number(value)); }
 
+void IntegerField::LoadPositionAndText(int value)
+{
+    UpDown->SetPosition(value);  // writes the edit through SetText
+    Load(value);
+}
+
 int IntegerField::Value() const { return rt::StrToInt(Edit->text().toStdString()); }
 
 void IntegerField::AddTo(QGridLayout* grid)

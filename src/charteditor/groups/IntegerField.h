@@ -33,6 +33,9 @@ public:
     // Writes the value as decimal text (the change handler runs when the
     // text differs).
     void Load(int value);
+    // Puts the up-down at the value (clamped to its range), then writes the
+    // true value into the edit, so the edit shows a value the up-down cannot.
+    void LoadPositionAndText(int value);
     // The text read as an integer; a text that is none raises the runtime's
     // conversion error.
     int Value() const;

@@ -21,7 +21,8 @@ QGroupBox* MakeSizeGroup(QWidget* host, const ShadowGroupSetup& setup)
 
 }  // namespace
 
-ShadowGroup::ShadowGroup(QWidget* host, const ShadowGroupSetup& setup, const gui::KeyPressHandler& keys)
+ShadowGroup::ShadowGroup(QWidget* host, const ShadowGroupSetup& setup, const gui::KeyPressHandler& keys,
+                         const QString& smoothName)
     : Visible(MakeCheckBox(host, setup.visibleName, QStringLiteral("Visible"))),
       Color(MakeColorButton(host, setup.colorName)),
       SizeGroup(MakeSizeGroup(host, setup)),
@@ -33,6 +34,10 @@ ShadowGroup::ShadowGroup(QWidget* host, const ShadowGroupSetup& setup, const gui
     QGridLayout* grid = FormGrid(host);
     AddFormRow(grid, Visible);
     AddFormRow(grid, Color);
+    if (!smoothName.isEmpty()) {
+        Smooth = MakeCheckBox(host, smoothName, QStringLiteral("Smooth"));
+        AddFormRow(grid, Smooth);
+    }
     QGridLayout* sizes = SizeGroup ? FormGrid(SizeGroup) : grid;
     HorizSize.AddTo(sizes);
     VertSize.AddTo(sizes);
@@ -46,6 +51,8 @@ void ShadowGroup::Load(const chart::TTeeShadow& shadow)
     Color->SetColor(shadow.Color());
     HorizSize.Load(shadow.HorizSize());
     VertSize.Load(shadow.VertSize());
+    if (Smooth != nullptr)
+        gui::SetChecked(Smooth, shadow.Smooth());
 }
 
 }  // namespace charteditor

@@ -1,7 +1,8 @@
 #pragma once
-// A shadow's controls: "Visible", "Color..." and the two integer sizes
-// "Horiz.:" and "Vert.:" (in a group "Size" when sizeGroupName is given).
-// Each control is named as its setup says.
+// A shadow's controls: "Visible", "Color...", "Smooth" (when a name is
+// given for it) and the two integer sizes "Horiz.:" and "Vert.:" (in a group
+// "Size" when sizeGroupName is given). Each control is named as its setup
+// says.
 #include <QString>
 
 #include "charteditor/groups/IntegerField.h"
@@ -32,12 +33,15 @@ struct ShadowGroupSetup {
 
 class ShadowGroup {
 public:
-    ShadowGroup(QWidget* host, const ShadowGroupSetup& setup, const gui::KeyPressHandler& keys);
+    // smoothName: the name of the "Smooth" box; empty for none.
+    ShadowGroup(QWidget* host, const ShadowGroupSetup& setup, const gui::KeyPressHandler& keys,
+                const QString& smoothName = QString());
 
     void Load(const chart::TTeeShadow& shadow);
 
     QCheckBox* Visible;
     gui::ColorButton* Color;
+    QCheckBox* Smooth = nullptr;
     QGroupBox* SizeGroup = nullptr;
     IntegerField HorizSize;
     IntegerField VertSize;
