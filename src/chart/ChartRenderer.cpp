@@ -50,6 +50,7 @@ void RenderChart(TChart& chart, QPainter& painter, const QRect& rect)
             chart.OnBeforeDrawSeries(painter);
         DrawAllSeries3D(ctx, scene);
     } else {
+        chart.Layout3D = Projection3DSetup();
         PlanAxes(ctx, inner);
         DrawBackWall(ctx);
         DrawGrids(ctx);

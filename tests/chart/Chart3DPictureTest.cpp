@@ -4,13 +4,17 @@
 #include "chart/BarSeries.h"
 #include "chart/Chart.h"
 #include "chart/ChartAxis.h"
+#include "chart/LineSeries.h"
 #include "chart/Projection3D.h"
 #include "chart/Solid3D.h"
+#include "chart/metafile/ChartPictures.h"
+#include "picture/PictureLoader.h"
 
 #include <gtest/gtest.h>
 
 #include <QImage>
 #include <QPainter>
+#include <QTemporaryDir>
 
 #include <cmath>
 
@@ -344,4 +348,54 @@ TEST_F(Chart3DPicture, MarksStandAboveTheFrontOfTheirBars)
     ASSERT_FALSE(text.isEmpty());
     EXPECT_NEAR(text.center().x(), anchor.x(), 3);
     EXPECT_LT(text.bottom(), anchor.y());
+}
+
+TEST_F(Chart3DPicture, MetafilesShowTheSamePictureAsTheScreen)
+{
+    c.View3DOptions.Orthogonal = false;
+    c.View3DOptions.Rotation = 345;
+    c.View3DOptions.Elevation = 345;
+    c.View3DOptions.Perspective = 15;
+    const QImage screen = Draw();
+    const QRectF b = Bar(1);
+    const double d = Depth();
+    const QRect& r = c.ChartRect;
+    const QPoint probes[] = {At(b.center().x(), b.center().y(), 0), At(b.center().x(), b.top(), d / 2),
+                             At(b.right(), b.center().y(), d / 2), At(r.left(), r.top() + 10, d / 2),
+                             At(r.right() - 6, r.bottom(), d / 2), At(r.right() - 10, r.top() + 10, d)};
+    const auto draw = [&](QPainter& p, const QRect& rect) { c.Draw(p, rect); };
+    QTemporaryDir dir;
+    metafile::SaveToMetafileEnh(draw, screen.size(), dir.filePath("chart.emf"));
+    metafile::SaveToMetafile(draw, screen.size(), dir.filePath("chart.wmf"));
+    for (const char* name : {"chart.emf", "chart.wmf"}) {
+        const QImage read = picture::LoadPictureFromFile(dir.filePath(name))->ToImage(screen.size());
+        for (const QPoint& at : probes)
+            EXPECT_TRUE(ColourAt(read, at, screen.pixelColor(at))) << name;
+    }
+}
+
+TEST_F(Chart3DPicture, ALineRunsInTheMiddleOfItsRowWithItsPointersInFront)
+{
+    const QColor kLine(0, 0, 255);
+    const QColor kPointer(0, 200, 0);
+    auto* line = new TLineSeries;
+    line->SeriesColor = kLine;
+    line->LinePen.Width = 3;
+    line->Pointer.Visible = true;
+    line->Pointer.Pen.Visible = false;
+    line->Pointer.HorizSize = 4;
+    line->Pointer.VertSize = 4;
+    line->AddXY(1, 7);
+    line->AddXY(4, 6);
+    line->AddXY(5, 6.5, QString(), kPointer);
+    c.AddSeries(line);
+    const QImage img = Draw();
+    // Two series share the depth: the bars the front half, the line the back half.
+    const TChartAxis& h = c.BottomAxis;
+    const TChartAxis& v = c.LeftAxis;
+    const double along = (h.CalcPosValue(1) * 3 + h.CalcPosValue(4)) / 4;
+    const double y = (v.CalcPosValue(7) * 3 + v.CalcPosValue(6)) / 4;
+    EXPECT_TRUE(LineNear(img, At(along, y, Depth() * 0.75), kLine));
+    EXPECT_FALSE(LineNear(img, At(along, y, 0), kLine));
+    EXPECT_TRUE(ColourAt(img, At(h.CalcPosValue(5), v.CalcPosValue(6.5), Depth() * 0.75), kPointer));
 }
