@@ -399,3 +399,20 @@ TEST_F(Chart3DPicture, ALineRunsInTheMiddleOfItsRowWithItsPointersInFront)
     EXPECT_FALSE(LineNear(img, At(along, y, 0), kLine));
     EXPECT_TRUE(ColourAt(img, At(h.CalcPosValue(5), v.CalcPosValue(6.5), Depth() * 0.75), kPointer));
 }
+
+TEST_F(Chart3DPicture, APrintDrawsTheBoxAfreshAndKeepsTheScreensLayout)
+{
+    Draw();
+    const Projection3DSetup screen = c.Layout3D;
+    const QPointF middle = Bar(1).center();
+    QImage page(960, 720, QImage::Format_RGB32);
+    page.fill(Qt::black);
+    QPainter p(&page);
+    c.PrintPartialCanvas(p, page.rect());
+    p.end();
+    EXPECT_EQ(c.Layout3D.Front, screen.Front);
+    EXPECT_EQ(c.Layout3D.Depth, screen.Depth);
+    // Twice the size, the tall bar's front stands about twice as far out.
+    EXPECT_TRUE(ColourAt(page, (middle * 2).toPoint(), kBar));
+    EXPECT_TRUE(ColourAt(page, At(c.ChartRect.right() - 10, c.ChartRect.top() + 10, Depth()) * 2, kBackWall));
+}
