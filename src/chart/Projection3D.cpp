@@ -1,6 +1,5 @@
 #include "chart/Projection3D.h"
 
-#include "chart/Solid3D.h"
 #include "chart/View3DOptions.h"
 
 #include <QPolygonF>

@@ -14,7 +14,11 @@
 namespace chart {
 
 class TView3DOptions;
-struct Point3D;
+
+// A point of the box: x, y over the front face in pixels, z into the depth.
+struct Point3D {
+    double x = 0, y = 0, z = 0;
+};
 
 struct Projection3DSetup {
     QRectF Front;          // the front face of the box

@@ -3,6 +3,7 @@
 #include "Render3D.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace chart {
 

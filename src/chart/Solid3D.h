@@ -2,6 +2,8 @@
 // Convex solids of the 3D view (a bar, a wall with a thickness, a piece of an
 // arrow): faces in box coordinates, each drawn only when it faces the
 // viewer, shaded by the way it faces so the front keeps the solid's colour.
+#include "chart/Projection3D.h"
+
 #include <QBrush>
 #include <QColor>
 #include <QPen>
@@ -12,12 +14,6 @@
 class QPainter;
 
 namespace chart {
-
-class Projection3D;
-
-struct Point3D {
-    double x = 0, y = 0, z = 0;
-};
 
 class Solid3D {
 public:

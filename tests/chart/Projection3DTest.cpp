@@ -1,6 +1,5 @@
 // The 3D projection on known corners of a plot box.
 #include "chart/Projection3D.h"
-#include "chart/Solid3D.h"
 
 #include <QTransform>
 
