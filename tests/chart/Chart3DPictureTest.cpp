@@ -416,3 +416,34 @@ TEST_F(Chart3DPicture, APrintDrawsTheBoxAfreshAndKeepsTheScreensLayout)
     EXPECT_TRUE(ColourAt(page, (middle * 2).toPoint(), kBar));
     EXPECT_TRUE(ColourAt(page, At(c.ChartRect.right() - 10, c.ChartRect.top() + 10, Depth()) * 2, kBackWall));
 }
+
+TEST_F(Chart3DPicture, EveryBarStyleDrawsASolidOfItsOwn)
+{
+    c.View3DOptions.Orthogonal = false;
+    c.View3DOptions.Rotation = 345;
+    c.View3DOptions.Elevation = 345;
+    std::vector<QImage> pictures;
+    QRect around;
+    for (int style = bsRectangle; style <= bsInvCone; ++style) {
+        bar->BarStyle = static_cast<TBarStyle>(style);
+        const QImage img = Draw();
+        // The tall bar with its top and side, as the box projects them.
+        const QRectF b = Bar(1);
+        around = QRectF(Box().Calc(b.left(), b.top(), 0), Box().Calc(b.right(), b.bottom(), Depth()))
+                     .normalized()
+                     .toAlignedRect()
+                     .adjusted(-2, -2, 2, 2);
+        const QImage part = img.copy(around);
+        int reddish = 0;
+        for (int y = 0; y < part.height(); ++y)
+            for (int x = 0; x < part.width(); ++x) {
+                const QColor px = part.pixelColor(x, y);
+                reddish += px.red() > 60 && px.green() < 40 && px.blue() < 40;
+            }
+        EXPECT_GT(reddish, part.width() * part.height() / 10) << EnumNames<TBarStyle>()[style].toStdString();
+        for (size_t other = 0; other < pictures.size(); ++other)
+            EXPECT_NE(part, pictures[other]) << EnumNames<TBarStyle>()[style].toStdString() << " looks like "
+                                             << EnumNames<TBarStyle>()[static_cast<int>(other)].toStdString();
+        pictures.push_back(part);
+    }
+}
