@@ -56,8 +56,8 @@ void BM_Repaint3DBarsRotatedWithMarks(benchmark::State& state) { Repaint(state, 
 BENCHMARK(BM_RepaintBars)->Arg(1000)->Arg(65535)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RepaintBarsWithMarks)->Arg(1000)->Arg(65535)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Repaint3DBarsOrthogonal)->Arg(20)->Arg(1000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Repaint3DBarsRotated)->Arg(20)->Arg(1000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Repaint3DBarsRotatedWithMarks)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Repaint3DBarsRotated)->Arg(20)->Arg(1000)->Arg(65535)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Repaint3DBarsRotatedWithMarks)->Arg(1000)->Arg(65535)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {

@@ -166,6 +166,8 @@ void DrawMarks3D(QPainter& p, const Scene3D& scene, const QRect& area, TChartSer
     p.save();
     p.setFont(font);
     const int arrowLength = std::max(0, Px(m.ArrowLength()));
+    const bool stamp = StampsMarks(p, s.Count());
+    MarkStamps stamps;
     for (const PlacedMark& mark : PlaceMarks(s, QFontMetrics(font))) {
         const QPointF at = Projected(scene, mark.anchor, z);
         const QRectF reach(at + (QPointF(mark.box.topLeft()) - mark.anchor) * scale, QSizeF(mark.box.size()) * scale);
@@ -179,7 +181,10 @@ void DrawMarks3D(QPainter& p, const Scene3D& scene, const QRect& area, TChartSer
             p.setPen(ToQPen(m.Arrow));
             p.drawLine(mark.anchor, QPointF(mark.anchor.x(), mark.below ? mark.box.top() : mark.box.bottom() + 1));
         }
-        DrawMarkBox(p, m, mark.box, mark.text);
+        if (stamp)
+            stamps.Draw(p, m, mark.box, mark.text);
+        else
+            DrawMarkBox(p, m, mark.box, mark.text);
         p.restore();
     }
     p.restore();

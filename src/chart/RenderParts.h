@@ -5,6 +5,8 @@
 #include "chart/ChartRenderer.h"
 
 #include <QFontMetrics>
+#include <QHash>
+#include <QImage>
 #include <QPainter>
 #include <QRect>
 #include <QString>
@@ -79,6 +81,17 @@ struct PlacedMark {
 };
 std::vector<PlacedMark> PlaceMarks(const TChartSeries& s, const QFontMetrics& fm);
 void DrawMarkBox(QPainter& p, const TSeriesMarks& m, const QRect& box, const QString& text, bool withShadow = true);
+// Thousands of marks on a raster device (StampsMarks) are drawn as stamps:
+// each distinct mark once into an image. Vector devices (metafiles,
+// printers) get text.
+bool StampsMarks(const QPainter& p, int count);
+class MarkStamps {
+public:
+    void Draw(QPainter& p, const TSeriesMarks& m, const QRect& box, const QString& text);
+
+private:
+    QHash<QString, QImage> images_;
+};
 struct MarksRoom {
     int above = 0;
     int below = 0;
