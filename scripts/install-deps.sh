@@ -7,6 +7,8 @@ packages=(
   # build
   build-essential cmake pkg-config
   qt6-base-dev qt6-svg-dev qt6-image-formats-plugins
+  # the editor of the population lists
+  libqscintilla2-qt6-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   # background pictures: enhanced metafiles (libemf2svg) and metafiles
   # (libwmf, which draws text with the URW fonts)

@@ -20,9 +20,12 @@
 #include "charteditor/EditorIcons.h"
 #include "charteditor/OptionLists.h"
 #include "charteditor/PageArea.h"
+#include "charteditor/pages/AxisPage.h"
+#include "charteditor/pages/GeneralPage.h"
 #include "charteditor/pages/LegendPage.h"
 #include "charteditor/pages/PanelPage.h"
 #include "charteditor/pages/SeriesPages.h"
+#include "charteditor/pages/TitlesPage.h"
 #include "charteditor/pages/View3DPage.h"
 #include "gui/HandlerGuard.h"
 #include "gui/NumericKeyPress.h"
@@ -235,6 +238,9 @@ void TfrmUrediGraf::CreateContainers()
         charteditor::SeriesContainers{LineSerGroupBox, PointSerGroupBox, BarSerGroupBox, BubbleSerGroupBox,
                                       ArrowSerGroupBox},
         keys);
+    generalPage_ = std::make_unique<charteditor::GeneralPage>(PageControlGeneral, chart_, keys);
+    axisPage_ = std::make_unique<charteditor::AxisPage>(PageControlAxis, chart_, keys);
+    titlesPage_ = std::make_unique<charteditor::TitlesPage>(PageControlTitles, chart_, keys);
     legendPage_ = std::make_unique<charteditor::LegendPage>(PageControlLegend, chart_, keys);
     panelPage_ = std::make_unique<charteditor::PanelPage>(PageControlPanel, chart_, keys);
     page3D_ = std::make_unique<charteditor::View3DPage>(PageControl3D, chart_);
@@ -244,15 +250,15 @@ void TfrmUrediGraf::CreateChartPageTable()
 {
     // Each chart page's loader comes with the page itself.
     chartPages_ = {
-        {"General", PageControlGeneral, nullptr, PageId::General},
-        {"Left Axis", PageControlAxis, nullptr, PageId::LeftAxis},
-        {"Right Axis", PageControlAxis, nullptr, PageId::RightAxis},
-        {"Top Axis", PageControlAxis, nullptr, PageId::TopAxis},
-        {"Bottom Axis", PageControlAxis, nullptr, PageId::BottomAxis},
-        {"Title", PageControlTitles, nullptr, PageId::Title},
-        {"SubTitle", PageControlTitles, nullptr, PageId::SubTitle},
-        {"SubFoot", PageControlTitles, nullptr, PageId::SubFoot},
-        {"Footer", PageControlTitles, nullptr, PageId::Footer},
+        {"General", PageControlGeneral, [this] { LoadGeneralPage(); }, PageId::General},
+        {"Left Axis", PageControlAxis, [this] { LoadAxisPage(chart_.LeftAxis); }, PageId::LeftAxis},
+        {"Right Axis", PageControlAxis, [this] { LoadAxisPage(chart_.RightAxis); }, PageId::RightAxis},
+        {"Top Axis", PageControlAxis, [this] { LoadAxisPage(chart_.TopAxis); }, PageId::TopAxis},
+        {"Bottom Axis", PageControlAxis, [this] { LoadAxisPage(chart_.BottomAxis); }, PageId::BottomAxis},
+        {"Title", PageControlTitles, [this] { LoadTitlePage(chart_.Title); }, PageId::Title},
+        {"SubTitle", PageControlTitles, [this] { LoadTitlePage(chart_.SubTitle); }, PageId::SubTitle},
+        {"SubFoot", PageControlTitles, [this] { LoadTitlePage(chart_.SubFoot); }, PageId::SubFoot},
+        {"Footer", PageControlTitles, [this] { LoadTitlePage(chart_.Foot); }, PageId::Footer},
         {"Legend", PageControlLegend, [this] { LoadLegendPage(); }, PageId::Legend},
         {"Panel", PageControlPanel, [this] { LoadPanelPage(); }, PageId::Panel},
         {"3D", PageControl3D, [this] { Load3DPage(); }, PageId::View3D},
@@ -348,6 +354,12 @@ void TfrmUrediGraf::LoadSeriesPages()
     Image1->setPixmap(charteditor::SeriesImage(charteditor::SeriesIconIndex(series)));
     seriesPages_->Fill(series);
 }
+
+void TfrmUrediGraf::LoadGeneralPage() { generalPage_->LoadGeneralPage(); }
+
+void TfrmUrediGraf::LoadAxisPage(chart::TChartAxis& axis) { axisPage_->LoadAxisPage(axis); }
+
+void TfrmUrediGraf::LoadTitlePage(chart::TChartTitle& block) { titlesPage_->LoadTitlePage(block); }
 
 void TfrmUrediGraf::LoadLegendPage() { legendPage_->LoadLegendPage(); }
 

@@ -28,13 +28,18 @@ class QTreeWidgetItem;
 
 namespace chart {
 class TChart;
-}
+class TChartAxis;
+class TChartTitle;
+}  // namespace chart
 
 namespace charteditor {
+class AxisPage;
+class GeneralPage;
 class LegendPage;
 class PageArea;
 class PanelPage;
 class SeriesPages;
+class TitlesPage;
 class View3DPage;
 }  // namespace charteditor
 
@@ -73,6 +78,10 @@ public:
 
     // The series pages with their controls.
     charteditor::SeriesPages& Series() { return *seriesPages_; }
+    // The General, Axis and Titles pages with their controls and handlers.
+    charteditor::GeneralPage& General() { return *generalPage_; }
+    charteditor::AxisPage& Axis() { return *axisPage_; }
+    charteditor::TitlesPage& Titles() { return *titlesPage_; }
     // The Legend, Panel and 3D pages with their controls and appliers.
     charteditor::LegendPage& Legend() { return *legendPage_; }
     charteditor::PanelPage& Panel() { return *panelPage_; }
@@ -90,6 +99,9 @@ public:
 
     // Loaders.
     void LoadSeriesPages();
+    void LoadGeneralPage();
+    void LoadAxisPage(chart::TChartAxis& axis);
+    void LoadTitlePage(chart::TChartTitle& block);
     void LoadLegendPage();
     void LoadPanelPage();
     void Load3DPage();
@@ -120,6 +132,9 @@ private:
     chart::TChart& chart_;
     charteditor::PageArea* pageArea_ = nullptr;
     std::unique_ptr<charteditor::SeriesPages> seriesPages_;
+    std::unique_ptr<charteditor::GeneralPage> generalPage_;
+    std::unique_ptr<charteditor::AxisPage> axisPage_;
+    std::unique_ptr<charteditor::TitlesPage> titlesPage_;
     std::unique_ptr<charteditor::LegendPage> legendPage_;
     std::unique_ptr<charteditor::PanelPage> panelPage_;
     std::unique_ptr<charteditor::View3DPage> page3D_;

@@ -4,12 +4,17 @@
 #include <cassert>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <utility>
 
 #include "runtime/Errors.h"
 
 namespace MyDraw {
 
 namespace {
+
+constexpr std::uint64_t kSignBit = std::uint64_t{1} << 63;
 
 // A strict order also for NaN (placed last), so sorting stays defined
 // whatever the list holds.
@@ -26,11 +31,67 @@ std::size_t FirstNotBelow(const std::vector<double>& sorted, long double bound)
     return static_cast<std::size_t>(it - sorted.begin());
 }
 
+// The value's bits turned into an unsigned key in the same order: negative
+// values flipped whole, positive ones with the sign bit set; every NaN gets
+// the largest key, so it sorts last.
+std::uint64_t SortKey(double value)
+{
+    if (std::isnan(value))
+        return ~std::uint64_t{0};
+    std::uint64_t bits = 0;
+    std::memcpy(&bits, &value, sizeof bits);
+    return (bits & kSignBit) ? ~bits : bits | kSignBit;
+}
+
+double FromSortKey(std::uint64_t key)
+{
+    const std::uint64_t bits = (key & kSignBit) ? key & ~kSignBit : ~key;
+    double value = 0;
+    std::memcpy(&value, &bits, sizeof value);
+    return value;
+}
+
+// Least significant digit first, 11 bits a pass (its buckets stay in the
+// first-level cache); a pass in which every key has the same digit is
+// skipped (the high digits of a histogram's values mostly are). All six
+// digit counts are taken in one read of the keys.
+void RadixSort(std::vector<std::uint64_t>& keys)
+{
+    constexpr int kDigitBits = 11;
+    constexpr int kPasses = (64 + kDigitBits - 1) / kDigitBits;
+    constexpr std::size_t kBuckets = std::size_t{1} << kDigitBits;
+    std::vector<std::uint64_t> buffer(keys.size());
+    std::vector<std::size_t> allCounts(kBuckets * kPasses);
+    for (std::uint64_t key : keys)
+        for (int pass = 0; pass < kPasses; ++pass)
+            ++allCounts[pass * kBuckets + ((key >> (pass * kDigitBits)) & (kBuckets - 1))];
+    for (int pass = 0; pass < kPasses; ++pass) {
+        const int shift = pass * kDigitBits;
+        std::size_t* const counts = allCounts.data() + pass * kBuckets;
+        if (counts[(keys.front() >> shift) & (kBuckets - 1)] == keys.size())
+            continue;
+        std::size_t start = 0;
+        for (std::size_t bucket = 0; bucket < kBuckets; ++bucket)
+            start += std::exchange(counts[bucket], start);
+        for (std::uint64_t key : keys)
+            buffer[counts[(key >> shift) & (kBuckets - 1)]++] = key;
+        keys.swap(buffer);
+    }
+}
+
 }  // namespace
 
 void SortAscending(std::vector<double>& data)
 {
-    std::sort(data.begin(), data.end(), Before);
+    // Below a few thousand values a comparison sort is as quick.
+    if (data.size() < 4096) {
+        std::sort(data.begin(), data.end(), [](double a, double b) { return Before(a, b); });
+        return;
+    }
+    std::vector<std::uint64_t> keys(data.size());
+    std::transform(data.begin(), data.end(), keys.begin(), SortKey);
+    RadixSort(keys);
+    std::transform(keys.begin(), keys.end(), data.begin(), FromSortKey);
 }
 
 void FrequencyClasses(const std::vector<double>& data, std::uint16_t numClasses,

@@ -15,6 +15,15 @@ class QWidget;
 
 namespace gui {
 
+// The progress box of one long run; closes when destroyed.
+class ProgressBox {
+public:
+    virtual ~ProgressBox() = default;
+    // Tells how far the run has come (0 .. the maximum it was opened with);
+    // false once the user has pressed Cancel.
+    virtual bool Step(int done) = 0;
+};
+
 class Dialogs {
 public:
     virtual ~Dialogs() = default;
@@ -56,6 +65,11 @@ public:
 
     // Colour dialog: the chosen colour, or nothing when cancelled.
     virtual std::optional<QColor> ChooseColor(const QColor& initial) = 0;
+
+    // A modal progress box with text, a bar up to maximum and a Cancel
+    // button, which appears only when the run looks like taking longer than
+    // about a second.
+    virtual std::unique_ptr<ProgressBox> Progress(const QString& text, int maximum) = 0;
 };
 
 // The service in use. Before SetDialogs is called this is the real Qt one.

@@ -9,6 +9,7 @@
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QProgressDialog>
 
 namespace gui {
 namespace {
@@ -61,6 +62,29 @@ QString OpenDialog(const QString& title, const QString& filter, bool withPicture
         AddPicturePreview(dialog);
     return RunFileDialog(dialog);
 }
+
+// Qt's progress dialog, shown by Qt itself once it expects the run to last
+// longer than a second.
+class QtProgressBox : public ProgressBox {
+public:
+    QtProgressBox(const QString& text, int maximum) : dialog_(text, QStringLiteral("Cancel"), 0, maximum, ActiveWindow())
+    {
+        dialog_.setWindowTitle(QApplication::applicationDisplayName());
+        dialog_.setWindowModality(Qt::WindowModal);
+        dialog_.setMinimumDuration(1000);
+        dialog_.setAutoClose(false);
+        dialog_.setAutoReset(false);
+        dialog_.setValue(0);
+    }
+    bool Step(int done) override
+    {
+        dialog_.setValue(done);
+        return !dialog_.wasCanceled();
+    }
+
+private:
+    QProgressDialog dialog_;
+};
 
 }  // namespace
 
@@ -129,6 +153,11 @@ std::optional<QColor> QtDialogs::ChooseColor(const QColor& initial)
     if (!chosen.isValid())
         return std::nullopt;
     return chosen;
+}
+
+std::unique_ptr<ProgressBox> QtDialogs::Progress(const QString& text, int maximum)
+{
+    return std::make_unique<QtProgressBox>(text, maximum);
 }
 
 }  // namespace gui

@@ -24,6 +24,8 @@ public:
     bool Print(QPrinter& printer) override;
 
     std::optional<QColor> ChooseColor(const QColor& initial) override;
+
+    std::unique_ptr<ProgressBox> Progress(const QString& text, int maximum) override;
 };
 
 }  // namespace gui

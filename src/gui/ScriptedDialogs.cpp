@@ -18,6 +18,23 @@ std::optional<T> TakeFirst(std::deque<T>& queue)
     return value;
 }
 
+// Answers Cancel at a given report, or never (cancelAt 0).
+class ScriptedProgressBox : public ProgressBox {
+public:
+    ScriptedProgressBox(int cancelAt, int& steps) : cancelAt_(cancelAt), steps_(steps) {}
+    bool Step(int) override
+    {
+        ++steps_;
+        ++mySteps_;
+        return cancelAt_ == 0 || mySteps_ < cancelAt_;
+    }
+
+private:
+    int cancelAt_;
+    int& steps_;
+    int mySteps_ = 0;
+};
+
 }  // namespace
 
 void ScriptedDialogs::QueueConfirm(bool ok) { confirms_.push_back(ok); }
@@ -27,6 +44,7 @@ void ScriptedDialogs::QueueFileName(const QString& fileName) { fileNames_.push_b
 void ScriptedDialogs::QueuePrint(bool ok, const QString& pdfFile) { prints_.push_back({ok, pdfFile}); }
 void ScriptedDialogs::QueueColor(const QColor& color) { colors_.push_back(color); }
 void ScriptedDialogs::QueueColorCancel() { colors_.push_back(std::nullopt); }
+void ScriptedDialogs::QueueProgressCancel(int step) { progressCancels_.push_back(step); }
 
 const ScriptedDialogs::Call& ScriptedDialogs::Last() const
 {
@@ -146,6 +164,12 @@ ScriptedDialogsScope::ScriptedDialogsScope()
 ScriptedDialogsScope::~ScriptedDialogsScope()
 {
     SetDialogs(std::move(previous_));
+}
+
+std::unique_ptr<ProgressBox> ScriptedDialogs::Progress(const QString& text, int)
+{
+    progressTexts_.append(text);
+    return std::make_unique<ScriptedProgressBox>(TakeFirst(progressCancels_).value_or(0), progressSteps_);
 }
 
 }  // namespace gui

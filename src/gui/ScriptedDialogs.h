@@ -60,6 +60,9 @@ public:
     void QueuePrint(bool ok, const QString& pdfFile = QString());
     void QueueColor(const QColor& color);
     void QueueColorCancel();
+    // The next progress box is cancelled at its step-th report (from 1);
+    // without this a progress box runs to its end.
+    void QueueProgressCancel(int step);
 
     const std::vector<Call>& Calls() const { return calls_; }
     // The last call; throws std::out_of_range when there was none.
@@ -81,6 +84,12 @@ public:
                                 const QString& defaultSuffix) override;
     bool Print(QPrinter& printer) override;
     std::optional<QColor> ChooseColor(const QColor& initial) override;
+    // Progress boxes are kept apart from the other calls (a run opens one
+    // whether or not it lasts long enough to show it): their texts in order,
+    // and the reports they were given.
+    std::unique_ptr<ProgressBox> Progress(const QString& text, int maximum) override;
+    const QStringList& ProgressTexts() const { return progressTexts_; }
+    int ProgressSteps() const { return progressSteps_; }
 
 private:
     struct InputAnswer {
@@ -101,6 +110,9 @@ private:
     std::deque<QString> fileNames_;
     std::deque<PrintAnswer> prints_;
     std::deque<std::optional<QColor>> colors_;
+    std::deque<int> progressCancels_;
+    QStringList progressTexts_;
+    int progressSteps_ = 0;
 };
 
 // Installs a fresh ScriptedDialogs for its lifetime and then restores the

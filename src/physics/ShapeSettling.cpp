@@ -44,22 +44,37 @@ long double flatness(long double Long, long double Short)
     return 0.0L;
 }
 
+// sphereVelocity(D): the settling velocity of a sphere of diameter D (cm).
+template <typename SphereVelocity>
 long double naturalGrainVelocity(long double Long, long double Inter, long double Short,
-                                 long double RhoP, long double RhoF, long double Mu)
+                                 const SphereVelocity& sphereVelocity)
 {
     const long double g = rt::Power(Long * Inter * Short, OneThird);
-    const long double Ws = SphereFallVelocity(g / 10.0L, RhoP, RhoF, Mu);
+    const long double Ws = sphereVelocity(g / 10.0L);
     return (NaturalGrainFactor(g) - 0.813L) * Ws / 0.187L;
 }
 
+template <typename SphereVelocity>
 long double geometricClassVelocity(std::uint8_t ShapeClass, long double Long, long double Inter,
-                                   long double Short, long double RhoP, long double RhoF,
-                                   long double Mu)
+                                   long double Short, const SphereVelocity& sphereVelocity)
 {
     const long double V = classVolume(ShapeClass, Long, Inter, Short);
-    const long double Ws = SphereFallVelocity(nominalDiameter(V), RhoP, RhoF, Mu);
+    const long double Ws = sphereVelocity(nominalDiameter(V));
     const long double e = flatness(Long, Short);
     return Ws * (1.0L - 0.572L * rt::Power(e, ShapeExponents[ShapeClass]));
+}
+
+template <typename SphereVelocity>
+long double shapeVelocity(std::uint8_t ShapeClass, long double Long, long double Inter, long double Short,
+                          const SphereVelocity& sphereVelocity)
+{
+    if (ShapeClass >= ShapeClassCount)
+        rt::raiseRangeCheck();
+    return Guarded<long double>([&] {
+        if (ShapeClass == NaturalGrainClass)
+            return naturalGrainVelocity(Long, Inter, Short, sphereVelocity);
+        return geometricClassVelocity(ShapeClass, Long, Inter, Short, sphereVelocity);
+    });
 }
 
 }  // namespace
@@ -68,13 +83,14 @@ long double ShapeFallVelocity(std::uint8_t ShapeClass, long double Long, long do
                               long double Short, long double RhoP, long double RhoF,
                               long double Mu)
 {
-    if (ShapeClass >= ShapeClassCount)
-        rt::raiseRangeCheck();
-    return Guarded<long double>([&] {
-        if (ShapeClass == NaturalGrainClass)
-            return naturalGrainVelocity(Long, Inter, Short, RhoP, RhoF, Mu);
-        return geometricClassVelocity(ShapeClass, Long, Inter, Short, RhoP, RhoF, Mu);
-    });
+    return shapeVelocity(ShapeClass, Long, Inter, Short,
+                         [&](long double D) { return SphereFallVelocity(D, RhoP, RhoF, Mu); });
+}
+
+long double ShapeFallVelocity(std::uint8_t ShapeClass, long double Long, long double Inter,
+                              long double Short, const physics::SphereLaw& law)
+{
+    return shapeVelocity(ShapeClass, Long, Inter, Short, [&](long double D) { return law.FallVelocity(D); });
 }
 
 long double NaturalGrainFactor(long double D)

@@ -20,5 +20,14 @@ long double ShapeFallVelocity(std::uint8_t ShapeClass, long double Long, long do
                               long double Short, long double RhoP, long double RhoF,
                               long double Mu);
 
+namespace physics {
+class SphereLaw;
+}
+
+// The same with the sphere law of the run worked out once (same value, same
+// errors): for populations of many grains.
+long double ShapeFallVelocity(std::uint8_t ShapeClass, long double Long, long double Inter,
+                              long double Short, const physics::SphereLaw& law);
+
 // Shape factor of a natural grain whose geometric-mean diameter is D (mm).
 long double NaturalGrainFactor(long double D);

@@ -4,6 +4,8 @@
 #include "PhysicsConstants.h"
 #include "runtime/MathFunctions.h"
 
+#include <cfenv>
+
 using physics::Div;
 using physics::Guarded;
 using physics::OneThird;
@@ -133,3 +135,61 @@ long double SieveDiameterFromVelocity(long double W, long double RhoP, long doub
         return sieveDiameter(Wstar, RhoF, Delta, Mu);
     });
 }
+
+namespace physics {
+
+namespace {
+constexpr int kErrorFlags = FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW;
+}
+
+template <typename Compute>
+SphereLaw::Scale SphereLaw::Capture(Compute compute)
+{
+    Scale scale;
+    std::feclearexcept(FE_ALL_EXCEPT);
+    try {
+        scale.value = compute();
+    } catch (...) {
+        scale.error = std::current_exception();
+    }
+    scale.flags = std::fetestexcept(kErrorFlags);
+    std::feclearexcept(FE_ALL_EXCEPT);
+    return scale;
+}
+
+long double SphereLaw::Scale::get() const
+{
+    if (error)
+        std::rethrow_exception(error);
+    if (flags != 0)
+        std::feraiseexcept(flags);
+    return value;
+}
+
+// Each scale is captured with the flags of the submerged weight it starts
+// from, so whichever scale a grain needs first brings that weight's flags.
+SphereLaw::SphereLaw(long double RhoP, long double RhoF, long double Mu)
+    : diameterScale_(Capture([&] { return diameterScale(RhoF, submergedWeight(RhoP, RhoF), Mu); })),
+      velocityScale_(Capture([&] { return velocityScale(RhoF, submergedWeight(RhoP, RhoF), Mu); }))
+{
+}
+
+long double SphereLaw::FallVelocity(long double D) const
+{
+    return Guarded<long double>([&] {
+        const long double Dstar = D * diameterScale_.get();
+        const long double Wstar = DimensionlessVelocity(Dstar);
+        return Div(Wstar, velocityScale_.get());
+    });
+}
+
+long double SphereLaw::FallDiameter(long double W) const
+{
+    return Guarded<long double>([&] {
+        const long double Wstar = W * velocityScale_.get();
+        const long double Dstar = DimensionlessDiameter(Wstar);
+        return Div(Dstar, diameterScale_.get());
+    });
+}
+
+}  // namespace physics

@@ -26,7 +26,40 @@ long double SieveDiameterFromFallDiameter(long double D, long double RhoP, long 
 long double SieveDiameterFromVelocity(long double W, long double RhoP, long double RhoF,
                                       long double Mu);
 
+#include <exception>
+
 namespace physics {
+
+// The settling law of a sphere for one fluid and one particle density: the
+// fluid's scales, which depend on nothing else, are worked out once for a
+// whole population instead of once per grain. FallVelocity and FallDiameter
+// give bit for bit what SphereFallVelocity and SphereFallDiameter give for
+// the same densities and viscosity, and raise the same error at the same
+// point of a grain's computation (properties the law cannot take fail on
+// every grain, the first one included).
+class SphereLaw {
+public:
+    SphereLaw(long double RhoP, long double RhoF, long double Mu);
+
+    long double FallVelocity(long double D) const;
+    long double FallDiameter(long double W) const;
+
+private:
+    // A scale as worked out once: its value, or the error its computation
+    // raised, and the error flags it left set (raised at the end of a grain's
+    // computation, as a computation of its own would have them).
+    struct Scale {
+        long double value = 0;
+        std::exception_ptr error;
+        int flags = 0;
+        long double get() const;
+    };
+    template <typename Compute>
+    static Scale Capture(Compute compute);
+
+    Scale diameterScale_;  // D* = D * diameterScale
+    Scale velocityScale_;  // W* = W * velocityScale
+};
 
 // The law in dimensionless form. A value on a threshold takes the lower branch.
 // W* of D*; 0 above D* = 1750.

@@ -18,28 +18,28 @@ QString General(double value)
 }
 
 // The column as 8-byte reals; false, after a message, when there is none.
-bool ColumnValues(const TNizNiz& table, int column, TDoubleDynArray& values)
+bool ColumnValues(const populations::NumberTable& table, int column, TDoubleDynArray& values)
 {
     if (table.empty()) {
         gui::dialogs().Error("The list holds no particles!");
         return false;
     }
-    if (column < 0 || static_cast<std::size_t>(column) >= table.front().size()) {
+    if (column < 0 || static_cast<std::size_t>(column) >= table.columns) {
         gui::dialogs().Error(QString("The list has no column %1!").arg(column + 1));
         return false;
     }
     values.clear();
-    values.reserve(table.size());
-    for (const auto& row : table)
-        values.push_back(static_cast<double>(row[column]));
+    values.reserve(table.rows);
+    for (std::size_t row = 0; row < table.rows; ++row)
+        values.push_back(static_cast<double>(table.at(row, static_cast<std::size_t>(column))));
     return true;
 }
 
 }  // namespace
 
-void FrequencyOfColumn(const QPlainTextEdit* memo, const TStringDynArray& names, int column)
+void FrequencyOfColumn(const ParticleList* memo, const TStringDynArray& names, int column)
 {
-    TNizNiz table;
+    populations::NumberTable table;
     MyDraw::MemoToTable(memo, 1, table);
     TDoubleDynArray values;
     if (!ColumnValues(table, column, values))

@@ -7,12 +7,22 @@ namespace populations {
 std::string ValuesLine(std::initializer_list<long double> values)
 {
     std::string line;
+    AppendValuesLine(line, values);
+    return line;
+}
+
+void AppendValuesLine(std::string& out, std::initializer_list<long double> values)
+{
     bool first = true;
     for (long double value : values) {
-        line += first ? rt::Format("%12.5g", {value}) : rt::Format(" %18.5g", {value});
+        if (first) {
+            rt::AppendGeneral(out, value, 12, 5);
+        } else {
+            out += ' ';
+            rt::AppendGeneral(out, value, 18, 5);
+        }
         first = false;
     }
-    return line;
 }
 
 std::string NamesLine(const TStringDynArray& names, int columnCount)

@@ -10,6 +10,8 @@ namespace populations {
 
 // "%12.5g %18.5g ..." of the values.
 std::string ValuesLine(std::initializer_list<long double> values);
+// Appends the same line to out (without a line break).
+void AppendValuesLine(std::string& out, std::initializer_list<long double> values);
 // "%12s %18s ..." of the first columnCount names; a missing name is empty.
 std::string NamesLine(const TStringDynArray& names, int columnCount);
 

@@ -1,47 +1,55 @@
 #include "populations/MemoToTable.h"
 
-#include <algorithm>
+#include <QByteArray>
 
-#include <QPlainTextEdit>
-
-#include "physics/NumberList.h"
+#include "populations/ParticleList.h"
 
 namespace MyDraw {
 namespace {
 
-// The numbers of one line; an empty list for a line without any.
-void ParseLine(QStringView line, TDoubleDynArray& values)
+void ToRows(const populations::NumberTable& flat, TNizNiz& table)
 {
-    values.clear();
-    ParseNumberList(line.toString().toStdString(), values);
+    table.assign(flat.rows, std::vector<long double>(flat.columns));
+    for (std::size_t row = 0; row < flat.rows; ++row)
+        for (std::size_t column = 0; column < flat.columns; ++column)
+            table[row][column] = flat.at(row, column);
+}
+
+void ReadUtf8(const QByteArray& bytes, int firstLine, populations::NumberTable& table)
+{
+    populations::ReadNumberTable(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())),
+                                 firstLine, table);
+}
+
+// The rows read before an error stay in table, as they do in the flat one.
+template <typename Read>
+void ReadRows(TNizNiz& table, Read read)
+{
+    populations::NumberTable flat;
+    try {
+        read(flat);
+    } catch (...) {
+        ToRows(flat, table);
+        throw;
+    }
+    ToRows(flat, table);
 }
 
 }  // namespace
 
 void TextToTable(const QString& text, int firstLine, TNizNiz& table)
 {
-    table.clear();
-    TDoubleDynArray values;
-    std::size_t columns = 0;
-    int lineNumber = 0;
-    for (QStringView line : QStringView(text).tokenize(u'\n')) {
-        ++lineNumber;
-        if (lineNumber < firstLine)
-            continue;
-        ParseLine(line, values);
-        if (lineNumber == firstLine)
-            columns = values.size();
-        if (values.empty())
-            continue;
-        std::vector<long double> row(columns, 0.0L);
-        std::copy_n(values.begin(), std::min(columns, values.size()), row.begin());
-        table.push_back(std::move(row));
-    }
+    ReadRows(table, [&](populations::NumberTable& flat) { ReadUtf8(text.toUtf8(), firstLine, flat); });
 }
 
-void MemoToTable(const QPlainTextEdit* memo, int firstLine, TNizNiz& table)
+void MemoToTable(const populations::ParticleList* memo, int firstLine, populations::NumberTable& table)
 {
-    TextToTable(memo->toPlainText(), firstLine, table);
+    populations::ReadNumberTable(memo->Bytes(), firstLine, table);
+}
+
+void MemoToTable(const populations::ParticleList* memo, int firstLine, TNizNiz& table)
+{
+    ReadRows(table, [&](populations::NumberTable& flat) { MemoToTable(memo, firstLine, flat); });
 }
 
 }  // namespace MyDraw

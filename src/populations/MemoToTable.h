@@ -3,8 +3,11 @@
 #include <QString>
 
 #include "physics/MyTypes.h"
+#include "populations/NumberTable.h"
 
-class QPlainTextEdit;
+namespace populations {
+class ParticleList;
+}
 
 namespace MyDraw {
 
@@ -12,7 +15,9 @@ namespace MyDraw {
 // Every row has as many cells as line firstLine has numbers: later numbers
 // of a longer line are dropped, missing ones are 0. A line without a number
 // makes no row. A token that is not a number raises the conversion error.
-void MemoToTable(const QPlainTextEdit* memo, int firstLine, TNizNiz& table);
+void MemoToTable(const populations::ParticleList* memo, int firstLine, TNizNiz& table);
+// The same into one flat block, as the windows read long lists.
+void MemoToTable(const populations::ParticleList* memo, int firstLine, populations::NumberTable& table);
 // The same on the memo's text.
 void TextToTable(const QString& text, int firstLine, TNizNiz& table);
 

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "physics/ShapeSettling.h"
+#include "physics/SphereSettling.h"
 #include "populations/GrainReynolds.h"
 #include "populations/ListLines.h"
 
@@ -18,29 +19,54 @@ int ColumnCount(int shapeClass)
     return HasInterAxis(shapeClass) ? 5 : 4;
 }
 
-std::string GrainLine(int shapeClass, long double longMm, long double interMm, long double shortMm,
-                      const ParticleProperties& p)
+namespace {
+
+// One grain's line, with the sphere law worked out for the whole run.
+void AppendGrainLine(std::string& text, int shapeClass, long double longMm, long double interMm,
+                     long double shortMm, const physics::SphereLaw& law, long double particleDensity)
 {
     // Natural grains weigh as the ellipsoid of their axes.
     const long double volume = GrainVolume(shapeClass, longMm, interMm, shortMm);
-    const long double mass = volume * p.ParticleDensity;
-    const long double w = ShapeFallVelocity(static_cast<std::uint8_t>(shapeClass), longMm, interMm, shortMm,
-                                            p.ParticleDensity, p.FluidDensity, p.FluidViscosity);
+    const long double mass = volume * particleDensity;
+    const long double w = ShapeFallVelocity(static_cast<std::uint8_t>(shapeClass), longMm, interMm, shortMm, law);
     if (HasInterAxis(shapeClass))
-        return ValuesLine({shortMm, interMm, longMm, w / 100, mass});
-    return ValuesLine({shortMm, longMm, w / 100, mass});
+        AppendValuesLine(text, {shortMm, interMm, longMm, w / 100, mass});
+    else
+        AppendValuesLine(text, {shortMm, longMm, w / 100, mass});
+}
+
+physics::SphereLaw LawOf(const ParticleProperties& p)
+{
+    return physics::SphereLaw(p.ParticleDensity, p.FluidDensity, p.FluidViscosity);
+}
+
+}  // namespace
+
+std::string GrainLine(int shapeClass, long double longMm, long double interMm, long double shortMm,
+                      const ParticleProperties& p)
+{
+    std::string line;
+    AppendGrainLine(line, shapeClass, longMm, interMm, shortMm, LawOf(p), p.ParticleDensity);
+    return line;
 }
 
 void AppendGrainLines(std::string& text, int count, int shapeClass, DistributionKind kind,
-                      const AxesParameters& axes, const ParticleProperties& properties)
+                      const AxesParameters& axes, const ParticleProperties& properties, const RunProgress& progress)
 {
-    for (int i = 0; i < count; ++i) {
-        const double longCm = DrawValue(kind, axes.Long);
-        const double shortCm = DrawValue(kind, axes.Short);
-        const double interCm = HasInterAxis(shapeClass) ? DrawValue(kind, axes.Inter) : 0.0;
-        text += GrainLine(shapeClass, longCm * 10.0L, interCm * 10.0L, shortCm * 10.0L, properties);
-        text += '\n';
-    }
+    const physics::SphereLaw law = LawOf(properties);
+    ParticleRunSteps steps;
+    steps.valuesPerParticle = 3;  // long, short, intermediate (cm)
+    steps.draw = [&](double* values) {
+        values[0] = DrawValue(kind, axes.Long);
+        values[1] = DrawValue(kind, axes.Short);
+        values[2] = HasInterAxis(shapeClass) ? DrawValue(kind, axes.Inter) : 0.0;
+    };
+    steps.line = [&](const double* values, std::string& lines) {
+        AppendGrainLine(lines, shapeClass, values[0] * 10.0L, values[2] * 10.0L, values[1] * 10.0L, law,
+                        properties.ParticleDensity);
+        lines += '\n';
+    };
+    AppendParticleLines(text, count, steps, progress);
 }
 
 }  // namespace populations

@@ -4,6 +4,7 @@
 
 #include "populations/Draws.h"
 #include "populations/ParticleProperties.h"
+#include "populations/ParticleRun.h"
 
 namespace populations {
 
@@ -26,8 +27,9 @@ std::string GrainLine(int shapeClass, long double longMm, long double interMm, l
 
 // Appends count lines, each ending in '\n': per grain the long, short and
 // (classes 0 and 8) intermediate axis drawn in that order. The lines made
-// before an error stay in text.
+// before an error stay in text. progress: see ParticleRun.h.
 void AppendGrainLines(std::string& text, int count, int shapeClass, DistributionKind kind,
-                      const AxesParameters& axes, const ParticleProperties& properties);
+                      const AxesParameters& axes, const ParticleProperties& properties,
+                      const RunProgress& progress = {});
 
 }  // namespace populations

@@ -6,7 +6,6 @@
 #include <QGroupBox>
 #include <QListWidget>
 #include <QMenuBar>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QStyleOptionGroupBox>
@@ -20,6 +19,7 @@
 #include "gui/NumbersOnly.h"
 #include "gui/WindowFont.h"
 #include "populations/HeaderControl.h"
+#include "populations/ParticleList.h"
 
 namespace populations {
 namespace {
@@ -149,17 +149,16 @@ gui::LabeledEdit* MakeCountEdit(QWidget* parent, const char* name, const QRect& 
     return edit;
 }
 
-QPlainTextEdit* MakeParticleMemo(QWidget* parent)
+ParticleList* MakeParticleMemo(QWidget* parent)
 {
-    auto* memo = new QPlainTextEdit(parent);
+    auto* memo = new ParticleList(parent);
     memo->setObjectName("Memo1");
-    memo->setFont(ListFont());
-    memo->setLineWrapMode(QPlainTextEdit::NoWrap);
+    memo->SetTextFont(ListFont());
     memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     return memo;
 }
 
-void PlaceListInGroupBox(QGroupBox* box, HeaderControl* header, QPlainTextEdit* memo)
+void PlaceListInGroupBox(QGroupBox* box, HeaderControl* header, ParticleList* memo)
 {
     // Section widths follow the font's point size: keep the window's 8 points
     // whatever font the style gives headers.

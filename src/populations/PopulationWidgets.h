@@ -11,7 +11,6 @@ class QGroupBox;
 class QLineEdit;
 class QListWidget;
 class QMenuBar;
-class QPlainTextEdit;
 class QPushButton;
 class QWidget;
 
@@ -22,6 +21,7 @@ class LabeledEdit;
 namespace populations {
 
 class HeaderControl;
+class ParticleList;
 
 // The windows' font, Tahoma 8 points.
 void UseWindowFont(QWidget* window);
@@ -45,9 +45,9 @@ gui::LabeledEdit* MakeCountEdit(QWidget* parent, const char* name, const QRect& 
 
 // The particle list: fixed-width font so its columns line up, vertical
 // scroll bar, no wrapping.
-QPlainTextEdit* MakeParticleMemo(QWidget* parent);
+ParticleList* MakeParticleMemo(QWidget* parent);
 // Header on top and list below, filling the group box at any width.
-void PlaceListInGroupBox(QGroupBox* box, HeaderControl* header, QPlainTextEdit* memo);
+void PlaceListInGroupBox(QGroupBox* box, HeaderControl* header, ParticleList* memo);
 
 // Runs handler when the user picks an entry with the mouse (also the one
 // already picked) or moves the choice with the keyboard; a choice made by

@@ -1,11 +1,15 @@
 #include "populations/SaveMemoToDat.h"
 
+#include <algorithm>
+#include <cstring>
+
 #include <QDir>
 #include <QFileInfo>
 #include <QSaveFile>
 
 #include "gui/Dialogs.h"
 #include "populations/MemoLines.h"
+#include "populations/ParticleList.h"
 #include "runtime/Errors.h"
 
 namespace MyDraw {
@@ -52,7 +56,44 @@ QByteArray DatFileBytes(const QStringList& lines)
     return bytes;
 }
 
+QByteArray DatFileBytes(std::string_view text)
+{
+    unsigned char allBits = 0;
+    for (char c : text)
+        allBits |= static_cast<unsigned char>(c);
+    if (allBits >= 0x80) {
+        // Characters beyond ASCII take the 8-bit encoding line by line.
+        QStringList lines = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())).split('\n');
+        if (text.empty() || text.back() == '\n')
+            lines.removeLast();
+        return DatFileBytes(lines);
+    }
+    // ASCII is its own 8-bit encoding: only the line breaks change, and a
+    // last line without one gets one.
+    const bool lastLineOpen = !text.empty() && text.back() != '\n';
+    const auto breaks = static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n'));
+    QByteArray bytes(static_cast<qsizetype>(text.size() + breaks + (lastLineOpen ? 2 : 0)), Qt::Uninitialized);
+    char* out = bytes.data();
+    const char* p = text.data();
+    const char* const end = p + text.size();
+    while (p != end) {
+        const char* lineEnd = static_cast<const char*>(std::memchr(p, '\n', static_cast<std::size_t>(end - p)));
+        if (lineEnd == nullptr)
+            lineEnd = end;
+        out = std::copy(p, lineEnd, out);
+        *out++ = '\r';
+        *out++ = '\n';
+        p = lineEnd == end ? end : lineEnd + 1;
+    }
+    return bytes;
+}
+
 void WriteDatFile(const QString& fileName, const QStringList& lines)
+{
+    WriteDatBytes(fileName, DatFileBytes(lines));
+}
+
+void WriteDatBytes(const QString& fileName, const QByteArray& bytes)
 {
     RefuseSpecialFile(fileName);
     QSaveFile file(fileName);
@@ -61,7 +102,7 @@ void WriteDatFile(const QString& fileName, const QStringList& lines)
     // the old one.
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         RaiseSaveError(fileName, file.errorString());
-    if (!WriteAll(file, DatFileBytes(lines))) {
+    if (!WriteAll(file, bytes)) {
         const QString reason = file.errorString();
         file.cancelWriting();
         RaiseSaveError(fileName, reason);
@@ -70,7 +111,7 @@ void WriteDatFile(const QString& fileName, const QStringList& lines)
         RaiseSaveError(fileName, file.errorString());
 }
 
-void SaveMemoToDat(SaveDialogState& dialog, const QPlainTextEdit* memo, const QString& title,
+void SaveMemoToDat(SaveDialogState& dialog, const populations::ParticleList* memo, const QString& title,
                    const QString& description)
 {
     const QString fileName =
@@ -78,7 +119,7 @@ void SaveMemoToDat(SaveDialogState& dialog, const QPlainTextEdit* memo, const QS
     if (fileName.isEmpty())
         return;
     dialog.FileName = fileName;
-    WriteDatFile(fileName, populations::MemoLines(memo));
+    WriteDatBytes(fileName, DatFileBytes(memo->Bytes()));
 }
 
 }  // namespace MyDraw

@@ -8,7 +8,7 @@
 
 namespace populations {
 
-void SavePopulation(QPlainTextEdit* memo, const TStringDynArray& names, int columnCount,
+void SavePopulation(ParticleList* memo, const TStringDynArray& names, int columnCount,
                     MyDraw::SaveDialogState& dialog)
 {
     if (gui::dialogs().Confirm("In the first line put the names of variables!"))

@@ -6,27 +6,51 @@
 
 namespace populations {
 
-std::string SphereLine(SphereMode mode, double drawn, const ParticleProperties& p)
+namespace {
+
+// One particle's line, with the law worked out for the whole run.
+void AppendSphereLine(std::string& text, SphereMode mode, double drawn, const physics::SphereLaw& law,
+                      long double particleDensity)
 {
     if (mode == SphereMode::VelocitiesFromDiameters) {
         const long double D = drawn / 10.0L;
-        const long double W = SphereFallVelocity(D, p.ParticleDensity, p.FluidDensity, p.FluidViscosity);
-        const long double M = SphereVolume(10 * D) * p.ParticleDensity;
-        return ValuesLine({10 * D, W / 100, M});
+        const long double W = law.FallVelocity(D);
+        const long double M = SphereVolume(10 * D) * particleDensity;
+        AppendValuesLine(text, {10 * D, W / 100, M});
+        return;
     }
     const long double W = 100.0L * drawn;
-    const long double D = SphereFallDiameter(W, p.ParticleDensity, p.FluidDensity, p.FluidViscosity);
-    const long double M = SphereVolume(10 * D) * p.ParticleDensity;
-    return ValuesLine({W / 100, 10 * D, M});
+    const long double D = law.FallDiameter(W);
+    const long double M = SphereVolume(10 * D) * particleDensity;
+    AppendValuesLine(text, {W / 100, 10 * D, M});
+}
+
+physics::SphereLaw LawOf(const ParticleProperties& p)
+{
+    return physics::SphereLaw(p.ParticleDensity, p.FluidDensity, p.FluidViscosity);
+}
+
+}  // namespace
+
+std::string SphereLine(SphereMode mode, double drawn, const ParticleProperties& p)
+{
+    std::string line;
+    AppendSphereLine(line, mode, drawn, LawOf(p), p.ParticleDensity);
+    return line;
 }
 
 void AppendSphereLines(std::string& text, int count, SphereMode mode, const ParticleProperties& properties,
-                       const std::function<double()>& draw)
+                       const std::function<double()>& draw, const RunProgress& progress)
 {
-    for (int i = 0; i < count; ++i) {
-        text += SphereLine(mode, draw(), properties);
-        text += '\n';
-    }
+    const physics::SphereLaw law = LawOf(properties);
+    ParticleRunSteps steps;
+    steps.valuesPerParticle = 1;
+    steps.draw = [&](double* values) { values[0] = draw(); };
+    steps.line = [&](const double* values, std::string& lines) {
+        AppendSphereLine(lines, mode, values[0], law, properties.ParticleDensity);
+        lines += '\n';
+    };
+    AppendParticleLines(text, count, steps, progress);
 }
 
 }  // namespace populations

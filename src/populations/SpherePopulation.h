@@ -5,6 +5,7 @@
 #include <string>
 
 #include "populations/ParticleProperties.h"
+#include "populations/ParticleRun.h"
 
 namespace populations {
 
@@ -17,9 +18,10 @@ enum class SphereMode {
 // diameter (mm), mass (mg).
 std::string SphereLine(SphereMode mode, double drawn, const ParticleProperties& properties);
 
-// Appends count lines, each ending in '\n', with values from draw. When an
-// error ends the run, the lines made before it stay in text.
+// Appends count lines, each ending in '\n', with values from draw (called
+// once per particle, in order, on this thread). When an error ends the run,
+// the lines made before it stay in text. progress: see ParticleRun.h.
 void AppendSphereLines(std::string& text, int count, SphereMode mode, const ParticleProperties& properties,
-                       const std::function<double()>& draw);
+                       const std::function<double()>& draw, const RunProgress& progress = {});
 
 }  // namespace populations

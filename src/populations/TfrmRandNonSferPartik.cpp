@@ -5,7 +5,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenuBar>
-#include <QPlainTextEdit>
+#include "populations/ParticleList.h"
 #include <QPushButton>
 
 #include "gui/CentreOnScreen.h"
@@ -17,6 +17,8 @@
 #include "populations/FillHeaderSections.h"
 #include "populations/FrequencyOfColumn.h"
 #include "populations/GrainReynolds.h"
+#include "populations/ListMemory.h"
+#include "populations/RunProgressBox.h"
 #include "populations/HeaderControl.h"
 #include "populations/MainWindowLink.h"
 #include "populations/MemoLines.h"
@@ -376,22 +378,30 @@ void TfrmRandNonSferPartik::btnOKClick()
         return;
     }
     ParticleCount_ = rt::StrToInt(txtPartCount->text().toStdString());
+    // A line: the first column, one blank and 18 characters per further column, the line break.
+    const int lineBytes = 12 + 19 * (populations::ColumnCount(ShapeClass()) - 1) + 1;
+    if (!populations::ListFitsInMemory(ParticleCount_, lineBytes))
+        return;
     GenerateParticles();
 }
 
 void TfrmRandNonSferPartik::GenerateParticles()
 {
     rt::Randomize();
-    Memo1->clear();
-    if (ParamsMissing() || !ReadLimits())
+    if (ParamsMissing() || !ReadLimits()) {
+        Memo1->clear();
         return;
+    }
     const auto kind = static_cast<DistributionKind>(SelectDistribution->currentRow());
     std::string text;
-    const auto show = [&] {
-        populations::SetMemoText(Memo1, QString::fromLatin1(text.data(), static_cast<int>(text.size())));
-    };
+    const auto show = [&] { Memo1->SetBytes(text); };
+    populations::RunProgressBox progress(populations::kRunProgressText, ParticleCount_);
     try {
-        populations::AppendGrainLines(text, ParticleCount_, ShapeClass(), kind, Axes_, Properties_);
+        populations::AppendGrainLines(text, ParticleCount_, ShapeClass(), kind, Axes_, Properties_,
+                                      progress.Callback());
+    } catch (const populations::RunCancelled&) {
+        // The list stays as it was before OK.
+        return;
     } catch (...) {
         show();
         throw;

@@ -15,7 +15,6 @@ class QLabel;
 class QLineEdit;
 class QListWidget;
 class QMenuBar;
-class QPlainTextEdit;
 class QPushButton;
 
 namespace gui {
@@ -24,6 +23,7 @@ class UpDown;
 }
 namespace populations {
 class HeaderControl;
+class ParticleList;
 }
 
 class TfrmRandNonSferPartik : public QDialog {
@@ -62,7 +62,7 @@ public:
     gui::LabeledEdit* txtPartCount;
     QGroupBox* GroupBox3;
     populations::HeaderControl* HeaderControl1;
-    QPlainTextEdit* Memo1;
+    populations::ParticleList* Memo1;
     QPushButton* btnOK;
     QPushButton* BitBtn1;
     QPushButton* btnRepeat;

@@ -7,7 +7,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPlainTextEdit>
+#include "populations/ParticleList.h"
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -24,10 +24,12 @@
 #include "populations/FrequencyOfColumn.h"
 #include "populations/HeaderControl.h"
 #include "populations/ListLines.h"
+#include "populations/ListMemory.h"
 #include "populations/MainWindowLink.h"
 #include "populations/MemoLines.h"
 #include "populations/MemoToTable.h"
 #include "populations/PopulationWidgets.h"
+#include "populations/RunProgressBox.h"
 #include "populations/SavePopulation.h"
 #include "populations/ShowDistributionFormula.h"
 #include "populations/SpherePopulation.h"
@@ -43,6 +45,8 @@ const int kEmpirical = 5;
 const TStringDynArray kDiameterNames{"Diam. (mm)", "SetVel (m/s)", "Mass (mg)"};
 const TStringDynArray kVelocityNames{"SetVel (m/s)", "Diam. (mm)", "Mass (mg)"};
 const TStringDynArray kEmpiricalNames{"   F(x)   ", "Diam. (mm)", ""};
+// A line of the list: three columns and its line break.
+const int kLineBytes = 12 + 19 + 19 + 1;
 
 // True for an empty parameter text or exactly "0": the generator then does nothing.
 bool Unset(const QLineEdit* edit)
@@ -265,6 +269,8 @@ void TfrmRandPartik::btnOKClick()
         return;
     }
     ParticleCount_ = rt::StrToInt(txtPartCount->text().toStdString());
+    if (!populations::ListFitsInMemory(ParticleCount_, kLineBytes))
+        return;
     if (distribution == kEmpirical)
         GenerateEmpirical();
     else
@@ -293,12 +299,16 @@ void TfrmRandPartik::GenerateParametric(int distribution)
         gui::dialogs().Error(kind == DistributionKind::Exponential ? "Minimum > MeanX!!!" : "Minimum > Maximum!!!");
         return;
     }
-    Memo1->clear();
     const auto mode = static_cast<populations::SphereMode>(rgIzborButtons->checkedId());
     std::string text;
+    populations::RunProgressBox progress(populations::kRunProgressText, ParticleCount_);
     try {
         populations::AppendSphereLines(text, ParticleCount_, mode, Properties_,
-                                       [&] { return populations::DrawValue(kind, parameters); });
+                                       [&] { return populations::DrawValue(kind, parameters); },
+                                       progress.Callback());
+    } catch (const populations::RunCancelled&) {
+        // The list stays as it was before OK.
+        return;
     } catch (...) {
         ShowLines(text);
         throw;
@@ -328,11 +338,14 @@ void TfrmRandPartik::GenerateEmpirical()
         btnOK->setEnabled(false);
         btnRepeat->show();
     };
+    populations::RunProgressBox progress(populations::kRunProgressText, ParticleCount_);
     try {
-        populations::AppendSphereLines(text, ParticleCount_, populations::SphereMode::VelocitiesFromDiameters,
-                                       Properties_, [&] {
-                                           return static_cast<double>(RandomFromCumulativeTable(cumulative, values));
-                                       });
+        populations::AppendSphereLines(
+            text, ParticleCount_, populations::SphereMode::VelocitiesFromDiameters, Properties_,
+            [&] { return static_cast<double>(RandomFromCumulativeTable(cumulative, values)); }, progress.Callback());
+    } catch (const populations::RunCancelled&) {
+        // The table stays in the list, ready for another OK.
+        return;
     } catch (...) {
         // A table that gives no particle stays in the list for the user to mend.
         if (!text.empty())
@@ -344,7 +357,7 @@ void TfrmRandPartik::GenerateEmpirical()
 
 void TfrmRandPartik::ShowLines(const std::string& text)
 {
-    populations::SetMemoText(Memo1, QString::fromLatin1(text.data(), static_cast<int>(text.size())));
+    Memo1->SetBytes(text);
 }
 
 void TfrmRandPartik::btnRepeatClick()

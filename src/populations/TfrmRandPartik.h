@@ -16,7 +16,6 @@ class QLineEdit;
 class QListWidget;
 class QMenu;
 class QMenuBar;
-class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
 
@@ -25,6 +24,7 @@ class LabeledEdit;
 }
 namespace populations {
 class HeaderControl;
+class ParticleList;
 }
 
 class TfrmRandPartik : public QDialog {
@@ -44,7 +44,7 @@ public:
     gui::LabeledEdit* txtPartCount;
     QGroupBox* GroupBox3;
     populations::HeaderControl* HeaderControl1;
-    QPlainTextEdit* Memo1;
+    populations::ParticleList* Memo1;
     QPushButton* btnOK;
     QPushButton* btnRepeat;
     QPushButton* BitBtn1;

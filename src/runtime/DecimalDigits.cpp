@@ -3,8 +3,11 @@
 #include <algorithm>
 #include <cfenv>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <limits>
 
 namespace rt {
 
@@ -53,7 +56,127 @@ DecimalDigits roundAt(const DecimalDigits& value, int keep)
     return result;
 }
 
+// 10^0 .. 10^27: each one is exact in an 80-bit real (5^27 < 2^64), so a
+// product or quotient with one of them is rounded only once.
+constexpr long double kPowersOfTen[] = {
+    1e0L,  1e1L,  1e2L,  1e3L,  1e4L,  1e5L,  1e6L,  1e7L,  1e8L,  1e9L,  1e10L, 1e11L, 1e12L, 1e13L,
+    1e14L, 1e15L, 1e16L, 1e17L, 1e18L, 1e19L, 1e20L, 1e21L, 1e22L, 1e23L, 1e24L, 1e25L, 1e26L, 1e27L};
+constexpr int kLargestExactPower = 27;
+constexpr std::uint64_t kIntegerPowersOfTen[] = {1ULL,
+                                                 10ULL,
+                                                 100ULL,
+                                                 1000ULL,
+                                                 10000ULL,
+                                                 100000ULL,
+                                                 1000000ULL,
+                                                 10000000ULL,
+                                                 100000000ULL,
+                                                 1000000000ULL,
+                                                 10000000000ULL,
+                                                 100000000000ULL,
+                                                 1000000000000ULL,
+                                                 10000000000000ULL,
+                                                 100000000000000ULL,
+                                                 1000000000000000ULL,
+                                                 10000000000000000ULL,
+                                                 100000000000000000ULL,
+                                                 1000000000000000000ULL};
+
+static_assert(std::numeric_limits<long double>::digits == 64, "the x87 80-bit real");
+
+// The fields of a positive 80-bit real, read from its bits (no conversion
+// through the x87 control word). A subnormal reads as exponent -16383.
+int binaryExponentOf(long double x)
+{
+    std::uint16_t signAndExponent = 0;
+    std::memcpy(&signAndExponent, reinterpret_cast<const char*>(&x) + 8, sizeof signAndExponent);
+    return (signAndExponent & 0x7FFF) - 16383;
+}
+
+std::uint64_t significandOf(long double x)
+{
+    std::uint64_t significand = 0;
+    std::memcpy(&significand, &x, sizeof significand);
+    return significand;
+}
+
+// |value| * 10^shift with one rounding; false when 10^|shift| is not exact.
+bool scaledByPowerOfTen(long double magnitude, int shift, long double& scaled)
+{
+    if (shift > kLargestExactPower || -shift > kLargestExactPower)
+        return false;
+    scaled = shift >= 0 ? magnitude * kPowersOfTen[shift] : magnitude / kPowersOfTen[-shift];
+    return true;
+}
+
 }  // namespace
+
+std::optional<DecimalDigits> FastRoundSignificant(long double value, int count)
+{
+    DecimalDigits result;
+    result.negative = std::signbit(value);
+    if (value == 0)
+        return result;
+    if (!std::isfinite(value) || count < 1 || count > kMaxSignificantDigits)
+        return std::nullopt;
+    const long double magnitude = std::fabs(value);
+    // The power of ten of the leading digit, first estimated from the binary
+    // exponent (log10(2) ~ 78913 / 2^18), then corrected until the product
+    // has exactly count digits before its point.
+    const int binaryExponent = binaryExponentOf(magnitude);
+    if (binaryExponent < -100 || binaryExponent > 100)
+        return std::nullopt;
+    int exponent = (binaryExponent * 78913) >> 18;
+    long double scaled = 0;
+    for (int attempt = 0;; ++attempt) {
+        if (attempt == 3 || !scaledByPowerOfTen(magnitude, count - 1 - exponent, scaled))
+            return std::nullopt;
+        if (scaled < kPowersOfTen[count - 1])
+            --exponent;
+        else if (scaled >= kPowersOfTen[count])
+            ++exponent;
+        else
+            break;
+    }
+    // 1 <= scaled < 10^18 < 2^60: its integer part and fraction are the top
+    // and bottom bits of its 64-bit significand.
+    const int fractionBits = 63 - binaryExponentOf(scaled);
+    const std::uint64_t significand = significandOf(scaled);
+    std::uint64_t kept = significand >> fractionBits;
+    const std::uint64_t fraction = significand & ((std::uint64_t{1} << fractionBits) - 1);
+    const std::uint64_t half = std::uint64_t{1} << (fractionBits - 1);
+    // One correctly rounded product never crosses the tie n + 1/2 (a real
+    // there is exact), so its side of the tie is the exact value's side; a
+    // band of a few units of its last place around the tie, where it may
+    // have landed on the tie itself, is left to the exact digits.
+    constexpr std::uint64_t kTieBand = 4;
+    if (fraction + kTieBand >= half && fraction <= half + kTieBand)
+        return std::nullopt;
+    if (fraction > half)
+        ++kept;
+    if (kept == kIntegerPowersOfTen[count]) {
+        kept /= 10;
+        ++exponent;
+    }
+    char digits[24];
+    int length = count;
+    for (int i = count - 1; i >= 0; --i) {
+        digits[i] = static_cast<char>('0' + kept % 10);
+        kept /= 10;
+    }
+    while (length > 0 && digits[length - 1] == '0')
+        --length;
+    result.digits.assign(digits, static_cast<std::size_t>(length));
+    result.exponent = exponent;
+    return result;
+}
+
+DecimalDigits SignificantDigits(long double value, int count)
+{
+    if (std::optional<DecimalDigits> fast = FastRoundSignificant(value, count))
+        return *std::move(fast);
+    return RoundSignificant(ExactDigits(value), count);
+}
 
 DecimalDigits ExactDigits(long double value)
 {

@@ -2,6 +2,7 @@
 // Decimal digits of a binary real and their rounding, shared by every
 // number-to-text conversion. Rounding works on the exact value of the
 // binary number and goes to the nearest decimal, ties away from zero.
+#include <optional>
 #include <string>
 
 namespace rt {
@@ -27,6 +28,17 @@ DecimalDigits ExactDigits(long double value);
 // Rounded to at most `count` significant digits (1 <= count); trailing zeros
 // are dropped.
 DecimalDigits RoundSignificant(const DecimalDigits& value, int count);
+
+// RoundSignificant(ExactDigits(value), count) without printing the exact
+// digits: the rounding is decided from one 80-bit product value * 10^k, whose
+// error is far below a unit of its last place. Nothing when that product lies
+// too near a tie between two roundings to decide (or |value| is beyond the
+// powers of ten an 80-bit real holds exactly, or not finite).
+std::optional<DecimalDigits> FastRoundSignificant(long double value, int count);
+
+// RoundSignificant(ExactDigits(value), count): the fast path where it
+// decides, the exact digits otherwise.
+DecimalDigits SignificantDigits(long double value, int count);
 
 // Rounded to `decimals` digits after the decimal point (0 <= decimals);
 // trailing zeros are dropped.

@@ -127,4 +127,9 @@ std::string Format(const std::string& pattern, std::initializer_list<FormatArg> 
     return out;
 }
 
+void AppendGeneral(std::string& out, long double value, int width, int precision)
+{
+    AppendGeneralPadded(out, value, precision, kFormatExponentDigits, width);
+}
+
 }  // namespace rt

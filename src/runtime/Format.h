@@ -32,6 +32,11 @@ public:
 
 std::string Format(const std::string& pattern, std::initializer_list<FormatArg> args);
 
+// Appends exactly what Format("%<width>.<precision>g", {value}) writes, without
+// reading a pattern: the lists' "%12.5g" and "%18.5g" columns, a million
+// values at a time.
+void AppendGeneral(std::string& out, long double value, int width, int precision);
+
 // Picture formats of the charts: "###0.###", "#,##0.###", "0", "0.0", "0.#",
 // "#.#", "#,##0.00;(#,##0.00)", "00e-0", "#.0\"x10\"E+0", "#.#x10E-#".
 // "0" is a digit always shown, "#" one shown when it counts; the first "."

@@ -20,17 +20,6 @@ std::string nonFiniteText(long double value)
     return value < 0 ? "-INF" : "INF";
 }
 
-// A rounded, non-zero value in plain notation: all digits, no exponent.
-std::string plainText(const DecimalDigits& value)
-{
-    const int length = static_cast<int>(value.digits.size());
-    const int intDigits = value.exponent + 1;
-    std::string text = intDigits > 0 ? DigitsAt(value.digits, 0, intDigits) : "0";
-    if (length > intDigits)
-        text += separator + DigitsAt(value.digits, intDigits, length - intDigits);
-    return text;
-}
-
 // The exponent digits of the general format that a fixed format falls back to.
 constexpr int kFixedExponentDigits = 2;
 
@@ -51,27 +40,82 @@ void InitDecimalSeparatorFromLocale()
     std::setlocale(LC_NUMERIC, "C");
 }
 
+namespace {
+
+// Longest general text: sign, 18 digits, separator, "E-" and up to 32
+// exponent digits (plain notation: "0.000" and 18 digits).
+constexpr std::size_t kGeneralTextSize = 64;
+
+// Writes the general format of value into text; returns its length.
+std::size_t generalChars(char* text, long double value, int precision, int exponentDigits,
+                         int smallestPlainExponent)
+{
+    if (!std::isfinite(value)) {
+        const std::string special = nonFiniteText(value);
+        special.copy(text, special.size());
+        return special.size();
+    }
+    precision = std::clamp(precision, 1, kMaxSignificantDigits);
+    exponentDigits = std::clamp(exponentDigits, 0, 32);
+    const DecimalDigits rounded = SignificantDigits(value, precision);
+    char* out = text;
+    if (rounded.isZero()) {
+        *out++ = '0';
+        return 1;
+    }
+    if (rounded.negative)
+        *out++ = '-';
+    const int length = static_cast<int>(rounded.digits.size());
+    const char* digits = rounded.digits.data();
+    if (rounded.exponent >= smallestPlainExponent && rounded.exponent < precision) {
+        // Plain notation: the integer digits (zeros past the last digit), or 0.
+        const int intDigits = rounded.exponent + 1;
+        if (intDigits <= 0)
+            *out++ = '0';
+        for (int i = 0; i < intDigits; ++i)
+            *out++ = i < length ? digits[i] : '0';
+        if (length > intDigits) {
+            *out++ = separator;
+            for (int i = intDigits; i < length; ++i)
+                *out++ = i >= 0 ? digits[i] : '0';
+        }
+        return static_cast<std::size_t>(out - text);
+    }
+    *out++ = digits[0];
+    if (length > 1) {
+        *out++ = separator;
+        for (int i = 1; i < length; ++i)
+            *out++ = digits[i];
+    }
+    *out++ = 'E';
+    if (rounded.exponent < 0)
+        *out++ = '-';
+    char exponent[12];
+    int exponentLength = 0;
+    for (unsigned e = static_cast<unsigned>(std::abs(rounded.exponent)); e != 0 || exponentLength == 0; e /= 10)
+        exponent[exponentLength++] = static_cast<char>('0' + e % 10);
+    for (int i = exponentLength; i < exponentDigits; ++i)
+        *out++ = '0';
+    while (exponentLength > 0)
+        *out++ = exponent[--exponentLength];
+    return static_cast<std::size_t>(out - text);
+}
+
+}  // namespace
+
 std::string FormatGeneral(long double value, int precision, int exponentDigits, int smallestPlainExponent)
 {
-    if (!std::isfinite(value))
-        return nonFiniteText(value);
-    precision = std::clamp(precision, 1, kMaxSignificantDigits);
-    const DecimalDigits rounded = RoundSignificant(ExactDigits(value), precision);
-    if (rounded.isZero())
-        return "0";
-    std::string text = rounded.negative ? "-" : "";
-    if (rounded.exponent >= smallestPlainExponent && rounded.exponent < precision)
-        return text + plainText(rounded);
-    text += rounded.digits[0];
-    if (rounded.digits.size() > 1)
-        text += separator + rounded.digits.substr(1);
-    text += 'E';
-    if (rounded.exponent < 0)
-        text += '-';
-    std::string exponent = std::to_string(std::abs(rounded.exponent));
-    if (static_cast<int>(exponent.size()) < exponentDigits)
-        exponent.insert(0, static_cast<std::size_t>(exponentDigits) - exponent.size(), '0');
-    return text + exponent;
+    char text[kGeneralTextSize];
+    return std::string(text, generalChars(text, value, precision, exponentDigits, smallestPlainExponent));
+}
+
+void AppendGeneralPadded(std::string& out, long double value, int precision, int exponentDigits, int width)
+{
+    char text[kGeneralTextSize];
+    const std::size_t length = generalChars(text, value, precision, exponentDigits, -4);
+    if (width > static_cast<int>(length))
+        out.append(static_cast<std::size_t>(width) - length, ' ');
+    out.append(text, length);
 }
 
 std::string FormatFixed(long double value, int precision, int decimals)
@@ -80,7 +124,7 @@ std::string FormatFixed(long double value, int precision, int decimals)
         return nonFiniteText(value);
     precision = std::clamp(precision, 1, kMaxSignificantDigits);
     decimals = std::clamp(decimals, 0, kMaxSignificantDigits);
-    const DecimalDigits significant = RoundSignificant(ExactDigits(value), precision);
+    const DecimalDigits significant = SignificantDigits(value, precision);
     if (!significant.isZero() && significant.exponent >= precision)
         return FormatGeneral(value, precision, kFixedExponentDigits);
     const DecimalDigits rounded = RoundDecimals(significant, decimals);

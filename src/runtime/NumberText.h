@@ -30,6 +30,9 @@ void InitDecimalSeparatorFromLocale();
 // smallestPlainExponent: the smallest power of ten written in plain notation
 // (0.0001 by default; the colour-scale labels write down to 0.00001).
 std::string FormatGeneral(long double value, int precision, int exponentDigits, int smallestPlainExponent = -4);
+// Appends FormatGeneral(value, precision, exponentDigits), blanks before it
+// up to width characters.
+void AppendGeneralPadded(std::string& out, long double value, int precision, int exponentDigits, int width);
 std::string FormatFixed(long double value, int precision, int decimals);
 // The plain number-to-text conversion: general format with precision 15.
 std::string FloatToStr(long double value);

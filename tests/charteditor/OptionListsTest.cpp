@@ -76,9 +76,8 @@ TEST_F(OptionLists, ShownTheEditorFillsEachListItHoldsWithoutWritingTheChart)
         EXPECT_EQ(combo->currentText(), list.entries->value(0)) << list.name;
         EXPECT_TRUE(combo->isEditable());
     }
-    EXPECT_EQ(filled, 23);  // the lists of the series, Legend and Panel pages
-    for (const char* name :
-         {"BarSerMarksFontName", "BubbleSerMarksFontName", "ChartLegendTitleFontName", "ChartLegendFontName"}) {
+    EXPECT_EQ(filled, 34);  // every list but the Export page's
+    for (const QString& name : FontLists()) {
         auto* combo = editor.findChild<QComboBox*>(name);
         ASSERT_NE(combo, nullptr);
         EXPECT_EQ(Entries(combo), fonts);

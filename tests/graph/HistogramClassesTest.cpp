@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <numeric>
 #include <random>
 
@@ -135,6 +136,32 @@ TEST(SortAscending, SortsInPlace)
                    Case{{}, {}}}) {
         SortAscending(c.data);
         EXPECT_EQ(c.data, c.sorted);
+    }
+}
+
+// Long lists (sorted by digits, not by comparisons) come out in the order of
+// the comparison sort: every value in place, NaN last.
+TEST(SortAscending, LongListsInTheComparisonOrder)
+{
+    std::mt19937_64 random(5);
+    std::lognormal_distribution<double> lognormal(0.0, 2.0);
+    const double specials[] = {0.0, -0.0, INFINITY, -INFINITY, NAN, -NAN, 1e-310, -1e-310, 1.0, 1.0, -2.5};
+    std::vector<double> data(100000);
+    for (double& value : data) {
+        const auto roll = random() % 10;
+        value = roll == 0 ? specials[random() % std::size(specials)]
+                          : (roll < 4 ? -1.0 : 1.0) * lognormal(random);
+    }
+    std::vector<double> expected = data;
+    std::sort(expected.begin(), expected.end(),
+              [](double a, double b) { return a < b || (std::isnan(b) && !std::isnan(a)); });
+    SortAscending(data);
+    ASSERT_EQ(data.size(), expected.size());
+    for (std::size_t i = 0; i < data.size(); ++i) {
+        if (std::isnan(expected[i]))
+            ASSERT_TRUE(std::isnan(data[i])) << i;
+        else
+            ASSERT_EQ(data[i], expected[i]) << i;
     }
 }
 

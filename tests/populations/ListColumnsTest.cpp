@@ -7,14 +7,12 @@
 #include <QGroupBox>
 #include <QLayout>
 #include <QListWidget>
-#include <QPlainTextEdit>
-#include <QTextBlock>
-#include <QTextCursor>
 
 #include "PopulationTestSupport.h"
 #include "calculator/TfrmBrzTon.h"
 #include "populations/HeaderControl.h"
 #include "populations/ListLines.h"
+#include "populations/ParticleList.h"
 #include "populations/TfrmRandNonSferPartik.h"
 #include "populations/TfrmRandPartik.h"
 
@@ -26,7 +24,7 @@ struct ListView {
     QWidget* window;
     QGroupBox* box;
     populations::HeaderControl* header;
-    QPlainTextEdit* memo;
+    populations::ParticleList* memo;
 };
 
 ListView SphereWindow(int mode, int distribution)
@@ -65,9 +63,10 @@ class ListColumns : public WindowTest, public ::testing::WithParamInterface<Layo
 // the group box's coordinates.
 int TextX(const ListView& view, int line, int column)
 {
-    QTextCursor cursor(view.memo->document()->findBlockByNumber(line));
-    cursor.setPosition(cursor.block().position() + column);
-    return view.memo->viewport()->mapTo(view.box, view.memo->cursorRect(cursor).topLeft()).x();
+    using Editor = populations::ParticleList;
+    const long position = view.memo->SendScintilla(Editor::SCI_POSITIONFROMLINE, static_cast<unsigned long>(line)) + column;
+    const int x = static_cast<int>(view.memo->SendScintilla(Editor::SCI_POINTXFROMPOSITION, 0UL, position));
+    return view.memo->viewport()->mapTo(view.box, QPoint(x, 0)).x();
 }
 
 int SectionX(const ListView& view, int section, int offset)

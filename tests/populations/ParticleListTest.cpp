@@ -9,7 +9,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QPlainTextEdit>
 #include <QTemporaryDir>
 
 #include "populations/FillHeaderSections.h"
@@ -17,6 +16,7 @@
 #include "populations/ListLines.h"
 #include "populations/MemoLines.h"
 #include "populations/MemoToTable.h"
+#include "populations/ParticleList.h"
 #include "populations/SaveMemoToDat.h"
 #include "runtime/Errors.h"
 #include "runtime/NumberText.h"
@@ -85,7 +85,7 @@ TEST(MemoToTable, NamesLineRaisesTheConversionErrorOfItsFirstWord)
 
 TEST(MemoLines, EveryLineEndsWithABreak)
 {
-    QPlainTextEdit memo;
+    populations::ParticleList memo;
     EXPECT_TRUE(populations::MemoLines(&memo).isEmpty());
     populations::SetMemoText(&memo, "a\nb\n");
     EXPECT_EQ(populations::MemoLines(&memo), (QStringList{"a", "b"}));
@@ -245,6 +245,27 @@ TEST(DatFile, RefusesANameThatIsNotARegularFile)
     EXPECT_TRUE(QFileInfo(folder).isDir());
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot),
               (QStringList{"folder.dat", "pipe.dat"}));
+}
+
+}  // namespace
+
+namespace {
+
+// The file's bytes straight from the list's text are those of its lines.
+TEST(DatFile, BytesOfTheTextAreThoseOfItsLines)
+{
+    const struct {
+        const char* text;
+        QStringList lines;
+    } cases[] = {{"", {}},
+                 {"a", {"a"}},
+                 {"a\n", {"a"}},
+                 {"a\n\nb", {"a", "", "b"}},
+                 {"\n", {""}},
+                 {"  0.25 \xc2\xb5m\n1\n", {QString::fromUtf8("  0.25 \xc2\xb5m"), "1"}},
+                 {"\xe2\x82\xac\n", {QString::fromUtf8("\xe2\x82\xac")}}};
+    for (const auto& c : cases)
+        EXPECT_EQ(MyDraw::DatFileBytes(std::string_view(c.text)), MyDraw::DatFileBytes(c.lines)) << c.text;
 }
 
 }  // namespace

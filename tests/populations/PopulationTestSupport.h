@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QWidget>
 
 #include "calculator/StartUp.h"
@@ -13,6 +12,7 @@
 #include "physics/MyTypes.h"
 #include "populations/MemoLines.h"
 #include "populations/MemoToTable.h"
+#include "populations/ParticleList.h"
 
 namespace populations_test {
 
@@ -32,13 +32,13 @@ inline void Type(QWidget* window, const char* name, const QString& text)
 
 inline QStringList Lines(QWidget* window)
 {
-    return populations::MemoLines(Find<QPlainTextEdit>(window, "Memo1"));
+    return populations::MemoLines(Find<populations::ParticleList>(window, "Memo1"));
 }
 
 inline TNizNiz Table(QWidget* window)
 {
     TNizNiz table;
-    MyDraw::MemoToTable(Find<QPlainTextEdit>(window, "Memo1"), 1, table);
+    MyDraw::MemoToTable(Find<populations::ParticleList>(window, "Memo1"), 1, table);
     return table;
 }
 

@@ -499,3 +499,23 @@ TEST_F(GrainWindowTest, SaveWithTooFewNamesWritesEmptyOnes)
 
 }  // namespace
 }  // namespace populations_test
+
+namespace populations_test {
+namespace {
+
+// Cancel in the progress box leaves the list as it was before OK.
+TEST_F(GrainWindowTest, CancelledRunLeavesTheList)
+{
+    ChooseDistribution(kUniform);
+    SetLimits(kSpheroidLimits);
+    Type(w(), "txtPartCount", "100000");
+    populations::SetMemoText(window().Memo1, "kept\n");
+    dialogs_->QueueProgressCancel(1);
+    ClickOK();
+    EXPECT_TRUE(dialogs_->Calls().empty());
+    EXPECT_EQ(dialogs_->ProgressTexts(), QStringList{"Generating particles..."});
+    EXPECT_EQ(window().Memo1->toPlainText(), "kept\n");
+}
+
+}  // namespace
+}  // namespace populations_test

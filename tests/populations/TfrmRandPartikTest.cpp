@@ -32,6 +32,11 @@
 #include <QTest>
 #include <QMenu>
 #include <QTemporaryDir>
+#include <QClipboard>
+#include <QGuiApplication>
+
+#include "populations/ListMemory.h"
+#include "populations/ParticleList.h"
 
 namespace populations_test {
 namespace {
@@ -733,6 +738,82 @@ TEST_F(SphereWindowTest, ControlsInsideBoldGroupsKeepTheWindowFont)
     const QFont label = Find<gui::LabeledEdit>(w(), "txtPar1")->EditLabel()->font();
     EXPECT_EQ(label.pointSize(), expected.pointSize());
     EXPECT_FALSE(label.bold());
+}
+
+}  // namespace
+}  // namespace populations_test
+
+namespace populations_test {
+namespace {
+
+// The list is an editor: what the user types and pastes into it is the
+// empirical table OK reads.
+TEST_F(SphereWindowTest, TypedAndPastedTableIsReadByOK)
+{
+    ChooseDistribution(kEmpirical);
+    auto* list = Find<populations::ParticleList>(w(), "Memo1");
+    list->setFocus();
+    QTest::keyClicks(list, "0.1 0.063");
+    QTest::keyClick(list, Qt::Key_Return);
+    QGuiApplication::clipboard()->setText("0.5 0.125\n1 0.25\n");
+    QTest::keyClick(list, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(list->toPlainText(), "0.1 0.063\n0.5 0.125\n1 0.25\n");
+    EXPECT_EQ(Table(w()), (TNizNiz{{0.1, 0.063}, {0.5, 0.125}, {1, 0.25}}));
+    QTest::keyClick(list, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(list->toPlainText(), "0.1 0.063\n");
+    QTest::keyClick(list, Qt::Key_V, Qt::ControlModifier);
+    Count("10");
+    ClickOK();
+    EXPECT_TRUE(dialogs_->Calls().empty());
+    EXPECT_EQ(Lines(w()).size(), 10);
+}
+
+// A count whose list would not fit in the free memory is refused before
+// anything is drawn; the list and the generator stay as they were.
+TEST_F(SphereWindowTest, CountBeyondTheFreeMemoryIsRefused)
+{
+    const populations::FreeMemoryProbe previous =
+        populations::SetFreeMemoryProbe([] { return std::uint64_t{1} << 20; });
+    Choose(0, kUniform);
+    Parameters("0.1", "0.5");
+    Count("1000000");
+    TypeList("kept\n");
+    const std::uint32_t seed = rt::RandSeed();
+    ClickOK();
+    populations::SetFreeMemoryProbe(previous);
+    EXPECT_EQ(dialogs_->Texts(Kind::Error),
+              QStringList{"A list of 1000000 particles needs about 116 MB of memory, but only 1 MB is free."});
+    EXPECT_EQ(window().Memo1->toPlainText(), "kept\n");
+    EXPECT_EQ(rt::RandSeed(), seed);
+    EXPECT_TRUE(dialogs_->ProgressTexts().isEmpty());
+}
+
+// Cancel in the progress box leaves the list as it was before OK: a list of
+// particles, or the empirical table with OK still enabled.
+TEST_F(SphereWindowTest, CancelledRunLeavesTheList)
+{
+    Choose(0, kUniform);
+    Parameters("0.1", "0.5");
+    Count("100000");
+    TypeList("kept\n");
+    dialogs_->QueueProgressCancel(1);
+    ClickOK();
+    EXPECT_TRUE(dialogs_->Calls().empty());
+    EXPECT_EQ(dialogs_->ProgressTexts(), QStringList{"Generating particles..."});
+    EXPECT_EQ(window().Memo1->toPlainText(), "kept\n");
+
+    ChooseDistribution(kEmpirical);
+    TypeList("0.1 0.063\n1 0.25\n");
+    dialogs_->QueueProgressCancel(1);
+    ClickOK();
+    EXPECT_TRUE(dialogs_->Calls().empty());
+    EXPECT_EQ(window().Memo1->toPlainText(), "0.1 0.063\n1 0.25\n");
+    EXPECT_TRUE(Find<QPushButton>(w(), "btnOK")->isEnabled());
+    EXPECT_FALSE(Find<QPushButton>(w(), "btnRepeat")->isVisible());
+
+    // Not cancelled, the run goes on to its end.
+    ClickOK();
+    EXPECT_EQ(Lines(w()).size(), 100000);
 }
 
 }  // namespace

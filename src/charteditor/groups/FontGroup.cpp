@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
+#include <QGroupBox>
 
 #include "charteditor/groups/Controls.h"
 #include "gui/ColorButton.h"
@@ -24,11 +25,19 @@ FontGroup::FontGroup(QWidget* host, const FontGroupSetup& setup, const gui::KeyP
     Size.AddTo(grid);
     AddFormRow(grid, Color);
     // The style boxes two by two.
-    const int row = NextRow(grid);
-    grid->addWidget(Bold, row, 0);
-    grid->addWidget(Italic, row, 1);
-    grid->addWidget(Underline, row + 1, 0);
-    grid->addWidget(Strikeout, row + 1, 1);
+    QGridLayout* styles = grid;
+    if (!setup.styleGroupName.isEmpty()) {
+        StyleGroup = MakeGroupBox(host, setup.styleGroupName, QStringLiteral("Style"));
+        styles = FormGrid(StyleGroup);
+        for (QCheckBox* box : {Bold, Italic, Underline, Strikeout})
+            box->setParent(StyleGroup);
+        AddFormRow(grid, StyleGroup);
+    }
+    const int row = NextRow(styles);
+    styles->addWidget(Bold, row, 0);
+    styles->addWidget(Italic, row, 1);
+    styles->addWidget(Underline, row + 1, 0);
+    styles->addWidget(Strikeout, row + 1, 1);
 }
 
 void FontGroup::Load(const chart::TChartFont& font)
@@ -55,9 +64,24 @@ QCheckBox* FontGroup::StyleBox(chart::TFontStyle style) const
     return Bold;
 }
 
+bool FontGroup::IsStyleBox(const QObject* sender, chart::TFontStyle& style) const
+{
+    for (chart::TFontStyle s : {chart::fsBold, chart::fsItalic, chart::fsUnderline, chart::fsStrikeOut})
+        if (sender == StyleBox(s)) {
+            style = s;
+            return true;
+        }
+    return false;
+}
+
 chart::TFontStyles StylesFromCheckBox(chart::TFontStyles styles, const QCheckBox* box, chart::TFontStyle style)
 {
     return box->isChecked() ? styles.With(style) : styles.Without(style);
+}
+
+void SetFontStyleFromCheckBox(const QCheckBox* box, chart::TChartFont& font, chart::TFontStyle style)
+{
+    font.Style = StylesFromCheckBox(font.Style(), box, style);
 }
 
 }  // namespace charteditor

@@ -1,0 +1,174 @@
+#include "populations/ParticleRun.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <exception>
+#include <thread>
+#include <vector>
+
+#include "runtime/Random.h"
+
+namespace populations {
+namespace {
+
+// Particles per stretch: drawn, then lined up, then handed on.
+constexpr int kStretch = 32768;
+// Draws between two looks at the progress callback: few, since a draw from
+// an empirical table with a narrow range can take milliseconds.
+constexpr int kDrawsPerProgress = 16;
+// Below this many particles per core a stretch is not split.
+constexpr int kLeastPerSlice = 2048;
+
+// The lines of particles first .. first + count - 1 of a stretch.
+struct Slice {
+    int first = 0;
+    int count = 0;
+    std::string text;
+    int failed = -1;  // index in the stretch of the particle that raised, or -1
+    std::exception_ptr error;
+};
+
+void MakeLines(Slice& slice, const std::vector<double>& drawn, const ParticleRunSteps& steps)
+{
+    const int k = steps.valuesPerParticle;
+    for (int i = slice.first; i < slice.first + slice.count; ++i) {
+        try {
+            steps.line(drawn.data() + static_cast<std::size_t>(i) * k, slice.text);
+        } catch (...) {
+            slice.failed = i;
+            slice.error = std::current_exception();
+            return;
+        }
+    }
+}
+
+int Cores()
+{
+    return static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, 16u));
+}
+
+// Particles first .. first + size - 1 of the run, drawn in one go.
+struct Stretch {
+    int first = 0;
+    int size = 0;
+    int drawnCount = 0;
+    std::uint32_t seedBefore = 0;  // the generator's state before the stretch
+    std::vector<double> drawn;
+    std::exception_ptr drawError;  // a draw that failed ends the stretch there
+};
+
+// Draws the particles of the stretch in order. A draw that fails ends the
+// stretch (drawError); a progress callback that asks to stop raises
+// RunCancelled.
+void Draw(Stretch& stretch, int first, int count, const ParticleRunSteps& steps, const RunProgress& progress)
+{
+    const int k = steps.valuesPerParticle;
+    stretch.first = first;
+    stretch.size = std::min(kStretch, count - first);
+    stretch.drawn.resize(static_cast<std::size_t>(stretch.size) * k);
+    stretch.seedBefore = rt::RandSeed();
+    stretch.drawError = nullptr;
+    stretch.drawnCount = 0;
+    try {
+        for (; stretch.drawnCount < stretch.size; ++stretch.drawnCount) {
+            const int done = first + stretch.drawnCount;
+            if (progress && done % kDrawsPerProgress == 0 && !progress(done, count))
+                throw RunCancelled();
+            steps.draw(stretch.drawn.data() + static_cast<std::size_t>(stretch.drawnCount) * k);
+        }
+    } catch (const RunCancelled&) {
+        throw;
+    } catch (...) {
+        stretch.drawError = std::current_exception();
+    }
+}
+
+// Works out the lines of a drawn stretch in slices side by side, on threads
+// of their own, while the caller goes on (a stretch too small to split is
+// worked out at once). The slices keep their memory from one stretch to the
+// next.
+class LineMaker {
+public:
+    explicit LineMaker(const ParticleRunSteps& steps) : steps_(steps) {}
+    ~LineMaker() { Wait(); }
+    LineMaker(const LineMaker&) = delete;
+    LineMaker& operator=(const LineMaker&) = delete;
+
+    void Start(const Stretch& stretch)
+    {
+        const int drawnCount = stretch.drawnCount;
+        const int sliceCount = std::clamp(drawnCount / kLeastPerSlice, 1, Cores());
+        slices_.resize(static_cast<std::size_t>(sliceCount));
+        for (int s = 0; s < sliceCount; ++s) {
+            Slice& slice = slices_[static_cast<std::size_t>(s)];
+            slice.text.clear();
+            slice.failed = -1;
+            slice.error = nullptr;
+            slice.first = static_cast<int>(static_cast<long long>(drawnCount) * s / sliceCount);
+            slice.count = static_cast<int>(static_cast<long long>(drawnCount) * (s + 1) / sliceCount) - slice.first;
+        }
+        if (sliceCount == 1) {
+            MakeLines(slices_[0], stretch.drawn, steps_);
+            return;
+        }
+        for (Slice& slice : slices_)
+            workers_.emplace_back([this, &slice, &stretch] { MakeLines(slice, stretch.drawn, steps_); });
+    }
+
+    // The slices, once every worker is done.
+    const std::vector<Slice>& Wait()
+    {
+        for (std::thread& worker : workers_)
+            worker.join();
+        workers_.clear();
+        return slices_;
+    }
+
+private:
+    const ParticleRunSteps& steps_;
+    std::vector<Slice> slices_;
+    std::vector<std::thread> workers_;
+};
+
+}  // namespace
+
+void AppendParticleLines(std::string& text, int count, const ParticleRunSteps& steps, const RunProgress& progress)
+{
+    if (count <= 0)
+        return;
+    Stretch current;
+    Stretch next;
+    LineMaker lines(steps);
+    Draw(current, 0, count, steps, progress);
+    while (true) {
+        // The lines of one stretch are made while the next one is drawn.
+        lines.Start(current);
+        const int nextFirst = current.first + current.size;
+        const bool more = !current.drawError && nextFirst < count;
+        if (more)
+            Draw(next, nextFirst, count, steps, progress);
+        for (const Slice& slice : lines.Wait()) {
+            text += slice.text;
+            if (!slice.error)
+                continue;
+            // The particles after the failing one were never to be drawn:
+            // draw the stretch again up to it, for the generator's state.
+            rt::SetRandSeed(current.seedBefore);
+            std::vector<double> scratch(static_cast<std::size_t>(steps.valuesPerParticle));
+            for (int i = 0; i <= slice.failed; ++i)
+                steps.draw(scratch.data());
+            std::rethrow_exception(slice.error);
+        }
+        if (current.drawError)
+            std::rethrow_exception(current.drawError);
+        if (!more)
+            return;
+        // The first stretch tells how long the whole text will be.
+        if (current.first == 0)
+            text.reserve(text.size() + text.size() / static_cast<std::size_t>(current.size) *
+                                           static_cast<std::size_t>(count - current.size) * 41 / 40);
+        std::swap(current, next);
+    }
+}
+
+}  // namespace populations

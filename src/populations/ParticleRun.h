@@ -1,0 +1,33 @@
+#pragma once
+// Makes the lines of a population of many particles. The values of every
+// particle are drawn on the calling thread, one particle after another in the
+// generator's order, and the lines are then worked out from them on all
+// processor cores, a stretch of particles at a time. The text, the generator's
+// state afterwards and the error that ends a run are the same as if each line
+// had been made right after its draw: the lines before the first particle
+// that fails stay, no particle after it is drawn.
+#include <functional>
+#include <string>
+
+namespace populations {
+
+// Raised out of a run whose progress callback asked to stop.
+struct RunCancelled {};
+
+// Told how many of count particles are done, now and then during a run;
+// false stops the run with RunCancelled.
+using RunProgress = std::function<bool(int done, int count)>;
+
+struct ParticleRunSteps {
+    int valuesPerParticle = 1;
+    // Draws the values of the next particle.
+    std::function<void(double* values)> draw;
+    // Appends the line of a particle drawn with these values, with its line
+    // break. May run on any thread, for several particles at once.
+    std::function<void(const double* values, std::string& text)> line;
+};
+
+void AppendParticleLines(std::string& text, int count, const ParticleRunSteps& steps,
+                         const RunProgress& progress = {});
+
+}  // namespace populations
