@@ -17,6 +17,7 @@
 #include <QTemporaryDir>
 
 #include <cmath>
+#include <functional>
 
 using namespace chart;
 
@@ -445,5 +446,66 @@ TEST_F(Chart3DPicture, EveryBarStyleDrawsASolidOfItsOwn)
             EXPECT_NE(part, pictures[other]) << EnumNames<TBarStyle>()[style].toStdString() << " looks like "
                                              << EnumNames<TBarStyle>()[static_cast<int>(other)].toStdString();
         pictures.push_back(part);
+    }
+}
+
+TEST_F(Chart3DPicture, ExtremeViewsAndValuesStillDraw)
+{
+    struct Case {
+        const char* what;
+        std::function<void(TChart&, TBarSeries&)> set;
+    } cases[] = {
+        {"no depth", [](TChart& ch, TBarSeries&) { ch.Chart3DPercent = 0; }},
+        {"edge-on", [](TChart& ch, TBarSeries&) {
+             ch.View3DOptions.Orthogonal = false;
+             ch.View3DOptions.Rotation = 270;
+             ch.View3DOptions.Elevation = 270;
+         }},
+        {"from behind, full perspective", [](TChart& ch, TBarSeries&) {
+             ch.View3DOptions.Orthogonal = false;
+             ch.View3DOptions.Rotation = 180;
+             ch.View3DOptions.Perspective = 100;
+         }},
+        {"zoomed to nothing", [](TChart& ch, TBarSeries&) { ch.View3DOptions.Zoom = 0; }},
+        {"offsets beyond the picture", [](TChart& ch, TBarSeries&) {
+             ch.View3DOptions.HorizOffset = 1500;
+             ch.View3DOptions.VertOffset = -1500;
+         }},
+        {"texts zoomed to nothing", [](TChart& ch, TBarSeries& b) {
+             ch.View3DOptions.FontZoom = 0;
+             b.Marks.Visible = true;
+         }},
+        {"values out of reach", [](TChart&, TBarSeries& b) {
+             b.AddXY(2.5, 1e300);
+             b.AddXY(3.5, std::nan(""));
+             b.BarStyle = bsCone;
+         }},
+        {"logarithmic with zero", [](TChart& ch, TBarSeries& b) {
+             ch.LeftAxis.Logarithmic = true;
+             b.AddXY(2.5, 0);
+         }},
+        {"thick walls", [](TChart& ch, TBarSeries&) {
+             ch.LeftWall.Size = 1000000;
+             ch.BackWall.Size = -5;
+         }},
+        {"no series", [](TChart& ch, TBarSeries& b) { ch.RemoveSeries(&b); }},
+    };
+    for (const Case& k : cases) {
+        TChart fresh;
+        fresh.View3D = true;
+        fresh.Color = kPanel;
+        auto* b = new TBarSeries;
+        for (int i = 0; i < 4; ++i)
+            b->AddXY(i + 1, i + 1);
+        fresh.AddSeries(b);
+        k.set(fresh, *b);
+        QImage img(300, 200, QImage::Format_RGB32);
+        img.fill(Qt::black);
+        QPainter p(&img);
+        fresh.Draw(p, img.rect());
+        p.end();
+        EXPECT_EQ(img.pixelColor(1, 1), kPanel) << k.what;
+        if (fresh.SeriesCount() == 0)
+            delete b;
     }
 }
