@@ -268,11 +268,6 @@ void DrawAxes(RenderContext& ctx)
             DrawAxis(ctx, *plan);
 }
 
-void DrawOneGrid(RenderContext& ctx, const AxisPlan& plan)
-{
-    DrawGrid(ctx, plan);
-}
-
 void DrawOneAxis(RenderContext& ctx, const AxisPlan& plan)
 {
     if (plan.shown)

@@ -58,8 +58,7 @@ inline bool LabelsShown(const TChartAxis& a) { return a.Labels() && a.LabelStyle
 void PlanAxes(RenderContext& ctx, const QRect& inner);
 void DrawGrids(RenderContext& ctx);
 void DrawAxes(RenderContext& ctx);
-// One axis' grid, one axis (the 3D view draws each in its own plane).
-void DrawOneGrid(RenderContext& ctx, const AxisPlan& plan);
+// One axis (the 3D view draws each in its own plane).
 void DrawOneAxis(RenderContext& ctx, const AxisPlan& plan);
 
 // Series and their marks.
