@@ -1,5 +1,6 @@
 // A full repaint of a histogram-like bar chart (axes, titles, marks) into a
-// window-sized image, for a growing number of bars.
+// window-sized image, for a growing number of bars, flat and in 3D (the
+// repaint a move of the rotation track bar makes).
 #include "chart/BarSeries.h"
 #include "chart/Chart.h"
 
@@ -29,10 +30,14 @@ void FillChart(chart::TChart& c, int bars, bool marks)
     c.AddSeries(s);
 }
 
-void Repaint(benchmark::State& state, bool marks, bool monochrome = false)
+enum class View { Flat, Orthogonal, Rotated };
+
+void Repaint(benchmark::State& state, bool marks, View view = View::Flat, bool monochrome = false)
 {
     chart::TChart c;
     FillChart(c, static_cast<int>(state.range(0)), marks);
+    c.View3D = view != View::Flat;
+    c.View3DOptions.Orthogonal = view == View::Orthogonal;
     c.Monochrome = monochrome;
     QImage img(800, 600, QImage::Format_RGB32);
     for (auto _ : state) {
@@ -44,13 +49,19 @@ void Repaint(benchmark::State& state, bool marks, bool monochrome = false)
 void BM_RepaintBars(benchmark::State& state) { Repaint(state, false); }
 void BM_RepaintBarsWithMarks(benchmark::State& state) { Repaint(state, true); }
 // The same in black and white: every drawing passes through the colour mapping.
-void BM_RepaintBarsWithMarksMonochrome(benchmark::State& state) { Repaint(state, true, true); }
+void BM_RepaintBarsWithMarksMonochrome(benchmark::State& state) { Repaint(state, true, View::Flat, true); }
+void BM_Repaint3DBarsOrthogonal(benchmark::State& state) { Repaint(state, false, View::Orthogonal); }
+void BM_Repaint3DBarsRotated(benchmark::State& state) { Repaint(state, false, View::Rotated); }
+void BM_Repaint3DBarsRotatedWithMarks(benchmark::State& state) { Repaint(state, true, View::Rotated); }
 
 }  // namespace
 
 BENCHMARK(BM_RepaintBars)->Arg(1000)->Arg(65535)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RepaintBarsWithMarks)->Arg(1000)->Arg(65535)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RepaintBarsWithMarksMonochrome)->Arg(1000)->Arg(65535)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Repaint3DBarsOrthogonal)->Arg(20)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Repaint3DBarsRotated)->Arg(20)->Arg(1000)->Arg(65535)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Repaint3DBarsRotatedWithMarks)->Arg(1000)->Arg(65535)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {

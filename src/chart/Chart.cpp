@@ -28,6 +28,7 @@ struct LayoutSnapshot {
     QRect legendRect;
     int width, height;
     std::vector<Axis> axes;
+    Projection3DSetup layout3D;
 };
 
 }  // namespace
@@ -85,7 +86,7 @@ void TChart::Draw(QPainter& painter, const QRect& rect)
 
 void TChart::DrawKeepingLayout(QPainter& painter, const QRect& rect)
 {
-    LayoutSnapshot snap{ChartRect, Legend.RectLegend, Width, Height, {}};
+    LayoutSnapshot snap{ChartRect, Legend.RectLegend, Width, Height, {}, Layout3D};
     for (TChartAxis* a : Axes())
         snap.axes.push_back({a->IStartPos, a->IEndPos, a->IAxisSize, a->PosAxis, a->IMinimum(), a->IMaximum(),
                              a->Minimum(), a->Maximum()});
@@ -94,6 +95,7 @@ void TChart::DrawKeepingLayout(QPainter& painter, const QRect& rect)
     Legend.RectLegend = snap.legendRect;
     Width = snap.width;
     Height = snap.height;
+    Layout3D = snap.layout3D;
     const std::vector<TChartAxis*> axes = Axes();
     for (size_t i = 0; i < axes.size(); ++i) {
         const LayoutSnapshot::Axis& s = snap.axes[i];

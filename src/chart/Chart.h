@@ -13,6 +13,7 @@
 #include "chart/ChartTitle.h"
 #include "chart/ChartWall.h"
 #include "chart/ChartZoom.h"
+#include "chart/Projection3D.h"
 #include "chart/View3DOptions.h"
 
 #include <QColor>
@@ -102,7 +103,9 @@ public:
     const std::vector<TChartSeries*>& SeriesList() const { return series_; }
 
     // Layout of the last drawing: the plot rectangle and the size drawn.
+    // In 3D ChartRect is the front face of the box that Layout3D describes.
     QRect ChartRect;
+    Projection3DSetup Layout3D;
     int Width = 0;
     int Height = 0;
 

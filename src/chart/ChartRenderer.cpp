@@ -2,6 +2,7 @@
 
 #include "ChartSeries.h"
 #include "MonochromePainter.h"
+#include "Render3D.h"
 #include "RenderParts.h"
 
 namespace chart {
@@ -39,14 +40,24 @@ void RenderInColour(TChart& chart, QPainter& painter, const QRect& rect)
     QRect legendBox;
     inner = PlaceLegend(ctx, inner, &legendBox);
     chart.Legend.RectLegend = legendBox;
-    PlanAxes(ctx, inner);
-
-    DrawBackWall(ctx);
-    DrawGrids(ctx);
-    DrawAxes(ctx);
-    if (chart.OnBeforeDrawSeries)
-        chart.OnBeforeDrawSeries(painter);
-    DrawAllSeries(ctx);
+    if (chart.View3D()) {
+        const Scene3D scene = PlanAxes3D(ctx, inner);
+        DrawWalls3D(ctx, scene);
+        DrawGrids3D(ctx, scene);
+        DrawAxes3D(ctx, scene);
+        if (chart.OnBeforeDrawSeries)
+            chart.OnBeforeDrawSeries(painter);
+        DrawAllSeries3D(ctx, scene);
+    } else {
+        chart.Layout3D = Projection3DSetup();
+        PlanAxes(ctx, inner);
+        DrawBackWall(ctx);
+        DrawGrids(ctx);
+        DrawAxes(ctx);
+        if (chart.OnBeforeDrawSeries)
+            chart.OnBeforeDrawSeries(painter);
+        DrawAllSeries(ctx);
+    }
     if (!legendBox.isEmpty())
         DrawLegend(ctx, legendBox);
     painter.restore();

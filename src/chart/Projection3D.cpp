@@ -2,6 +2,8 @@
 
 #include "chart/View3DOptions.h"
 
+#include <QPolygonF>
+
 #include <algorithm>
 #include <cmath>
 
@@ -92,7 +94,27 @@ QPointF Projection3D::Calc(double x, double y, double z) const
 
 double Projection3D::Distance(double x, double y, double z) const
 {
+    if (setup_.Orthogonal) {
+        // Along the direction of view: the points that fall on one screen
+        // point lie on the line (-cos, sin, 1) from the front.
+        const double dx = x - cx_;
+        const double dy = y - cy_;
+        const double dz = z - cz_;
+        return (dz - dx * cosOrtho_ + dy * sinOrtho_) / std::sqrt(2.0);
+    }
     return Rotate(x, y, z).z;
+}
+
+QTransform Projection3D::PlaneTransform(const QRectF& flat, const Point3D corners[4]) const
+{
+    QPolygonF from({flat.topLeft(), flat.topRight(), flat.bottomRight(), flat.bottomLeft()});
+    QPolygonF to;
+    for (int i = 0; i < 4; ++i)
+        to << Calc(corners[i].x, corners[i].y, corners[i].z);
+    QTransform t;
+    if (!QTransform::quadToQuad(from, to, t))
+        return QTransform(0, 0, 0, 0, 0, 0);
+    return t;
 }
 
 QRectF Projection3D::Bounds() const

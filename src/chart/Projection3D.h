@@ -9,10 +9,16 @@
 // picture is the same on screen, in bitmaps, metafiles and prints.
 #include <QPointF>
 #include <QRectF>
+#include <QTransform>
 
 namespace chart {
 
 class TView3DOptions;
+
+// A point of the box: x, y over the front face in pixels, z into the depth.
+struct Point3D {
+    double x = 0, y = 0, z = 0;
+};
 
 struct Projection3DSetup {
     QRectF Front;          // the front face of the box
@@ -40,6 +46,10 @@ public:
     // How far a point of the box lies from the viewer after rotation, for
     // drawing far faces before near ones (greater is farther).
     double Distance(double x, double y, double z) const;
+    // The painter transform that draws the flat rectangle onto the plane
+    // through four points of the box, given for its top-left, top-right,
+    // bottom-right and bottom-left corners: flat drawing then lies on a wall.
+    QTransform PlaneTransform(const QRectF& flat, const Point3D corners[4]) const;
     // The screen rectangle that holds the whole projected box.
     QRectF Bounds() const;
 

@@ -268,4 +268,10 @@ void DrawAxes(RenderContext& ctx)
             DrawAxis(ctx, *plan);
 }
 
+void DrawOneAxis(RenderContext& ctx, const AxisPlan& plan)
+{
+    if (plan.shown)
+        DrawAxis(ctx, plan);
+}
+
 }  // namespace chart

@@ -58,13 +58,7 @@ QPointF Anchor(const TChartSeries& s, int i, double barWidth, bool* below)
     return at;
 }
 
-struct PlacedMark {
-    int index;
-    QPointF anchor;
-    QRect box;
-    QString text;
-    bool below;
-};
+}  // namespace
 
 // Where each mark of the series stands in the current layout. With
 // AutoMarkPosition a bar's mark that would overlap the previous one moves up
@@ -115,6 +109,8 @@ std::vector<PlacedMark> PlaceMarks(const TChartSeries& s, const QFontMetrics& fm
     return placed;
 }
 
+namespace {
+
 // The box with its shadow, as far as it reaches.
 QRect Footprint(const TSeriesMarks& m, const QRect& box)
 {
@@ -123,7 +119,9 @@ QRect Footprint(const TSeriesMarks& m, const QRect& box)
     return box | box.translated(Px(m.Shadow.HorizSize()), Px(m.Shadow.VertSize()));
 }
 
-void DrawMarkBox(QPainter& p, const TSeriesMarks& m, const QRect& box, const QString& text, bool withShadow = true)
+}  // namespace
+
+void DrawMarkBox(QPainter& p, const TSeriesMarks& m, const QRect& box, const QString& text, bool withShadow)
 {
     // A transparent mark is its text alone: no background, frame or shadow.
     if (!m.Transparent()) {
@@ -140,6 +138,8 @@ void DrawMarkBox(QPainter& p, const TSeriesMarks& m, const QRect& box, const QSt
     p.drawText(box, Qt::AlignCenter, text);
 }
 
+namespace {
+
 // Thousands of marks on a raster device: each distinct mark is drawn once
 // into an image and stamped. Vector devices (metafiles, printers) get text.
 constexpr int kStampAbove = 5000;
@@ -150,27 +150,6 @@ bool IsRaster(const QPainter& p)
     return type == QInternal::Image || type == QInternal::Pixmap || type == QInternal::Widget;
 }
 
-struct MarkStamps {
-    QHash<QString, QImage> images;
-
-    void Draw(QPainter& p, const TSeriesMarks& m, const QRect& box, const QString& text)
-    {
-        if (!m.Transparent())
-            DrawShadow(p, m.Shadow, box);
-        auto it = images.find(text);
-        if (it == images.end() || it->size() != box.size()) {
-            QImage img(box.size(), QImage::Format_ARGB32_Premultiplied);
-            img.fill(Qt::transparent);
-            QPainter ip(&img);
-            ip.setFont(p.font());
-            DrawMarkBox(ip, m, QRect(QPoint(0, 0), box.size()), text, false);
-            ip.end();
-            it = images.insert(text, img);
-        }
-        p.drawImage(box.topLeft(), *it);
-    }
-};
-
 bool HasMarksOn(const TChartSeries& s, const TChartAxis& axis)
 {
     return s.Active() && s.Marks.Visible() && s.GetVertAxis() == &axis && s.GetHorizAxis() != nullptr &&
@@ -178,6 +157,28 @@ bool HasMarksOn(const TChartSeries& s, const TChartAxis& axis)
 }
 
 }  // namespace
+
+void MarkStamps::Draw(QPainter& p, const TSeriesMarks& m, const QRect& box, const QString& text)
+{
+    if (!m.Transparent())
+        DrawShadow(p, m.Shadow, box);
+    auto it = images_.find(text);
+    if (it == images_.end() || it->size() != box.size()) {
+        QImage img(box.size(), QImage::Format_ARGB32_Premultiplied);
+        img.fill(Qt::transparent);
+        QPainter ip(&img);
+        ip.setFont(p.font());
+        DrawMarkBox(ip, m, QRect(QPoint(0, 0), box.size()), text, false);
+        ip.end();
+        it = images_.insert(text, img);
+    }
+    p.drawImage(box.topLeft(), *it);
+}
+
+bool StampsMarks(const QPainter& p, int count)
+{
+    return count > kStampAbove && IsRaster(p);
+}
 
 int MarksSpace(const TChart& chart, const TChartAxis& axis, bool belowZero)
 {
@@ -228,7 +229,7 @@ void DrawMarks(RenderContext& ctx, TChartSeries& s)
         p.setClipRect(QRect(ctx.rect.left(), plot.top(), ctx.rect.width(), plot.height() + 1), Qt::IntersectClip);
     }
     p.setFont(font);
-    const bool stamp = s.Count() > kStampAbove && IsRaster(p);
+    const bool stamp = StampsMarks(p, s.Count());
     MarkStamps stamps;
     for (const PlacedMark& mark : PlaceMarks(s, QFontMetrics(font))) {
         const QRect& box = mark.box;

@@ -4,6 +4,9 @@
 #include "chart/Chart.h"
 #include "chart/ChartRenderer.h"
 
+#include <QFontMetrics>
+#include <QHash>
+#include <QImage>
 #include <QPainter>
 #include <QRect>
 #include <QString>
@@ -13,6 +16,7 @@
 namespace chart {
 
 class TChartSeries;
+class TSeriesMarks;
 
 struct AxisPlan {
     TChartAxis* axis = nullptr;
@@ -54,6 +58,8 @@ inline bool LabelsShown(const TChartAxis& a) { return a.Labels() && a.LabelStyle
 void PlanAxes(RenderContext& ctx, const QRect& inner);
 void DrawGrids(RenderContext& ctx);
 void DrawAxes(RenderContext& ctx);
+// One axis (the 3D view draws each in its own plane).
+void DrawOneAxis(RenderContext& ctx, const AxisPlan& plan);
 
 // Series and their marks.
 void DrawSeries(RenderContext& ctx, TChartSeries& series);
@@ -63,6 +69,28 @@ void DrawMarks(RenderContext& ctx, TChartSeries& series);
 int MarksSpace(const TChart& chart, const TChartAxis& axis, bool belowZero);
 // Pixels by which the marks of the series on a vertical axis, as they are
 // placed in the current layout, stand above its top and below its bottom.
+// A mark as it stands in the current layout: the point it belongs to
+// (anchor), its box and text, and whether it hangs below the point.
+struct PlacedMark {
+    int index;
+    QPointF anchor;
+    QRect box;
+    QString text;
+    bool below;
+};
+std::vector<PlacedMark> PlaceMarks(const TChartSeries& s, const QFontMetrics& fm);
+void DrawMarkBox(QPainter& p, const TSeriesMarks& m, const QRect& box, const QString& text, bool withShadow = true);
+// Thousands of marks on a raster device (StampsMarks) are drawn as stamps:
+// each distinct mark once into an image. Vector devices (metafiles,
+// printers) get text.
+bool StampsMarks(const QPainter& p, int count);
+class MarkStamps {
+public:
+    void Draw(QPainter& p, const TSeriesMarks& m, const QRect& box, const QString& text);
+
+private:
+    QHash<QString, QImage> images_;
+};
 struct MarksRoom {
     int above = 0;
     int below = 0;

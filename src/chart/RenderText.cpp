@@ -19,6 +19,8 @@ QSizeF TextSize(const QFontMetrics& fm, const QString& text)
     return QSizeF(WidestLine(fm, lines), static_cast<double>(fm.height()) * lines.size());
 }
 
+thread_local UprightTextScope* upright = nullptr;
+
 }  // namespace
 
 int WidestLine(const QFontMetrics& fm, const QStringList& lines)
@@ -27,6 +29,17 @@ int WidestLine(const QFontMetrics& fm, const QStringList& lines)
     for (const QString& l : lines)
         w = std::max(w, fm.horizontalAdvance(l));
     return w;
+}
+
+UprightTextScope::UprightTextScope(const QTransform& screenTransform, double textScale)
+    : screen(screenTransform), scale(textScale), outer_(upright)
+{
+    upright = this;
+}
+
+UprightTextScope::~UprightTextScope()
+{
+    upright = outer_;
 }
 
 QSizeF RotatedTextSize(const QFontMetrics& fm, const QString& text, double angle)
@@ -49,6 +62,17 @@ void DrawTextCentered(QPainter& p, const QPointF& center, const QString& text, d
     const QSizeF size = TextSize(QFontMetrics(p.font()), text);
     const double w = size.width();
     const double h = size.height();
+    if (upright != nullptr) {
+        const QPointF at = upright->screen.inverted().map(p.transform().map(center));
+        p.save();
+        p.setTransform(upright->screen);
+        p.translate(at);
+        p.scale(upright->scale, upright->scale);
+        p.rotate(-angle);
+        p.drawText(QRectF(-w / 2 - 1, -h / 2, w + 2, h), Qt::AlignCenter, text);
+        p.restore();
+        return;
+    }
     if (angle == 0) {
         p.drawText(QRectF(center.x() - w / 2 - 1, center.y() - h / 2, w + 2, h), Qt::AlignCenter, text);
         return;

@@ -4,6 +4,7 @@
 #include <QSizeF>
 #include <QString>
 #include <QStringList>
+#include <QTransform>
 
 class QPainter;
 class QFontMetrics;
@@ -19,5 +20,23 @@ QSizeF RotatedSize(const QSizeF& size, double angle);
 QSizeF RotatedTextSize(const QFontMetrics& fm, const QString& text, double angle);
 // Draws text turned by angle degrees, its box centred on center.
 void DrawTextCentered(QPainter& p, const QPointF& center, const QString& text, double angle);
+
+// While one is open, text drawn with DrawTextCentered on a wall of the 3D
+// view stands upright on the screen at the point the wall's transform takes
+// its centre to, sized by scale, instead of lying slanted on the wall.
+// screen is the painter's transform without the wall's.
+class UprightTextScope {
+public:
+    UprightTextScope(const QTransform& screen, double scale);
+    ~UprightTextScope();
+    UprightTextScope(const UprightTextScope&) = delete;
+    UprightTextScope& operator=(const UprightTextScope&) = delete;
+
+    QTransform screen;
+    double scale;
+
+private:
+    UprightTextScope* outer_;
+};
 
 }  // namespace chart

@@ -1,6 +1,8 @@
 // The 3D projection on known corners of a plot box.
 #include "chart/Projection3D.h"
 
+#include <QTransform>
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -117,4 +119,45 @@ TEST(Projection3DTest, BoundsHoldTheFrontAndTheBack)
     Projection3DSetup s = Box();
     s.OrthoAngle = 90;
     EXPECT_EQ(Projection3D(s).Bounds(), QRectF(100, 60, 200, 140));
+}
+
+TEST(Projection3DTest, ObliqueDistanceOrdersPointsThatOverlapOnTheScreen)
+{
+    // Looking along the angle, of two points that land on one screen point
+    // the one deeper in the box is farther; with the back up and to the
+    // right, the right neighbour of a point and the point above it are nearer.
+    Projection3DSetup s = Box();
+    s.OrthoAngle = 45;
+    const Projection3D p(s);
+    const double k = std::sqrt(0.5) * 10;
+    ExpectPoint(p.Calc(150, 150, 10), 150 + k, 150 - k);
+    ExpectPoint(p.Calc(150 + k, 150 - k, 0), 150 + k, 150 - k);
+    EXPECT_GT(p.Distance(150, 150, 10), p.Distance(150 + k, 150 - k, 0));
+    EXPECT_LT(p.Distance(160, 150, 20), p.Distance(150, 150, 20));
+    EXPECT_LT(p.Distance(150, 140, 20), p.Distance(150, 150, 20));
+}
+
+TEST(Projection3DTest, APlaneTransformDrawsTheFlatRectangleOntoAPlaneOfTheBox)
+{
+    for (const Projection3DSetup& s : {Box(), Rotated(345, 345, 40)}) {
+        const Projection3D p(s);
+        // The back wall, and the left wall with the flat width along the depth.
+        const chart::Point3D back[4] = {{100, 100, 40}, {300, 100, 40}, {300, 200, 40}, {100, 200, 40}};
+        const chart::Point3D left[4] = {{100, 100, 0}, {100, 100, 40}, {100, 200, 40}, {100, 200, 0}};
+        const QRectF flat(100, 100, 200, 100);
+        const QTransform onBack = p.PlaneTransform(flat, back);
+        const QTransform onLeft = p.PlaneTransform(flat, left);
+        for (double fx : {0.0, 0.3, 1.0})
+            for (double fy : {0.0, 0.5, 1.0}) {
+                const QPointF at(100 + 200 * fx, 100 + 100 * fy);
+                const QPointF b = onBack.map(at);
+                const QPointF l = onLeft.map(at);
+                const QPointF eb = p.Calc(at.x(), at.y(), 40);
+                const QPointF el = p.Calc(100, at.y(), 40 * fx);
+                EXPECT_NEAR(b.x(), eb.x(), 1e-6);
+                EXPECT_NEAR(b.y(), eb.y(), 1e-6);
+                EXPECT_NEAR(l.x(), el.x(), 1e-6);
+                EXPECT_NEAR(l.y(), el.y(), 1e-6);
+            }
+    }
 }
