@@ -158,6 +158,9 @@ void TfrmUrediGraf::CreateTree()
     TreeView1->setIndentation(19);
     TreeView1->setIconSize(QSize(16, 16));
     TreeView1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // Shrinking the window narrows the pages, never the tree, whose deepest
+    // captions need its whole width.
+    TreeView1->setMinimumWidth(kTreeWidth);
     // The selection stays visible while the tree lacks the focus.
     QPalette palette = TreeView1->palette();
     palette.setColor(QPalette::Inactive, QPalette::Highlight, palette.color(QPalette::Active, QPalette::Highlight));

@@ -5,7 +5,10 @@
 #include <QApplication>
 #include <QColorDialog>
 #include <QFileDialog>
+#include <QFontMetrics>
 #include <QInputDialog>
+#include <QStyle>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -17,6 +20,15 @@ namespace {
 QWidget* ActiveWindow()
 {
     return QApplication::activeWindow();
+}
+
+// Width that shows caption whole in a title bar, which window managers draw
+// in bold beside an icon and three buttons.
+int TitleBarRoom(QFont font, const QString& caption)
+{
+    font.setBold(true);
+    constexpr int kIconAndButtons = 140;
+    return QFontMetrics(font).horizontalAdvance(caption) + kIconAndButtons;
 }
 
 int ShowBox(QMessageBox::Icon icon, const QString& title, const QString& text,
@@ -113,10 +125,16 @@ bool QtDialogs::Confirm(const QString& text)
 
 QString QtDialogs::InputBox(const QString& caption, const QString& prompt, const QString& defaultText)
 {
-    bool ok = false;
-    const QString text =
-        QInputDialog::getText(ActiveWindow(), caption, prompt, QLineEdit::Normal, defaultText, &ok);
-    return ok ? text : defaultText;
+    QInputDialog dialog(ActiveWindow());
+    dialog.setWindowTitle(caption);
+    dialog.setLabelText(prompt);
+    dialog.setTextValue(defaultText);
+    // The dialog's layout sets its size from its controls.
+    if (auto* edit = dialog.findChild<QLineEdit*>()) {
+        const int margins = 2 * dialog.style()->pixelMetric(QStyle::PM_LayoutLeftMargin);
+        edit->setMinimumWidth(TitleBarRoom(dialog.font(), caption) - margins);
+    }
+    return dialog.exec() == QDialog::Accepted ? dialog.textValue() : defaultText;
 }
 
 QString QtDialogs::SaveFileName(const QString& title, const QString& filter, const QString& defaultSuffix,

@@ -148,8 +148,10 @@ TEST_F(EditorOnChart, ThirteenContainersStartHiddenRightOfTheTreeAndStretchWithT
     EXPECT_EQ(editor.TreeView1->width(), 153);
     EXPECT_EQ(editor.BarSerGroupBox->width(), pageWidth + 100);
 
-    // Shrunk, the window keeps room for each page's controls.
+    // Shrunk, the window keeps the tree's width and room for each page's
+    // controls.
     editor.resize(200, 150);
+    EXPECT_EQ(editor.TreeView1->width(), 153);
     for (QWidget* page : editor.PageContainers()) {
         EXPECT_GE(page->width(), page->minimumSizeHint().width()) << page->objectName().toStdString();
         EXPECT_GE(page->height(), page->minimumSizeHint().height()) << page->objectName().toStdString();

@@ -110,6 +110,21 @@ TEST(QtDialogsTest, InputBoxGivesTheTypedTextOrTheDefaultOnCancel)
     EXPECT_EQ(dialogs.InputBox("Frequency", "Number of classes:", "10"), "10");
 }
 
+TEST(QtDialogsTest, InputBoxIsWideEnoughForItsCaptionBesideTheTitleBarButtons)
+{
+    gui::QtDialogs dialogs;
+    int width = 0;
+    QFont bold;
+    WhenModalOpens([&](QWidget* modal) {
+        width = modal->width();
+        bold = modal->font();
+        static_cast<QDialog*>(modal)->reject();
+    });
+    dialogs.InputBox("Minimum Bottom Axis", "", "0");
+    bold.setBold(true);
+    EXPECT_GE(width, QFontMetrics(bold).horizontalAdvance("Minimum Bottom Axis") + 100);
+}
+
 TEST(QtDialogsTest, ColorDialogGivesTheChosenColourOrNothing)
 {
     gui::QtDialogs dialogs;
