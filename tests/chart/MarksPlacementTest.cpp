@@ -1,6 +1,7 @@
 // Where marks stand: room is left for them as they are placed, also when
 // they are moved up clear of each other, and only the points in view have
-// one after a zoom or a scroll.
+// one after a zoom or a scroll; on a fixed axis a mark shows or goes
+// together with its arrow and shadow.
 #include "PictureProbe.h"
 #include "chart/BarSeries.h"
 #include "chart/Chart.h"
