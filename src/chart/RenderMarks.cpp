@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace chart {
 
@@ -58,11 +59,42 @@ QPointF Anchor(const TChartSeries& s, int i, double barWidth, bool* below)
     return at;
 }
 
+// The box with its shadow, as far as it reaches.
+QRect Footprint(const TSeriesMarks& m, const QRect& box)
+{
+    if (m.Transparent() || !m.Shadow.Visible())
+        return box;
+    return box | box.translated(Px(m.Shadow.HorizSize()), Px(m.Shadow.VertSize()));
+}
+
+// The pixel row marks standing up may not pass: the plot's top where its
+// value there is fixed by hand. An automatic end makes room for the marks
+// instead, so there they may stand as high as they need (INT_MIN).
+int Ceiling(const TChartAxis& v)
+{
+    const bool topIsMax = !v.Inverted();
+    const bool automatic = v.Automatic() || (topIsMax ? v.AutomaticMaximum() : v.AutomaticMinimum());
+    return automatic ? std::numeric_limits<int>::min() : std::min(v.IStartPos, v.IEndPos);
+}
+
+// A box moved up clear of the previous one, but no higher than the ceiling
+// allows: there it stays as high as it can, over its neighbour, rather than
+// leave the plot. It never moves down.
+QRect Lifted(const TSeriesMarks& m, const QRect& box, const QRect& previous, int ceiling)
+{
+    QRect lifted = box;
+    lifted.moveBottom(previous.top() - 1);
+    const int overTop = box.top() - Footprint(m, box).top();
+    const int highest = ceiling == std::numeric_limits<int>::min() ? lifted.top() : ceiling + overTop;
+    lifted.moveTop(std::min(box.top(), std::max(lifted.top(), highest)));
+    return lifted;
+}
+
 }  // namespace
 
 // Where each mark of the series stands in the current layout. With
 // AutoMarkPosition a bar's mark that would overlap the previous one moves up
-// above it.
+// above it, as far as the plot's fixed top leaves room.
 std::vector<PlacedMark> PlaceMarks(const TChartSeries& s, const QFontMetrics& fm)
 {
     std::vector<PlacedMark> placed;
@@ -73,6 +105,7 @@ std::vector<PlacedMark> PlaceMarks(const TChartSeries& s, const QFontMetrics& fm
     const int h = BoxHeight(m, fm);
     const int frame = PenDraws(m.Frame) ? Px(m.Frame.Width()) : 0;
     const int arrowLength = std::max(0, Px(m.ArrowLength()));
+    const int ceiling = Ceiling(*s.GetVertAxis());
     QRect previous;
     // Histograms repeat few distinct counts: format and measure each once.
     struct Text {
@@ -102,24 +135,12 @@ std::vector<PlacedMark> PlaceMarks(const TChartSeries& s, const QFontMetrics& fm
         const int y = below ? PxF(at.y()) + arrowLength : PxF(at.y()) - arrowLength - h;
         QRect box(x, y, w, h);
         if (avoidOverlap && !below && previous.intersects(box))
-            box.moveBottom(previous.top() - 1);
+            box = Lifted(m, box, previous, ceiling);
         previous = box;
         placed.push_back({i, at, box, text->text, below});
     }
     return placed;
 }
-
-namespace {
-
-// The box with its shadow, as far as it reaches.
-QRect Footprint(const TSeriesMarks& m, const QRect& box)
-{
-    if (m.Transparent() || !m.Shadow.Visible())
-        return box;
-    return box | box.translated(Px(m.Shadow.HorizSize()), Px(m.Shadow.VertSize()));
-}
-
-}  // namespace
 
 void DrawMarkBox(QPainter& p, const TSeriesMarks& m, const QRect& box, const QString& text, bool withShadow)
 {
@@ -224,16 +245,21 @@ void DrawMarks(RenderContext& ctx, TChartSeries& s)
     p.save();
     // Marks may reach over the plot's sides but never over the titles or
     // axis labels above and below it (a zoomed chart cuts them as its bars).
+    QRect shown = ctx.rect;
     if (ctx.chart.ClipPoints()) {
         const QRect& plot = ctx.chart.ChartRect;
-        p.setClipRect(QRect(ctx.rect.left(), plot.top(), ctx.rect.width(), plot.height() + 1), Qt::IntersectClip);
+        shown &= QRect(ctx.rect.left(), plot.top(), ctx.rect.width(), plot.height() + 1);
+        p.setClipRect(shown, Qt::IntersectClip);
     }
     p.setFont(font);
     const bool stamp = StampsMarks(p, s.Count());
+    const int frame = PenDraws(m.Frame) ? Px(m.Frame.Width()) : 0;
     MarkStamps stamps;
     for (const PlacedMark& mark : PlaceMarks(s, QFontMetrics(font))) {
         const QRect& box = mark.box;
-        if (!box.intersects(ctx.rect))
+        // A mark cut away (all but its frame) takes its arrow and shadow
+        // with it; one cut in part is cut at the same edge as they are.
+        if (!box.adjusted(frame, frame, -frame, -frame).intersects(shown))
             continue;
         const int arrowLength = std::max(0, Px(m.ArrowLength()));
         if (PenDraws(m.Arrow) && arrowLength > 0) {

@@ -1,6 +1,7 @@
 // Where marks stand: room is left for them as they are placed, also when
 // they are moved up clear of each other, and only the points in view have
-// one after a zoom or a scroll.
+// one after a zoom or a scroll; on a fixed axis a mark shows or goes
+// together with its arrow and shadow.
 #include "PictureProbe.h"
 #include "chart/BarSeries.h"
 #include "chart/Chart.h"
@@ -166,5 +167,66 @@ TEST_F(MarksPlacement, AfterAZoomOrAScrollOnlyThePointsInViewHaveMarks)
         EXPECT_EQ(CountOf(img, kMarkBack, QRect(plot.right() + slack, 0, img.width(), img.height())), 0) << k.name;
         EXPECT_EQ(CountOf(img, kMarkBack, QRect(0, 0, img.width(), plot.top())), 0) << k.name;
         EXPECT_EQ(CountOf(img, kMarkBack, QRect(0, plot.bottom() + 1, img.width(), img.height())), 0) << k.name;
+    }
+}
+
+namespace {
+
+const QColor kArrow(0, 160, 0);
+const QColor kShadow(160, 0, 160);
+
+// Whether a pixel of the colour lies in the rectangle.
+bool Shows(const QImage& img, const QColor& colour, const QRect& within)
+{
+    return picture::Count(img, colour, within) > 0;
+}
+
+}  // namespace
+
+// The count axis fixed by hand leaves the marks no room of their own: a mark
+// is drawn whole with its arrow and shadow, or cut at the plot's edge with
+// them, never an arrow or a shadow without its mark.
+TEST_F(MarksPlacement, WithAFixedAxisEachArrowAndShadowKeepsItsMark)
+{
+    Classes(10, 1000);
+    bar->Marks.Arrow.Color = kArrow;
+    bar->Marks.Shadow.Visible = true;
+    bar->Marks.Shadow.Color = kShadow;
+    bar->Marks.Shadow.HorizSize = 1;
+    bar->Marks.Shadow.VertSize = 1;
+    // The automatic axis of the wide window makes room for one row of marks.
+    Draw();
+    const double automaticTop = c.LeftAxis.IMaximum();
+    const double tallest = bar->YValues.MaxValue();
+    // In a narrow window the two tallest marks overlap and one moves up. The
+    // top fixed from the tallest bar's height up to above the automatic one.
+    for (double top = tallest + 1; top <= automaticTop + 10; top += 1) {
+        c.LeftAxis.SetMinMax(10, top);
+        const QImage img = picture::Draw(c, QSize(200, 331));
+        const QRect& plot = c.ChartRect;
+        const QRect above(0, 0, img.width(), plot.top());
+        for (const QColor& part : {kMarkBack, kArrow, kShadow})
+            EXPECT_FALSE(Shows(img, part, above)) << "top " << top << ": nothing of a mark over the title";
+        // Each arrow's upper end meets its mark's ground, past its frame and
+        // the shadow of a mark over it.
+        for (int x = plot.left(); x <= plot.right(); ++x) {
+            const QRect arrow = picture::Find(img, kArrow, QRect(x, plot.top(), 1, plot.height()), 0);
+            if (!arrow.isEmpty()) {
+                EXPECT_TRUE(Shows(img, kMarkBack, QRect(x - 1, arrow.top() - 6, 3, 6)))
+                    << "top " << top << ": the arrow at x " << x << " runs to " << arrow.top() << " without its mark";
+            }
+        }
+        // Each bit of shadow lies by a mark's ground or under it.
+        QPoint lone(-1, -1);
+        for (int y = plot.top(); y <= plot.bottom(); ++y)
+            for (int x = plot.left(); x <= plot.right(); ++x)
+                if (img.pixelColor(x, y) == kShadow && !Shows(img, kMarkBack, QRect(x - 3, plot.top(), 7, y - plot.top() + 1)))
+                    lone = QPoint(x, y);
+        EXPECT_EQ(lone, QPoint(-1, -1)) << "top " << top << ": a shadow without its mark";
+        // Where one row of marks fits under the top, the mark moved up stays
+        // whole inside the plot (over its neighbour where it must).
+        if (top >= automaticTop) {
+            EXPECT_GT(picture::Find(img, kMarkBack, plot, 0).top(), plot.top()) << "top " << top;
+        }
     }
 }
