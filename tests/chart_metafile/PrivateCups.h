@@ -18,6 +18,8 @@ public:
     // build names in SV_CUPS_DIR. The binary's CUPS clients point at it from before main().
     static PrivateCups& shared();
 
+    // The scheduler's folder, this process's alone while it runs.
+    QString folder() const { return folder_; }
     QString socketPath() const;
     // Points this process's CUPS clients at the private scheduler; call
     // before Qt first asks for printers.
