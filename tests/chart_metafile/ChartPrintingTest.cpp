@@ -100,8 +100,9 @@ TEST_F(ChartPrinting, PrintsInsideTheMarginsInTheOrientationAsked)
         {"landscape-proportional", true, PrintMarginsOf(15, 10, 15, 10), true},
     };
     const QSize chartSize(400, 300);
+    // The pages are read from the process's own folder; copies are kept
+    // here for a look.
     const QString output = QString(SV_CUPS_DIR) + "/../print-output";
-    QDir(output).removeRecursively();
     QDir().mkpath(output);
 
     for (const Case& c : cases) {
@@ -122,8 +123,12 @@ TEST_F(ChartPrinting, PrintsInsideTheMarginsInTheOrientationAsked)
         const QString pdf = PrivateCups::waitForPdf(title, 10000);
         ASSERT_FALSE(pdf.isEmpty()) << "no PDF of " << title.toStdString() << " in "
                                     << PrivateCups::pdfFolder().toStdString();
+        const QString picture = cups().folder() + "/" + c.name;
+        const QImage printed = renderPdf(pdf, picture);
+        for (const QString& kept : {QString(".pdf"), QString(".png")})
+            QFile::remove(output + "/" + c.name + kept);
         QFile::copy(pdf, output + "/" + c.name + ".pdf");
-        const QImage printed = renderPdf(pdf, output + "/" + c.name);
+        QFile::copy(picture + ".png", output + "/" + c.name + ".png");
         QFile::remove(pdf);
         ASSERT_FALSE(printed.isNull());
 

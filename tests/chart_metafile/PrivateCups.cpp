@@ -46,7 +46,9 @@ PrivateCups::PrivateCups(QString folder) : folder_(std::move(folder)) {}
 
 PrivateCups& PrivateCups::shared()
 {
-    static PrivateCups scheduler(SV_CUPS_DIR);
+    // ctest runs each test of a binary as a process of its own, several at
+    // once: each process has a scheduler, socket and spool of its own.
+    static PrivateCups scheduler(QString(SV_CUPS_DIR) + "/" + QString::number(getpid()));
     return scheduler;
 }
 
@@ -182,16 +184,19 @@ void PrivateCups::stop()
     if (pid_ <= 0)
         return;
     kill(pid_, SIGTERM);
-    for (int i = 0; i < 100; ++i) {
-        if (waitpid(pid_, nullptr, WNOHANG) == pid_) {
-            pid_ = -1;
-            return;
-        }
-        QThread::msleep(50);
+    bool ended = false;
+    for (int i = 0; i < 100 && !ended; ++i) {
+        ended = waitpid(pid_, nullptr, WNOHANG) == pid_;
+        if (!ended)
+            QThread::msleep(50);
     }
-    kill(pid_, SIGKILL);
-    waitpid(pid_, nullptr, 0);
+    if (!ended) {
+        kill(pid_, SIGKILL);
+        waitpid(pid_, nullptr, 0);
+    }
     pid_ = -1;
+    // The folder is this process's alone.
+    QDir(folder_).removeRecursively();
 }
 
 bool PrivateCups::runClient(const QString& program, const QStringList& args, QString* output) const
@@ -214,7 +219,8 @@ bool PrivateCups::waitForJobs(int timeoutMs) const
     timer.start();
     while (timer.elapsed() < timeoutMs) {
         QString output;
-        if (runClient("lpstat", {"-o", QueueName}, &output) && output.trimmed().isEmpty())
+        // Every queue's jobs: a test may print on another queue than QueueName.
+        if (runClient("lpstat", {"-o"}, &output) && output.trimmed().isEmpty())
             return true;
         QThread::msleep(200);
     }

@@ -14,10 +14,12 @@ public:
     explicit PrivateCups(QString folder);
     ~PrivateCups();
 
-    // The test binary's scheduler, in the folder its build names in
-    // SV_CUPS_DIR. The binary's CUPS clients point at it from before main().
+    // The test process's scheduler, in a folder of its own under the one its
+    // build names in SV_CUPS_DIR. The binary's CUPS clients point at it from before main().
     static PrivateCups& shared();
 
+    // The scheduler's folder, this process's alone while it runs.
+    QString folder() const { return folder_; }
     QString socketPath() const;
     // Points this process's CUPS clients at the private scheduler; call
     // before Qt first asks for printers.
@@ -36,7 +38,7 @@ public:
     // Waits until a job of `title` has become a PDF with content; empty when
     // none has within `timeoutMs`.
     static QString waitForPdf(const QString& title, int timeoutMs);
-    // Waits until every job of the queue has been processed.
+    // Waits until every job of every queue has been processed.
     bool waitForJobs(int timeoutMs) const;
 
     static const char* const QueueName;

@@ -191,7 +191,7 @@ protected:
         EXPECT_FALSE(pdf.isEmpty()) << "no PDF of " << Title(name).toStdString();
         if (pdf.isEmpty())
             return {};
-        const QString base = QString(SV_CUPS_DIR) + "/../" + name;
+        const QString base = cups().folder() + "/" + name;
         QProcess p;
         p.start("pdftoppm", {"-r", "40", "-png", "-singlefile", pdf, base});
         p.waitForFinished(30000);

@@ -234,7 +234,9 @@ protected:
     QString Title(const char* name) const { return QString("printgraf-%1-%2").arg(getpid()).arg(name); }
 
     // Waits for the job of Title(name) and returns its page; the PDF and its
-    // picture are kept next to the scheduler's folder for a look.
+    // picture are kept next to the scheduler's folder for a look. The page is
+    // read from the process's own folder: another process may be writing
+    // the copies.
     QImage Printed(const char* name, bool landscape, int dpi = 40)
     {
         EXPECT_TRUE(cups().waitForJobs(60000)) << "the job stayed in the queue";
@@ -242,11 +244,14 @@ protected:
         EXPECT_FALSE(pdf.isEmpty()) << "no PDF of " << Title(name).toStdString();
         if (pdf.isEmpty())
             return {};
+        const QString picture = cups().folder() + "/" + name;
+        const QImage page = PrintedPage(pdf, picture, landscape, dpi);
         const QString output = QString(SV_CUPS_DIR) + "/../printgraf-output";
         QDir().mkpath(output);
-        QFile::remove(output + "/" + name + ".pdf");
+        for (const QString& kept : {QString(".pdf"), QString(".png")})
+            QFile::remove(output + "/" + name + kept);
         QFile::copy(pdf, output + "/" + name + ".pdf");
-        const QImage page = PrintedPage(pdf, output + "/" + name, landscape, dpi);
+        QFile::copy(picture + ".png", output + "/" + name + ".png");
         QFile::remove(pdf);
         return page;
     }
