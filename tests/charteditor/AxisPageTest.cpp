@@ -24,6 +24,7 @@
 
 namespace {
 
+using editortest::Find;
 using charteditor::EditorState;
 using charteditor::PageId;
 using chart::TChartAxis;
@@ -31,15 +32,6 @@ using editortest::Choose;
 using editortest::Press;
 using editortest::TypeOver;
 using Kind = gui::ScriptedDialogs::Kind;
-
-template <class T>
-T* Find(QWidget* editor, const QString& name)
-{
-    T* control = editor->findChild<T*>(name);
-    if (control == nullptr)
-        throw std::runtime_error("no control " + name.toStdString());
-    return control;
-}
 
 // What a control shows, as text: a box "on" or "off", an edit's, list's or
 // label's text.

@@ -18,6 +18,7 @@
 
 namespace {
 
+using editortest::Entries;
 using editortest::Choose;
 using editortest::Press;
 using editortest::TypeOver;
@@ -27,14 +28,6 @@ using Kind = gui::ScriptedDialogs::Kind;
 QRadioButton* ScrollItem(const charteditor::GeneralPage& page, int index)
 {
     return page.rgAllowScroll->Box->findChildren<QRadioButton*>().at(index);
-}
-
-QStringList Entries(const QComboBox* list)
-{
-    QStringList entries;
-    for (int i = 0; i < list->count(); ++i)
-        entries << list->itemText(i);
-    return entries;
 }
 
 // The graph window's chart widget, which shows the chart being edited.

@@ -18,28 +18,13 @@
 
 namespace {
 
+using editortest::Find;
+using editortest::Item;
 using chart::TFontStyles;
 using editortest::Choose;
 using editortest::Press;
 using editortest::TypeOver;
 using Kind = gui::ScriptedDialogs::Kind;
-
-template <class T>
-T* Find(QWidget* editor, const QString& name)
-{
-    T* control = editor->findChild<T*>(name);
-    if (control == nullptr)
-        throw std::runtime_error("no control " + name.toStdString());
-    return control;
-}
-
-QRadioButton* Item(QWidget* editor, const QString& group, const QString& caption)
-{
-    for (QRadioButton* button : Find<QGroupBox>(editor, group)->findChildren<QRadioButton*>())
-        if (button->text() == caption)
-            return button;
-    throw std::runtime_error("no item " + caption.toStdString());
-}
 
 class LegendPage : public ::testing::Test {
 protected:

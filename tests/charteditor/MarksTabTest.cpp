@@ -14,19 +14,11 @@
 
 namespace {
 
+using editortest::Find;
 using chart::TFontStyles;
 using editortest::Choose;
 using editortest::Press;
 using editortest::TypeOver;
-
-template <class T>
-T* Find(QWidget* editor, const QString& name)
-{
-    T* control = editor->findChild<T*>(name);
-    if (control == nullptr)
-        throw std::runtime_error("no control " + name.toStdString());
-    return control;
-}
 
 class MarksTab : public ::testing::Test {
 protected:

@@ -14,18 +14,10 @@
 
 namespace {
 
+using editortest::Find;
 using editortest::Press;
 using editortest::TypeOver;
 using Kind = gui::ScriptedDialogs::Kind;
-
-template <class T>
-T* Find(QWidget* editor, const QString& name)
-{
-    T* control = editor->findChild<T*>(name);
-    if (control == nullptr)
-        throw std::runtime_error("no control " + name.toStdString());
-    return control;
-}
 
 // The controls that work only in 3D.
 const char* const kOnlyIn3D[] = {"ChartView3DOptionsOrthogonal", "ChartView3DOptionsOrthoAngle",
