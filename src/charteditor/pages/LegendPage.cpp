@@ -14,6 +14,7 @@
 #include "charteditor/EditorState.h"
 #include "charteditor/groups/Controls.h"
 #include "charteditor/pages/OptionValue.h"
+#include "charteditor/pages/FormRows.h"
 #include "charteditor/pages/PageParts.h"
 #include "gui/ColorButton.h"
 #include "gui/HandlerGuard.h"
@@ -35,36 +36,6 @@ ShadowGroupSetup LegendShadow(const QString& prefix)
 {
     return {prefix + "Visible", prefix + "Color", prefix + "HorizSize", prefix + "VertSize", prefix + "Size", 1, 100,
             "1"};
-}
-
-QComboBox* AddOptionRow(QWidget* host, const QString& name, const QString& caption)
-{
-    QComboBox* list = MakeOptionList(host, name);
-    AddFormRow(FormGrid(host), MakeCaption(host, caption, list), list);
-    return list;
-}
-
-std::unique_ptr<IntegerField> AddIntegerRow(QWidget* host, const IntegerFieldSetup& setup,
-                                            const gui::KeyPressHandler& keys)
-{
-    auto field = std::make_unique<IntegerField>(host, setup, keys);
-    field->AddTo(FormGrid(host));
-    return field;
-}
-
-QCheckBox* AddCheckRow(QWidget* host, const QString& name, const QString& caption)
-{
-    QCheckBox* box = MakeCheckBox(host, name, caption);
-    AddFormRow(FormGrid(host), box);
-    return box;
-}
-
-// A group box in the next row of host's form.
-QGroupBox* AddGroupRow(QWidget* host, const QString& name, const QString& title)
-{
-    QGroupBox* group = MakeGroupBox(host, name, title);
-    AddFormRow(FormGrid(host), group);
-    return group;
 }
 
 void LoadPen(PenGroup& group, const TChartPen& pen)
