@@ -48,4 +48,10 @@ QGroupBox* AddGroupRow(QWidget* host, const QString& name, const QString& title)
     return group;
 }
 
+ShadowGroupSetup PrefixedShadow(const QString& prefix)
+{
+    return {prefix + "Visible", prefix + "Color", prefix + "HorizSize", prefix + "VertSize", prefix + "Size", 1, 100,
+            "1"};
+}
+
 }  // namespace charteditor

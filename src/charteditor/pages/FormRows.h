@@ -7,6 +7,7 @@
 #include <QString>
 
 #include "charteditor/groups/IntegerField.h"
+#include "charteditor/groups/ShadowGroup.h"
 #include "gui/KeyPress.h"
 
 class QCheckBox;
@@ -28,5 +29,10 @@ QCheckBox* AddCheckRow(QWidget* host, const QString& name, const QString& captio
 // A colour button that shows caption on its face.
 gui::ColorButton* AddColorRow(QWidget* host, const QString& name, const QString& caption);
 QGroupBox* AddGroupRow(QWidget* host, const QString& name, const QString& title);
+
+// A chart page's shadow group: its controls named prefix + "Visible",
+// "Color", "HorizSize", "VertSize", its sizes in the box prefix + "Size",
+// from 1 to 100 and starting at 1.
+ShadowGroupSetup PrefixedShadow(const QString& prefix);
 
 }  // namespace charteditor

@@ -32,12 +32,6 @@ PenGroupSetup LegendPen(const QString& prefix)
     return setup;
 }
 
-ShadowGroupSetup LegendShadow(const QString& prefix)
-{
-    return {prefix + "Visible", prefix + "Color", prefix + "HorizSize", prefix + "VertSize", prefix + "Size", 1, 100,
-            "1"};
-}
-
 void LoadPen(PenGroup& group, const TChartPen& pen)
 {
     gui::SetChecked(group.Visible, pen.Visible());
@@ -96,7 +90,7 @@ LegendPage::LegendPage(QTabWidget* page, chart::TChart& chart, const gui::KeyPre
 
     QWidget* shadow = AddTab(page, "Shadow");
     QGroupBox* shadowGroup = AddGroupRow(shadow, "ChartLegendShadowGroup", "Shadow");
-    Shadow = std::make_unique<ShadowGroup>(shadowGroup, LegendShadow("ChartLegendShadow"), keys,
+    Shadow = std::make_unique<ShadowGroup>(shadowGroup, PrefixedShadow("ChartLegendShadow"), keys,
                                            "ChartLegendShadowSmooth");
     EndForm(FormGrid(shadow));
 
@@ -162,7 +156,7 @@ void LegendPage::BuildSymbolsTab(QWidget* tab, const gui::KeyPressHandler& keys)
     LegendSymbolsBorder->setEnabled(false);
 
     QGroupBox* shadow = MakeGroupBox(tab, "ChartLegendSymbolShadowGroup", "Shadow");
-    SymbolShadow = std::make_unique<ShadowGroup>(shadow, LegendShadow("ChartLegendSymbolShadow"), keys,
+    SymbolShadow = std::make_unique<ShadowGroup>(shadow, PrefixedShadow("ChartLegendSymbolShadow"), keys,
                                                  "ChartLegendSymbolShadowSmooth");
     EndForm(FormGrid(shadow));
 
