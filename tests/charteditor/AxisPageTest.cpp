@@ -59,10 +59,8 @@ void Clear(QLineEdit* edit)
     QTest::keyClick(edit, Qt::Key_Backspace);
 }
 
-class AxisPage : public ::testing::Test {
+class AxisPage : public editortest::EditorTest {
 protected:
-    AxisPage() { charteditor::ResetEditorState(); }
-
     // The histogram's editor with the page of the axis node caption loaded.
     static void OnAxis(const QString& caption, const std::function<void(TfrmUrediGraf&, TChartAxis&)>& body)
     {
@@ -76,8 +74,6 @@ protected:
             body(editor, axis);
         });
     }
-
-    gui::ScriptedDialogsScope dialogs;
 };
 
 TEST_F(AxisPage, LoadingTheBottomAxisAfterTheLeftShowsTheBottomAxissOwnValues)

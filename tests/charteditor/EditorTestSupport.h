@@ -24,6 +24,7 @@
 #include "graph/ShowHistogram.h"
 #include "graph/TfrmGrafEn.h"
 #include "gui/ModalRunner.h"
+#include "gui/ScriptedDialogs.h"
 
 namespace editortest {
 
@@ -131,6 +132,15 @@ inline void EditHistogram(const std::function<void(TfrmUrediGraf&)>& body)
     MyDraw::ShowHistogram(values, 5, "Diameter", "Count", "", true);
     gui::SetModalRunner(previous);
 }
+
+// A test of the editor: it starts from the editor's first-use state, and
+// every dialog it opens is answered by the script.
+class EditorTest : public ::testing::Test {
+protected:
+    EditorTest() { charteditor::ResetEditorState(); }
+
+    gui::ScriptedDialogsScope dialogs;
+};
 
 // Counts the chart's change notifications.
 class ChangeCounter {

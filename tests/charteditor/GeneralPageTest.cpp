@@ -56,10 +56,8 @@ QPoint PlotPoint(const chart::TChart& chart, double fx, double fy)
     return {r.left() + static_cast<int>(fx * r.width()), r.top() + static_cast<int>(fy * r.height())};
 }
 
-class GeneralPage : public ::testing::Test {
+class GeneralPage : public editortest::EditorTest {
 protected:
-    GeneralPage() { charteditor::ResetEditorState(); }
-
     // The histogram's editor with the General page loaded.
     static void OnGeneralPage(const std::function<void(TfrmUrediGraf&, charteditor::GeneralPage&, chart::TChart&)>& body)
     {
@@ -68,8 +66,6 @@ protected:
             body(editor, editor.General(), editor.Chart());
         });
     }
-
-    gui::ScriptedDialogsScope dialogs;
 };
 
 TEST_F(GeneralPage, ShowsTheChartsSettingsAndFillsItsListsOnce)

@@ -26,10 +26,8 @@ using editortest::Press;
 using editortest::TypeOver;
 using Kind = gui::ScriptedDialogs::Kind;
 
-class LegendPage : public ::testing::Test {
+class LegendPage : public editortest::EditorTest {
 protected:
-    LegendPage() { charteditor::ResetEditorState(); }
-
     // Runs body on a loaded Legend page of the histogram's editor.
     void OnLegend(const std::function<void(TfrmUrediGraf&, chart::TChartLegend&)>& body)
     {
@@ -38,8 +36,6 @@ protected:
             body(editor, editor.Chart().Legend);
         });
     }
-
-    gui::ScriptedDialogsScope dialogs;
 };
 
 TEST_F(LegendPage, LoadingShowsTheLegendAndWritesNothing)

@@ -20,10 +20,8 @@ using editortest::Choose;
 using editortest::Press;
 using editortest::TypeOver;
 
-class MarksTab : public ::testing::Test {
+class MarksTab : public editortest::EditorTest {
 protected:
-    MarksTab() { charteditor::ResetEditorState(); }
-
     void OnBarMarks(const std::function<void(TfrmUrediGraf&, chart::TSeriesMarks&)>& body)
     {
         editortest::EditHistogram([&](TfrmUrediGraf& editor) {
@@ -31,8 +29,6 @@ protected:
             body(editor, editor.Chart().Series(0)->Marks);
         });
     }
-
-    gui::ScriptedDialogsScope dialogs;
 };
 
 TEST_F(MarksTab, BoldOnAndOffLeavesTheOtherStyles)

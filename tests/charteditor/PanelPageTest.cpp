@@ -45,11 +45,10 @@ double ShareOf(chart::TChart& chart, QColor colour)
     return double(count) / (image.width() * image.height());
 }
 
-class PanelPage : public ::testing::Test {
+class PanelPage : public editortest::EditorTest {
 protected:
     PanelPage()
     {
-        charteditor::ResetEditorState();
         QImage red(20, 10, QImage::Format_RGB32);
         red.fill(Qt::red);
         red.save(File("red.png"));
@@ -75,7 +74,6 @@ protected:
     }
 
     QTemporaryDir dir;
-    gui::ScriptedDialogsScope dialogs;
 };
 
 TEST_F(PanelPage, LoadingShowsThePanelAndWritesNothing)

@@ -47,11 +47,7 @@ void OnBarPage(const std::function<void(TfrmUrediGraf&, chart::TBarSeries&)>& bo
     });
 }
 
-class BarPage : public ::testing::Test {
-protected:
-    BarPage() { charteditor::ResetEditorState(); }
-    gui::ScriptedDialogsScope dialogs;
-};
+class BarPage : public editortest::EditorTest {};
 
 TEST_F(BarPage, ShowsTheBarSeriesValuesAndItsLoadingWritesNothing)
 {

@@ -26,11 +26,7 @@ using editortest::Press;
 using editortest::TypeOver;
 using Kind = gui::ScriptedDialogs::Kind;
 
-class TitlesPage : public ::testing::Test {
-protected:
-    TitlesPage() { charteditor::ResetEditorState(); }
-    gui::ScriptedDialogsScope dialogs;
-};
+class TitlesPage : public editortest::EditorTest {};
 
 TEST_F(TitlesPage, FooterEditsTheFootAndSubTitleShowsItsOwnValues)
 {

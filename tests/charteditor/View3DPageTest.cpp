@@ -28,10 +28,8 @@ const char* const kAlwaysEnabled[] = {"ChartChart3DPercent", "ChartClipPoints", 
                                       "ChartView3DOptionsHorizOffset", "ChartView3DOptionsVertOffset",
                                       "ChartView3DOptionsPerspective"};
 
-class View3DPage : public ::testing::Test {
+class View3DPage : public editortest::EditorTest {
 protected:
-    View3DPage() { charteditor::ResetEditorState(); }
-
     void On3D(const std::function<void(TfrmUrediGraf&, chart::TChart&)>& body)
     {
         editortest::EditHistogram([&](TfrmUrediGraf& editor) {
@@ -39,8 +37,6 @@ protected:
             body(editor, editor.Chart());
         });
     }
-
-    gui::ScriptedDialogsScope dialogs;
 };
 
 TEST_F(View3DPage, LoadingShowsTheViewClampedToTheBarsAndWritesNothing)
