@@ -24,6 +24,7 @@
 
 namespace {
 
+using editortest::Find;
 using charteditor::EditorState;
 using charteditor::PageId;
 using chart::TChartAxis;
@@ -31,15 +32,6 @@ using editortest::Choose;
 using editortest::Press;
 using editortest::TypeOver;
 using Kind = gui::ScriptedDialogs::Kind;
-
-template <class T>
-T* Find(QWidget* editor, const QString& name)
-{
-    T* control = editor->findChild<T*>(name);
-    if (control == nullptr)
-        throw std::runtime_error("no control " + name.toStdString());
-    return control;
-}
 
 // What a control shows, as text: a box "on" or "off", an edit's, list's or
 // label's text.
@@ -67,10 +59,8 @@ void Clear(QLineEdit* edit)
     QTest::keyClick(edit, Qt::Key_Backspace);
 }
 
-class AxisPage : public ::testing::Test {
+class AxisPage : public editortest::EditorTest {
 protected:
-    AxisPage() { charteditor::ResetEditorState(); }
-
     // The histogram's editor with the page of the axis node caption loaded.
     static void OnAxis(const QString& caption, const std::function<void(TfrmUrediGraf&, TChartAxis&)>& body)
     {
@@ -84,8 +74,6 @@ protected:
             body(editor, axis);
         });
     }
-
-    gui::ScriptedDialogsScope dialogs;
 };
 
 TEST_F(AxisPage, LoadingTheBottomAxisAfterTheLeftShowsTheBottomAxissOwnValues)

@@ -3,13 +3,17 @@
 // "Edit graph" on a histogram (or on a chart of a test's own), press tree
 // nodes by caption, choose list entries, type into fields.
 #include <functional>
+#include <stdexcept>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLineEdit>
+#include <QRadioButton>
+#include <QStringList>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -20,8 +24,37 @@
 #include "graph/ShowHistogram.h"
 #include "graph/TfrmGrafEn.h"
 #include "gui/ModalRunner.h"
+#include "gui/ScriptedDialogs.h"
 
 namespace editortest {
+
+// The control of type T named name under editor.
+template <class T>
+T* Find(QWidget* editor, const QString& name)
+{
+    T* control = editor->findChild<T*>(name);
+    if (control == nullptr)
+        throw std::runtime_error("no control " + name.toStdString());
+    return control;
+}
+
+// The radio button with caption in the group box named group.
+inline QRadioButton* Item(QWidget* editor, const QString& group, const QString& caption)
+{
+    for (QRadioButton* button : Find<QGroupBox>(editor, group)->findChildren<QRadioButton*>())
+        if (button->text() == caption)
+            return button;
+    throw std::runtime_error("no item " + caption.toStdString());
+}
+
+// The list's entries, in order.
+inline QStringList Entries(const QComboBox* list)
+{
+    QStringList entries;
+    for (int i = 0; i < list->count(); ++i)
+        entries << list->itemText(i);
+    return entries;
+}
 
 // The node with caption (the first one met, depth first).
 inline QTreeWidgetItem* FindNode(QTreeWidgetItem* under, const QString& caption)
@@ -99,6 +132,15 @@ inline void EditHistogram(const std::function<void(TfrmUrediGraf&)>& body)
     MyDraw::ShowHistogram(values, 5, "Diameter", "Count", "", true);
     gui::SetModalRunner(previous);
 }
+
+// A test of the editor: it starts from the editor's first-use state, and
+// every dialog it opens is answered by the script.
+class EditorTest : public ::testing::Test {
+protected:
+    EditorTest() { charteditor::ResetEditorState(); }
+
+    gui::ScriptedDialogsScope dialogs;
+};
 
 // Counts the chart's change notifications.
 class ChangeCounter {

@@ -18,6 +18,7 @@
 
 namespace {
 
+using editortest::Entries;
 using editortest::Choose;
 using editortest::Press;
 using editortest::TypeOver;
@@ -27,14 +28,6 @@ using Kind = gui::ScriptedDialogs::Kind;
 QRadioButton* ScrollItem(const charteditor::GeneralPage& page, int index)
 {
     return page.rgAllowScroll->Box->findChildren<QRadioButton*>().at(index);
-}
-
-QStringList Entries(const QComboBox* list)
-{
-    QStringList entries;
-    for (int i = 0; i < list->count(); ++i)
-        entries << list->itemText(i);
-    return entries;
 }
 
 // The graph window's chart widget, which shows the chart being edited.
@@ -63,10 +56,8 @@ QPoint PlotPoint(const chart::TChart& chart, double fx, double fy)
     return {r.left() + static_cast<int>(fx * r.width()), r.top() + static_cast<int>(fy * r.height())};
 }
 
-class GeneralPage : public ::testing::Test {
+class GeneralPage : public editortest::EditorTest {
 protected:
-    GeneralPage() { charteditor::ResetEditorState(); }
-
     // The histogram's editor with the General page loaded.
     static void OnGeneralPage(const std::function<void(TfrmUrediGraf&, charteditor::GeneralPage&, chart::TChart&)>& body)
     {
@@ -75,8 +66,6 @@ protected:
             body(editor, editor.General(), editor.Chart());
         });
     }
-
-    gui::ScriptedDialogsScope dialogs;
 };
 
 TEST_F(GeneralPage, ShowsTheChartsSettingsAndFillsItsListsOnce)

@@ -18,33 +18,16 @@
 
 namespace {
 
+using editortest::Find;
+using editortest::Item;
 using chart::TFontStyles;
 using editortest::Choose;
 using editortest::Press;
 using editortest::TypeOver;
 using Kind = gui::ScriptedDialogs::Kind;
 
-template <class T>
-T* Find(QWidget* editor, const QString& name)
-{
-    T* control = editor->findChild<T*>(name);
-    if (control == nullptr)
-        throw std::runtime_error("no control " + name.toStdString());
-    return control;
-}
-
-QRadioButton* Item(QWidget* editor, const QString& group, const QString& caption)
-{
-    for (QRadioButton* button : Find<QGroupBox>(editor, group)->findChildren<QRadioButton*>())
-        if (button->text() == caption)
-            return button;
-    throw std::runtime_error("no item " + caption.toStdString());
-}
-
-class LegendPage : public ::testing::Test {
+class LegendPage : public editortest::EditorTest {
 protected:
-    LegendPage() { charteditor::ResetEditorState(); }
-
     // Runs body on a loaded Legend page of the histogram's editor.
     void OnLegend(const std::function<void(TfrmUrediGraf&, chart::TChartLegend&)>& body)
     {
@@ -53,8 +36,6 @@ protected:
             body(editor, editor.Chart().Legend);
         });
     }
-
-    gui::ScriptedDialogsScope dialogs;
 };
 
 TEST_F(LegendPage, LoadingShowsTheLegendAndWritesNothing)

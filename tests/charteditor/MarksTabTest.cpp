@@ -14,24 +14,14 @@
 
 namespace {
 
+using editortest::Find;
 using chart::TFontStyles;
 using editortest::Choose;
 using editortest::Press;
 using editortest::TypeOver;
 
-template <class T>
-T* Find(QWidget* editor, const QString& name)
-{
-    T* control = editor->findChild<T*>(name);
-    if (control == nullptr)
-        throw std::runtime_error("no control " + name.toStdString());
-    return control;
-}
-
-class MarksTab : public ::testing::Test {
+class MarksTab : public editortest::EditorTest {
 protected:
-    MarksTab() { charteditor::ResetEditorState(); }
-
     void OnBarMarks(const std::function<void(TfrmUrediGraf&, chart::TSeriesMarks&)>& body)
     {
         editortest::EditHistogram([&](TfrmUrediGraf& editor) {
@@ -39,8 +29,6 @@ protected:
             body(editor, editor.Chart().Series(0)->Marks);
         });
     }
-
-    gui::ScriptedDialogsScope dialogs;
 };
 
 TEST_F(MarksTab, BoldOnAndOffLeavesTheOtherStyles)

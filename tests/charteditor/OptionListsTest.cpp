@@ -13,16 +13,9 @@
 
 namespace {
 
+using editortest::Entries;
 using charteditor::EnumerationLists;
 using charteditor::FontLists;
-
-QStringList Entries(const QComboBox* list)
-{
-    QStringList entries;
-    for (int i = 0; i < list->count(); ++i)
-        entries << list->itemText(i);
-    return entries;
-}
 
 class OptionLists : public ::testing::Test {
 protected:

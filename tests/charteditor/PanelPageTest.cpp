@@ -22,27 +22,12 @@
 
 namespace {
 
+using editortest::Find;
+using editortest::Item;
 using editortest::Choose;
 using editortest::Press;
 using editortest::TypeOver;
 using Kind = gui::ScriptedDialogs::Kind;
-
-template <class T>
-T* Find(QWidget* editor, const QString& name)
-{
-    T* control = editor->findChild<T*>(name);
-    if (control == nullptr)
-        throw std::runtime_error("no control " + name.toStdString());
-    return control;
-}
-
-QRadioButton* Item(QWidget* editor, const QString& group, const QString& caption)
-{
-    for (QRadioButton* button : Find<QGroupBox>(editor, group)->findChildren<QRadioButton*>())
-        if (button->text() == caption)
-            return button;
-    throw std::runtime_error("no item " + caption.toStdString());
-}
 
 // The share of the chart's drawing in colour.
 double ShareOf(chart::TChart& chart, QColor colour)
@@ -60,11 +45,10 @@ double ShareOf(chart::TChart& chart, QColor colour)
     return double(count) / (image.width() * image.height());
 }
 
-class PanelPage : public ::testing::Test {
+class PanelPage : public editortest::EditorTest {
 protected:
     PanelPage()
     {
-        charteditor::ResetEditorState();
         QImage red(20, 10, QImage::Format_RGB32);
         red.fill(Qt::red);
         red.save(File("red.png"));
@@ -90,7 +74,6 @@ protected:
     }
 
     QTemporaryDir dir;
-    gui::ScriptedDialogsScope dialogs;
 };
 
 TEST_F(PanelPage, LoadingShowsThePanelAndWritesNothing)

@@ -28,21 +28,13 @@
 
 namespace {
 
+using editortest::Find;
 using charteditor::EditorState;
 using charteditor::PageId;
 using editortest::Choose;
 using editortest::Press;
 using editortest::TypeOver;
 using Kind = gui::ScriptedDialogs::Kind;
-
-template <class T>
-T* Find(QWidget* editor, const char* name)
-{
-    T* control = editor->findChild<T*>(name);
-    if (control == nullptr)
-        throw std::runtime_error(std::string("no control ") + name);
-    return control;
-}
 
 chart::TBarSeries& BarOf(TfrmUrediGraf& editor) { return dynamic_cast<chart::TBarSeries&>(*editor.Chart().Series(0)); }
 
@@ -55,11 +47,7 @@ void OnBarPage(const std::function<void(TfrmUrediGraf&, chart::TBarSeries&)>& bo
     });
 }
 
-class BarPage : public ::testing::Test {
-protected:
-    BarPage() { charteditor::ResetEditorState(); }
-    gui::ScriptedDialogsScope dialogs;
-};
+class BarPage : public editortest::EditorTest {};
 
 TEST_F(BarPage, ShowsTheBarSeriesValuesAndItsLoadingWritesNothing)
 {

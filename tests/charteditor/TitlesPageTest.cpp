@@ -18,6 +18,7 @@
 
 namespace {
 
+using editortest::Find;
 using chart::TChartTitle;
 using chart::TFontStyles;
 using editortest::Choose;
@@ -25,20 +26,7 @@ using editortest::Press;
 using editortest::TypeOver;
 using Kind = gui::ScriptedDialogs::Kind;
 
-template <class T>
-T* Find(QWidget* editor, const QString& name)
-{
-    T* control = editor->findChild<T*>(name);
-    if (control == nullptr)
-        throw std::runtime_error("no control " + name.toStdString());
-    return control;
-}
-
-class TitlesPage : public ::testing::Test {
-protected:
-    TitlesPage() { charteditor::ResetEditorState(); }
-    gui::ScriptedDialogsScope dialogs;
-};
+class TitlesPage : public editortest::EditorTest {};
 
 TEST_F(TitlesPage, FooterEditsTheFootAndSubTitleShowsItsOwnValues)
 {

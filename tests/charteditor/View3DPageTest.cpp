@@ -14,18 +14,10 @@
 
 namespace {
 
+using editortest::Find;
 using editortest::Press;
 using editortest::TypeOver;
 using Kind = gui::ScriptedDialogs::Kind;
-
-template <class T>
-T* Find(QWidget* editor, const QString& name)
-{
-    T* control = editor->findChild<T*>(name);
-    if (control == nullptr)
-        throw std::runtime_error("no control " + name.toStdString());
-    return control;
-}
 
 // The controls that work only in 3D.
 const char* const kOnlyIn3D[] = {"ChartView3DOptionsOrthogonal", "ChartView3DOptionsOrthoAngle",
@@ -36,10 +28,8 @@ const char* const kAlwaysEnabled[] = {"ChartChart3DPercent", "ChartClipPoints", 
                                       "ChartView3DOptionsHorizOffset", "ChartView3DOptionsVertOffset",
                                       "ChartView3DOptionsPerspective"};
 
-class View3DPage : public ::testing::Test {
+class View3DPage : public editortest::EditorTest {
 protected:
-    View3DPage() { charteditor::ResetEditorState(); }
-
     void On3D(const std::function<void(TfrmUrediGraf&, chart::TChart&)>& body)
     {
         editortest::EditHistogram([&](TfrmUrediGraf& editor) {
@@ -47,8 +37,6 @@ protected:
             body(editor, editor.Chart());
         });
     }
-
-    gui::ScriptedDialogsScope dialogs;
 };
 
 TEST_F(View3DPage, LoadingShowsTheViewClampedToTheBarsAndWritesNothing)

@@ -12,6 +12,7 @@
 #include "chart/Chart.h"
 #include "charteditor/EditorState.h"
 #include "charteditor/groups/Controls.h"
+#include "charteditor/pages/FormRows.h"
 #include "charteditor/pages/PageParts.h"
 #include "gui/ColorButton.h"
 #include "gui/HandlerGuard.h"
@@ -167,11 +168,7 @@ void AxisPage::CreateTitleTab(QWidget* tab, const gui::KeyPressHandler& keys)
     AxisTitleTransparency = MakeField(fill, {"AxisTitleTransparency", "Transparency:", 1, 100, "1"}, keys, f);
     EndForm(f);
     QGroupBox* shadow = MakeGroupBox(format, "AxisTitleShadowGroup", "Shadow");
-    AxisTitleShadow = std::make_unique<ShadowGroup>(
-        shadow,
-        ShadowGroupSetup{"AxisTitleShadowVisible", "AxisTitleShadowColor", "AxisTitleShadowHorizSize",
-                         "AxisTitleShadowVertSize", "AxisTitleShadowSize", 1, 100, "1"},
-        keys);
+    AxisTitleShadow = std::make_unique<ShadowGroup>(shadow, PrefixedShadow("AxisTitleShadow"), keys);
     EndForm(FormGrid(shadow));
     columns->addWidget(border, 0, 0);
     columns->addWidget(fill, 1, 0);

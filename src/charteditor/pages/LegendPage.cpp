@@ -14,6 +14,7 @@
 #include "charteditor/EditorState.h"
 #include "charteditor/groups/Controls.h"
 #include "charteditor/pages/OptionValue.h"
+#include "charteditor/pages/FormRows.h"
 #include "charteditor/pages/PageParts.h"
 #include "gui/ColorButton.h"
 #include "gui/HandlerGuard.h"
@@ -29,42 +30,6 @@ PenGroupSetup LegendPen(const QString& prefix)
     PenGroupSetup setup = PenGroupSetup::WithPrefix(prefix, 0, 100);
     setup.width.initialText = QStringLiteral("0");
     return setup;
-}
-
-ShadowGroupSetup LegendShadow(const QString& prefix)
-{
-    return {prefix + "Visible", prefix + "Color", prefix + "HorizSize", prefix + "VertSize", prefix + "Size", 1, 100,
-            "1"};
-}
-
-QComboBox* AddOptionRow(QWidget* host, const QString& name, const QString& caption)
-{
-    QComboBox* list = MakeOptionList(host, name);
-    AddFormRow(FormGrid(host), MakeCaption(host, caption, list), list);
-    return list;
-}
-
-std::unique_ptr<IntegerField> AddIntegerRow(QWidget* host, const IntegerFieldSetup& setup,
-                                            const gui::KeyPressHandler& keys)
-{
-    auto field = std::make_unique<IntegerField>(host, setup, keys);
-    field->AddTo(FormGrid(host));
-    return field;
-}
-
-QCheckBox* AddCheckRow(QWidget* host, const QString& name, const QString& caption)
-{
-    QCheckBox* box = MakeCheckBox(host, name, caption);
-    AddFormRow(FormGrid(host), box);
-    return box;
-}
-
-// A group box in the next row of host's form.
-QGroupBox* AddGroupRow(QWidget* host, const QString& name, const QString& title)
-{
-    QGroupBox* group = MakeGroupBox(host, name, title);
-    AddFormRow(FormGrid(host), group);
-    return group;
 }
 
 void LoadPen(PenGroup& group, const TChartPen& pen)
@@ -125,7 +90,7 @@ LegendPage::LegendPage(QTabWidget* page, chart::TChart& chart, const gui::KeyPre
 
     QWidget* shadow = AddTab(page, "Shadow");
     QGroupBox* shadowGroup = AddGroupRow(shadow, "ChartLegendShadowGroup", "Shadow");
-    Shadow = std::make_unique<ShadowGroup>(shadowGroup, LegendShadow("ChartLegendShadow"), keys,
+    Shadow = std::make_unique<ShadowGroup>(shadowGroup, PrefixedShadow("ChartLegendShadow"), keys,
                                            "ChartLegendShadowSmooth");
     EndForm(FormGrid(shadow));
 
@@ -191,7 +156,7 @@ void LegendPage::BuildSymbolsTab(QWidget* tab, const gui::KeyPressHandler& keys)
     LegendSymbolsBorder->setEnabled(false);
 
     QGroupBox* shadow = MakeGroupBox(tab, "ChartLegendSymbolShadowGroup", "Shadow");
-    SymbolShadow = std::make_unique<ShadowGroup>(shadow, LegendShadow("ChartLegendSymbolShadow"), keys,
+    SymbolShadow = std::make_unique<ShadowGroup>(shadow, PrefixedShadow("ChartLegendSymbolShadow"), keys,
                                                  "ChartLegendSymbolShadowSmooth");
     EndForm(FormGrid(shadow));
 

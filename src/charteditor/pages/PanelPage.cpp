@@ -14,6 +14,7 @@
 #include "charteditor/EditorState.h"
 #include "charteditor/groups/Controls.h"
 #include "charteditor/pages/OptionValue.h"
+#include "charteditor/pages/FormRows.h"
 #include "charteditor/pages/PageParts.h"
 #include "gui/ColorButton.h"
 #include "gui/Dialogs.h"
@@ -32,36 +33,6 @@ const QString kClear = QStringLiteral("Clear");
 // The preview shows the picture stretched to this size, inside its bevel.
 constexpr int kPreviewWidth = 140;
 constexpr int kPreviewHeight = 122;
-
-QComboBox* AddOptionRow(QWidget* host, const QString& name, const QString& caption)
-{
-    QComboBox* list = MakeOptionList(host, name);
-    AddFormRow(FormGrid(host), MakeCaption(host, caption, list), list);
-    return list;
-}
-
-std::unique_ptr<IntegerField> AddIntegerRow(QWidget* host, const IntegerFieldSetup& setup,
-                                            const gui::KeyPressHandler& keys)
-{
-    auto field = std::make_unique<IntegerField>(host, setup, keys);
-    field->AddTo(FormGrid(host));
-    return field;
-}
-
-QCheckBox* AddCheckRow(QWidget* host, const QString& name, const QString& caption)
-{
-    QCheckBox* box = MakeCheckBox(host, name, caption);
-    AddFormRow(FormGrid(host), box);
-    return box;
-}
-
-gui::ColorButton* AddColorRow(QWidget* host, const QString& name, const QString& caption)
-{
-    gui::ColorButton* button = MakeColorButton(host, name);
-    button->setText(caption);
-    AddFormRow(FormGrid(host), button);
-    return button;
-}
 
 // An integer edit without a caption: the edit and its up-down side by side.
 std::unique_ptr<IntegerField> AddBareField(QWidget* host, QGridLayout* grid, const QString& name, int row,

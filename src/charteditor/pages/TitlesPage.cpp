@@ -12,6 +12,7 @@
 #include "charteditor/EditorState.h"
 #include "charteditor/groups/Controls.h"
 #include "charteditor/pages/ChartPageFields.h"
+#include "charteditor/pages/FormRows.h"
 #include "charteditor/pages/OptionValue.h"
 #include "charteditor/pages/PageParts.h"
 #include "gui/ColorButton.h"
@@ -59,11 +60,7 @@ TitlesPage::TitlesPage(QTabWidget* page, chart::TChart& chart, const gui::KeyPre
 
     QWidget* shadowTab = AddTab(page, "Shadow");
     QGroupBox* shadow = MakeGroupBox(shadowTab, "ChartTitleShadowGroup", "Shadow");
-    ChartTitleShadow = std::make_unique<ShadowGroup>(
-        shadow,
-        ShadowGroupSetup{"ChartTitleShadowVisible", "ChartTitleShadowColor", "ChartTitleShadowHorizSize",
-                         "ChartTitleShadowVertSize", "ChartTitleShadowSize", 1, 100, "1"},
-        keys);
+    ChartTitleShadow = std::make_unique<ShadowGroup>(shadow, PrefixedShadow("ChartTitleShadow"), keys);
     EndForm(FormGrid(shadow));
     QGridLayout* s = FormGrid(shadowTab);
     AddFormRow(s, shadow);
