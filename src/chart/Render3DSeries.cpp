@@ -112,20 +112,7 @@ void DrawArrows3D(QPainter& p, const Scene3D& scene, const TArrowSeries& s, doub
         const QPointF to =
             Projected(scene, QPointF(h->CalcPosValue(s.EndXValues[i]), v->CalcPosValue(s.EndYValues[i])), z);
         const QColor c = s.ValueColor(i);
-        const double len = std::hypot(to.x() - from.x(), to.y() - from.y());
-        if (len < 1)
-            continue;
-        const QPointF dir((to.x() - from.x()) / len, (to.y() - from.y()) / len);
-        const QPointF normal(-dir.y(), dir.x());
-        const QPointF back = to - dir * std::min(headLength, len);
-        p.setPen(ToQPen(s.Pointer.Pen, c));
-        if (headLength < len)
-            p.drawLine(from, back);
-        if (headLength <= 0 || halfWidth <= 0)
-            continue;
-        p.setBrush(c);
-        p.setPen(QPen(c, 1));
-        p.drawPolygon(QPolygonF({to, back + normal * halfWidth, back - normal * halfWidth}));
+        DrawArrowShape(p, from, to, headLength, halfWidth, ToQPen(s.Pointer.Pen, c), c);
     }
 }
 

@@ -97,4 +97,24 @@ void DrawPointer(QPainter& p, const TSeriesPointer& pointer, const QPointF& at, 
     DrawPointerShape(p, style, at, hs, vs);
 }
 
+void DrawArrowShape(QPainter& p, const QPointF& from, const QPointF& to, double headLength, double halfWidth,
+                    const QPen& shaftPen, const QColor& colour)
+{
+    const double len = std::hypot(to.x() - from.x(), to.y() - from.y());
+    if (len < 1)
+        return;
+    const QPointF dir((to.x() - from.x()) / len, (to.y() - from.y()) / len);
+    const QPointF normal(-dir.y(), dir.x());
+    // The shaft stops where the head begins, so a wide pen keeps the point sharp.
+    const QPointF back = to - dir * std::min(headLength, len);
+    p.setPen(shaftPen);
+    if (headLength < len)
+        p.drawLine(from, back);
+    if (headLength <= 0 || halfWidth <= 0)
+        return;
+    p.setBrush(colour);
+    p.setPen(QPen(colour, 1));
+    p.drawPolygon(QPolygonF({to, back + normal * halfWidth, back - normal * halfWidth}));
+}
+
 }  // namespace chart

@@ -6,6 +6,7 @@
 #include <QPointF>
 
 class QPainter;
+class QPen;
 
 namespace chart {
 
@@ -20,5 +21,11 @@ void DrawPointerShape(QPainter& p, TSeriesPointerStyle style, const QPointF& at,
 // solid, when the border is hidden, as they would vanish).
 void DrawPointer(QPainter& p, const TSeriesPointer& pointer, const QPointF& at, double hs, double vs,
                  const QColor& colour);
+
+// One arrow from `from` to `to`: the shaft with shaftPen, stopping where the
+// head begins, and a head headLength long and twice halfWidth wide filled in
+// colour. Nothing for an arrow shorter than a pixel.
+void DrawArrowShape(QPainter& p, const QPointF& from, const QPointF& to, double headLength, double halfWidth,
+                    const QPen& shaftPen, const QColor& colour);
 
 }  // namespace chart

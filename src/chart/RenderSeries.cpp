@@ -254,21 +254,7 @@ void DrawArrows(RenderContext& ctx, const TArrowSeries& s)
         const QPointF from = PointAt(s, i);
         const QPointF to(h->CalcPosValue(s.EndXValues[i]), v->CalcPosValue(s.EndYValues[i]));
         const QColor c = s.ValueColor(i);
-        const double len = std::hypot(to.x() - from.x(), to.y() - from.y());
-        if (len < 1)
-            continue;
-        const QPointF dir((to.x() - from.x()) / len, (to.y() - from.y()) / len);
-        const QPointF normal(-dir.y(), dir.x());
-        // The shaft stops where the head begins, so a wide pen keeps the point sharp.
-        const QPointF back = to - dir * std::min(headLength, len);
-        p.setPen(ToQPen(s.Pointer.Pen, c));
-        if (headLength < len)
-            p.drawLine(from, back);
-        if (headLength <= 0 || halfWidth <= 0)
-            continue;
-        p.setBrush(c);
-        p.setPen(QPen(c, 1));
-        p.drawPolygon(QPolygonF({to, back + normal * halfWidth, back - normal * halfWidth}));
+        DrawArrowShape(p, from, to, headLength, halfWidth, ToQPen(s.Pointer.Pen, c), c);
     }
 }
 
