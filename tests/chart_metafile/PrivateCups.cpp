@@ -148,8 +148,19 @@ bool PrivateCups::start()
     if (!waitForScheduler(20000))
         return false;
     QString output;
-    if (!runClient("lpadmin", {"-p", QueueName, "-v", "cups-pdf:/", "-E", "-P", PpdFile}, &output) ||
-        !runClient("lpadmin", {"-d", QueueName}, &output)) {
+    if (!addQueue(QueueName))
+        return false;
+    if (!runClient("lpadmin", {"-d", QueueName}, &output)) {
+        error_ = "lpadmin failed: " + output;
+        return false;
+    }
+    return true;
+}
+
+bool PrivateCups::addQueue(const QString& name)
+{
+    QString output;
+    if (!runClient("lpadmin", {"-p", name, "-v", "cups-pdf:/", "-E", "-P", PpdFile}, &output)) {
         error_ = "lpadmin failed: " + output;
         return false;
     }

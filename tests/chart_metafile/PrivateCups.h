@@ -29,6 +29,9 @@ public:
     // reason in error() when it fails.
     bool start();
     void stop();
+    // Adds one more PDF queue besides `QueueName`; false with the reason in
+    // error() when it fails.
+    bool addQueue(const QString& name);
     QString error() const { return error_; }
 
     // Where the PDF queue writes a job of this process's user, and the file

@@ -153,15 +153,6 @@ TEST(PrintPage, AMarginThatIsNoWholeNumberStopsTheRefreshWithTheConversionError)
 // A second queue besides the scheduler's, to choose between.
 constexpr const char* kSecondQueue = "Second";
 
-bool AddQueue(const QString& name)
-{
-    QProcess p;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("CUPS_SERVER", cups().socketPath());
-    p.setProcessEnvironment(env);
-    p.start("lpadmin", {"-p", name, "-v", "cups-pdf:/", "-E", "-P", "/usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd"});
-    return p.waitForFinished(20000) && p.exitCode() == 0;
-}
 
 // Where the page is not (nearly) white.
 QRect Ink(const QImage& page)
@@ -176,7 +167,7 @@ QRect Ink(const QImage& page)
 
 class PrintPageQueue : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() { started_ = cups().start() && AddQueue(kSecondQueue); }
+    static void SetUpTestSuite() { started_ = cups().start() && cups().addQueue(kSecondQueue); }
     static void TearDownTestSuite() { cups().stop(); }
     void SetUp() override { ASSERT_TRUE(started_) << cups().error().toStdString(); }
 

@@ -185,15 +185,6 @@ TEST_F(PrintGrafPrinting, ReturningFromTheNoPrinterBoxKeepsWhatWasChosen)
 // A second queue besides the fixture's, to choose between.
 constexpr const char* kSecondQueue = "Second";
 
-bool AddQueue(const QString& name)
-{
-    QProcess p;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("CUPS_SERVER", cups().socketPath());
-    p.setProcessEnvironment(env);
-    p.start("lpadmin", {"-p", name, "-v", "cups-pdf:/", "-E", "-P", "/usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd"});
-    return p.waitForFinished(20000) && p.exitCode() == 0;
-}
 
 // The printed page at `dpi`, turned back upright when it was printed in
 // landscape (paper goes through upright, the page a quarter turned).
@@ -222,7 +213,7 @@ class PrintGrafQueue : public PrintGrafPrinting {
 protected:
     static void SetUpTestSuite()
     {
-        started_ = cups().start() && AddQueue(kSecondQueue);
+        started_ = cups().start() && cups().addQueue(kSecondQueue);
     }
     static void TearDownTestSuite() { cups().stop(); }
     void SetUp() override { ASSERT_TRUE(started_) << cups().error().toStdString(); }
