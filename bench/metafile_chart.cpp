@@ -85,7 +85,7 @@ void BM_MetafileBarsWithMarks(benchmark::State& state)
 }  // namespace
 
 BENCHMARK(BM_RepaintBarsWithMarks)->Arg(1000)->Arg(65535)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_EnhancedMetafileBarsWithMarks)->Arg(5)->Arg(1000)->Arg(65535)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EnhancedMetafileBarsWithMarks)->Arg(1000)->Arg(65535)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MetafileBarsWithMarks)->Arg(1000)->Arg(65535)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
