@@ -191,6 +191,29 @@ TEST(EmfWriter, ObjectsAreCreatedSelectedAndDeletedInOrder)
     EXPECT_EQ(objectMisuse(emfOf([](QPainter&) {})), "");
 }
 
+// Marks switch between a few pens, brushes and fonts tens of thousands of
+// times inside the panel's clip: the file reuses them and its handle count
+// stays far below the header's 16-bit limit.
+TEST(EmfWriter, ObjectsAreReusedAndStayWithinTheHandleLimit)
+{
+    const Bytes file = emfOf([](QPainter& p) {
+        p.setClipRect(0, 0, 180, 140);
+        for (int i = 0; i < 22000; ++i) {
+            p.setPen(i % 2 ? Qt::black : Qt::red);
+            p.setBrush(i % 3 ? Qt::yellow : Qt::blue);
+            p.drawRect(i % 150, 10, 5, 5);
+            p.setFont(QFont("DejaVu Sans", 8 + i % 2));
+            p.drawText(i % 150, 30, "1");
+        }
+    });
+    EXPECT_EQ(objectMisuse(file), "");
+    const QVector<Record> records = emfRecords(file);
+    const int created = ofType(records, emr::CreatePen).size() + ofType(records, emr::CreateBrushIndirect).size() +
+                        ofType(records, emr::ExtCreateFontIndirectW).size();
+    EXPECT_LE(created, 20);
+    EXPECT_LE(file.u16(56), 20);
+}
+
 TEST(EmfWriter, EachShapeIsItsOwnRecord)
 {
     const QImage picture = [] {

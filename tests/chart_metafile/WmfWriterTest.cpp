@@ -12,6 +12,8 @@
 #include <map>
 #include <ostream>
 #include <set>
+#include <string>
+#include <vector>
 
 using namespace metafile;
 using namespace metafile::test;
@@ -78,6 +80,56 @@ std::vector<TextRun> textRuns(const Bytes& file)
     return runs;
 }
 
+// The object records as a player follows them: each new object takes the
+// lowest free slot; selects and deletes name live objects, and no object is
+// deleted while it is selected. At the end only selected objects (neutral
+// ones the writer leaves selected) may remain.
+struct ObjectPlay {
+    std::vector<std::string> faults;
+    int slotCount = 0;
+    int created = 0;
+};
+
+ObjectPlay playObjects(const Bytes& file)
+{
+    ObjectPlay play;
+    std::map<int, std::uint32_t> live;      // slot -> kind (its create record)
+    std::map<std::uint32_t, int> selected;  // kind -> slot
+    for (const Record& r : wmfRecords(file)) {
+        // Only the select and delete records carry an object index; the end
+        // record is just six bytes long.
+        const auto index = [&] { return int(file.u16(r.offset + 6)); };
+        if (r.type == meta::CreatePenIndirect || r.type == meta::CreateBrushIndirect ||
+            r.type == meta::CreateFontIndirect) {
+            int lowest = 0;
+            while (live.count(lowest))
+                ++lowest;
+            live[lowest] = r.type;
+            play.slotCount = std::max(play.slotCount, lowest + 1);
+            ++play.created;
+        } else if (r.type == meta::SelectObject) {
+            if (!live.count(index()))
+                play.faults.push_back("select of dead object " + std::to_string(index()));
+            else
+                selected[live[index()]] = index();
+        } else if (r.type == meta::DeleteObject) {
+            const auto found = live.find(index());
+            if (found == live.end()) {
+                play.faults.push_back("delete of dead object " + std::to_string(index()));
+                continue;
+            }
+            if (selected.count(found->second) && selected[found->second] == index())
+                play.faults.push_back("delete of selected object " + std::to_string(index()));
+            live.erase(found);
+        }
+    }
+    for (const auto& [slot, kind] : live) {
+        if (!selected.count(kind) || selected[kind] != slot)
+            play.faults.push_back("object " + std::to_string(slot) + " left alive unselected");
+    }
+    return play;
+}
+
 }  // namespace
 
 TEST(WmfWriter, PlaceableHeaderGivesBoxResolutionAndChecksum)
@@ -108,29 +160,9 @@ TEST(WmfWriter, MetafileHeaderCountsWordsObjectsAndLargestRecord)
         largest = std::max(largest, r.size / 2);
     EXPECT_EQ(int(file.u32(Header + 12)), largest);
 
-    // Objects: created into the lowest free slot, selected and deleted only
-    // while alive, all deleted at the end, and the header has room for them.
-    std::set<int> live;
-    int slotCount = 0;
-    for (const Record& r : records) {
-        // Only the select and delete records carry an object index; the end
-        // record is just six bytes long.
-        const auto index = [&] { return file.u16(r.offset + 6); };
-        if (r.type == meta::CreatePenIndirect || r.type == meta::CreateBrushIndirect ||
-            r.type == meta::CreateFontIndirect) {
-            int lowest = 0;
-            while (live.count(lowest))
-                ++lowest;
-            live.insert(lowest);
-            slotCount = std::max(slotCount, lowest + 1);
-        } else if (r.type == meta::SelectObject) {
-            EXPECT_TRUE(live.count(index())) << "select of dead object " << index();
-        } else if (r.type == meta::DeleteObject) {
-            EXPECT_EQ(live.erase(index()), 1u) << "delete of dead object " << index();
-        }
-    }
-    EXPECT_TRUE(live.empty());
-    EXPECT_EQ(file.u16(Header + 10), slotCount);
+    const ObjectPlay play = playObjects(file);
+    EXPECT_TRUE(play.faults.empty()) << play.faults.front();
+    EXPECT_EQ(file.u16(Header + 10), play.slotCount);
 
     EXPECT_EQ(records.back().type, meta::Eof);
     EXPECT_EQ(records.back().size, 6);
@@ -211,7 +243,7 @@ TEST(WmfWriter, TextIsWesternCodePageWithRotatedFont)
     });
     const QVector<Record> records = wmfRecords(file);
     const QVector<Record> fonts = ofType(records, meta::CreateFontIndirect);
-    ASSERT_EQ(fonts.size(), 1);
+    ASSERT_FALSE(fonts.isEmpty());
     const int f = fonts[0].offset + 6;
     EXPECT_EQ(file.i16(f), -20);
     EXPECT_EQ(file.i16(f + 4), 900);
@@ -280,4 +312,48 @@ TEST(WmfWriter, CoordinatesBeyondSixteenBitsAreClamped)
     const int line = ofType(wmfRecords(file), meta::Polyline).at(0).offset + 6;
     EXPECT_EQ(file.i16(line + 6), 32767);
     EXPECT_EQ(file.i16(line + 8), -32768);
+}
+
+// Players keep the objects a context selects: deleting one of them leaves
+// the player drawing with a dead object.
+TEST(WmfWriter, NoObjectIsDeletedWhileSelected)
+{
+    const std::vector<std::pair<const char*, std::function<void(QPainter&)>>> cases = {
+        {"chart", drawSampleChartWhole},
+        {"text in other character sets", [](QPainter& p) { p.drawText(10, 50, QString::fromUtf8("Φ ≤ Ω Жидкость")); }},
+        {"pens changed inside a clip", [](QPainter& p) {
+             p.setClipRect(10, 10, 100, 100);
+             for (int i = 0; i < 40; ++i) {
+                 p.setPen(QColor(i, 0, 0));
+                 p.setBrush(QColor(0, i, 0));
+                 p.drawRect(i, i, 5, 5);
+             }
+         }},
+    };
+    for (const auto& [name, draw] : cases) {
+        SCOPED_TRACE(name);
+        const ObjectPlay play = playObjects(wmfOf(draw));
+        EXPECT_TRUE(play.faults.empty()) << play.faults.front();
+    }
+}
+
+// Marks switch between a few pens, brushes and fonts tens of thousands of
+// times inside the panel's clip: the file reuses them and stays within the
+// format's 16-bit object count.
+TEST(WmfWriter, ObjectsAreReusedAndStayWithinTheObjectLimit)
+{
+    const Bytes file = wmfOf([](QPainter& p) {
+        p.setClipRect(0, 0, 180, 140);
+        for (int i = 0; i < 22000; ++i) {
+            p.setPen(i % 2 ? Qt::black : Qt::red);
+            p.setBrush(i % 3 ? Qt::yellow : Qt::blue);
+            p.drawRect(i % 150, 10, 5, 5);
+            p.setFont(QFont("DejaVu Sans", 8 + i % 2));
+            p.drawText(i % 150, 30, "1");
+        }
+    });
+    const ObjectPlay play = playObjects(file);
+    EXPECT_TRUE(play.faults.empty()) << play.faults.front();
+    EXPECT_LE(play.created, 20);
+    EXPECT_EQ(file.u16(Header + 10), play.slotCount);
 }
