@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <QPainter>
+#include <QPainterPath>
 
 #include <functional>
 #include <map>
@@ -89,6 +90,12 @@ struct ObjectPlay {
     int slotCount = 0;
     int created = 0;
 };
+
+// A point as the format stores it: x, then y.
+QPoint pointAt(const Bytes& file, int at)
+{
+    return QPoint(file.i16(at), file.i16(at + 2));
+}
 
 ObjectPlay playObjects(const Bytes& file)
 {
@@ -306,12 +313,58 @@ TEST(WmfWriter, TextBeyondTheWesternCodePageIsWrittenWithFontsOfItsCharacterSet)
     }
 }
 
-TEST(WmfWriter, CoordinatesBeyondSixteenBitsAreClamped)
+// Far-away geometry (a log axis at zero, a value above a fixed maximum) is
+// cut at a margin around the picture along its own lines: what shows in the
+// picture stays where it is, and no coordinate reaches the 16-bit limits,
+// which make players shrink the whole picture.
+TEST(WmfWriter, GeometryFarOutsideIsCutAtAMarginAlongItsLines)
 {
-    const Bytes file = wmfOf([](QPainter& p) { p.drawLine(0, 0, 100000, -100000); });
-    const int line = ofType(wmfRecords(file), meta::Polyline).at(0).offset + 6;
-    EXPECT_EQ(file.i16(line + 6), 32767);
-    EXPECT_EQ(file.i16(line + 8), -32768);
+    const std::vector<std::pair<const char*, std::function<void(QPainter&)>>> cases = {
+        {"line", [](QPainter& p) { p.drawLine(QPointF(0, 0), QPointF(1e12, -1e12)); }},
+        {"polyline", [](QPainter& p) {
+             const QPointF pts[] = {{10, 100}, {50, -1e300}, {90, 100}};
+             p.drawPolyline(pts, 3);
+         }},
+        {"polygon", [](QPainter& p) {
+             p.setBrush(Qt::red);
+             const QPointF pts[] = {{10, 100}, {50, 1e9}, {90, 100}};
+             p.drawPolygon(pts, 3);
+         }},
+        {"rectangle", [](QPainter& p) { p.drawRect(QRectF(-1e7, 10, 2e7, 20)); }},
+        {"ellipse", [](QPainter& p) { p.drawEllipse(QRectF(-1e6, -1e6, 2e6, 2e6)); }},
+        {"path", [](QPainter& p) {
+             QPainterPath path(QPointF(10, 10));
+             path.lineTo(1e15, 20);
+             path.lineTo(10, 30);
+             p.drawPath(path);
+         }},
+    };
+    for (const auto& [name, draw] : cases) {
+        SCOPED_TRACE(name);
+        const Bytes file = wmfOf(draw);
+        for (const Record& r : wmfRecords(file)) {
+            int first = 0;
+            int count = 0;
+            if (r.type == meta::Polyline || r.type == meta::Polygon) {
+                count = file.i16(r.offset + 6) * 2;
+                first = r.offset + 8;
+            } else if (r.type == meta::Rectangle || r.type == meta::Ellipse) {
+                count = 4;
+                first = r.offset + 6;
+            }
+            for (int k = 0; k < count; ++k) {
+                EXPECT_GE(file.i16(first + 2 * k), -512);
+                EXPECT_LE(file.i16(first + 2 * k), 200 + 512);
+            }
+        }
+    }
+    // The line keeps its direction: from the origin down the diagonal.
+    const Bytes line = wmfOf([](QPainter& p) { p.drawLine(QPointF(0, 0), QPointF(1e12, -1e12)); });
+    const int at = ofType(wmfRecords(line), meta::Polyline).at(0).offset + 6;
+    EXPECT_EQ(pointAt(line, at + 2), QPoint(0, 0));
+    const QPoint end = pointAt(line, at + 6);
+    EXPECT_EQ(end.x(), -end.y());
+    EXPECT_GT(end.x(), 200);
 }
 
 // Players keep the objects a context selects: deleting one of them leaves

@@ -9,9 +9,9 @@
 #include <QPaintEngineState>
 #include <QPainter>
 
+#include <deque>
 #include <functional>
 #include <optional>
-#include <vector>
 
 namespace metafile {
 
@@ -60,7 +60,7 @@ private:
     QImage image_;  // null until asked for
     QPainter painter_;
     std::optional<QRect> clip_;
-    std::vector<KeptStep> kept_;
+    std::deque<KeptStep> kept_;  // a deque: growing it never copies the steps
 };
 
 }  // namespace metafile

@@ -2,11 +2,16 @@
 
 #include <QImage>
 
+#include <algorithm>
 #include <cmath>
 
 namespace metafile {
 
 namespace {
+
+// Pen widths and font sizes are kept below this many pixels, so that any
+// value, even from an extreme transform, converts to an int.
+constexpr double MaxLength = 1e6;
 
 std::uint32_t lineStyle(Qt::PenStyle style)
 {
@@ -104,7 +109,7 @@ GdiPen toGdiPen(const QPen& pen, const QTransform& transform)
     }
     out.style = lineStyle(pen.style()) | capBits(pen.capStyle()) | joinBits(pen.joinStyle());
     const double width = pen.isCosmetic() ? pen.widthF() : pen.widthF() * lengthScale(transform);
-    out.width = std::max(1, int(std::lround(width)));
+    out.width = int(std::lround(std::clamp(width, 1.0, MaxLength)));
     out.color = pen.color().rgb();
     return out;
 }
@@ -130,7 +135,7 @@ GdiFont toGdiFont(const QFont& font, const QTransform& transform, int dpi)
 {
     GdiFont out;
     const double pixels = font.pixelSize() > 0 ? font.pixelSize() : font.pointSizeF() * dpi / 72.0;
-    out.height = -std::max(1, int(std::lround(pixels * std::hypot(transform.m21(), transform.m22()))));
+    out.height = -int(std::lround(std::clamp(pixels * std::hypot(transform.m21(), transform.m22()), 1.0, MaxLength)));
     out.escapement = escapementOf(transform);
     out.weight = font.weight();
     out.italic = font.italic();

@@ -40,6 +40,7 @@ public:
 
     // The pen selected now (the default pen before any drawing).
     GdiPen pen() const { return pens_.current.value_or(GdiPen{}); }
+    GdiBrush brush() const { return brushes_.current.value_or(GdiBrush{}); }
 
     // How many objects of one kind are kept alive for reuse.
     static constexpr int KeptPerKind = 8;

@@ -55,7 +55,15 @@ private:
     void usePenAndBrush(bool filled);
     void fillWithGradient(const QPainterPath& shape);
     void strokeOutline(const QPainterPath& shape);
+    // Device polygons of `path` cut to the drawable area, for filling.
+    QVector<QPolygon> fillPolygons(const QPainterPath& path, const QTransform& t) const;
+    // A line in device coordinates, cut to the drawable area and into
+    // records that hold its points.
+    void writeLine(const QPolygonF& deviceLine);
+    // Filled polygons with the selected pen and brush, in pieces when one
+    // record cannot hold their points.
     void drawPolygons(const QVector<QPolygon>& polygons, Qt::FillRule rule);
+    void writePolygons(const QVector<QPolygon>& polygons, Qt::FillRule rule);
 
     // Paints `step` into the backdrop in the painter's state and our clip.
     void paintBackdrop(Backdrop::Step step);
@@ -72,6 +80,7 @@ private:
     std::unique_ptr<GdiRecorder> recorder_;
     std::unique_ptr<GdiState> gdi_;
     std::unique_ptr<Backdrop> backdrop_;
+    QRectF area_;  // where geometry is kept: the picture and a margin
     std::optional<QRect> deviceClip_;  // the clip written, in device pixels
     bool clipDirty_ = true;
 };
