@@ -410,3 +410,64 @@ TEST(WmfWriter, ObjectsAreReusedAndStayWithinTheObjectLimit)
     EXPECT_LE(play.created, 20);
     EXPECT_EQ(file.u16(Header + 10), play.slotCount);
 }
+
+// Point counts are 16-bit: a long line goes in records that each continue
+// where the one before stopped; a polygon too long for one record is filled
+// in pieces and outlined as lines.
+TEST(WmfWriter, LongLinesAndPolygonsAreSplitIntoRecordsThatHoldThem)
+{
+    constexpr int Points = 70000;
+    QPolygonF zigzag;
+    for (int i = 0; i < Points; ++i)
+        zigzag << QPointF(10 + i % 100, 10 + (i / 100) % 100);
+    const Bytes lineFile = wmfOf([&](QPainter& p) { p.drawPolyline(zigzag); });
+    QPolygon readBack;
+    for (const Record& r : ofType(wmfRecords(lineFile), meta::Polyline)) {
+        const int count = lineFile.i16(r.offset + 6);
+        ASSERT_GT(count, 1);
+        const QPoint start = pointAt(lineFile, r.offset + 8);
+        if (!readBack.isEmpty())
+            EXPECT_EQ(start, readBack.last()) << "each record starts where the one before stopped";
+        for (int k = readBack.isEmpty() ? 0 : 1; k < count; ++k)
+            readBack << pointAt(lineFile, r.offset + 8 + 4 * k);
+    }
+    EXPECT_EQ(readBack, zigzag.toPolygon());
+
+    // A disc of 70,000 corners: pieces that fit, covering the disc's area.
+    QPolygonF disc;
+    for (int i = 0; i < Points; ++i) {
+        const double a = 2 * M_PI * i / Points;
+        disc << QPointF(100 + 60 * std::cos(a), 75 + 60 * std::sin(a));
+    }
+    const Bytes discFile = wmfOf([&](QPainter& p) {
+        p.setBrush(Qt::red);
+        p.drawPolygon(disc);
+    });
+    double area = 0;
+    int outlinePoints = 0;
+    for (const Record& r : wmfRecords(discFile)) {
+        if (r.type == meta::Polygon || r.type == meta::PolyPolygon) {
+            const bool poly = r.type == meta::PolyPolygon;
+            const int polygons = poly ? discFile.u16(r.offset + 6) : 1;
+            int at = r.offset + 6 + (poly ? 2 + 2 * polygons : 0);
+            for (int k = 0; k < polygons; ++k) {
+                const int count = poly ? discFile.u16(r.offset + 8 + 2 * k) : discFile.u16(r.offset + 6);
+                ASSERT_LE(count, 32767);
+                if (!poly)
+                    at += 2;
+                double twice = 0;
+                for (int m = 0; m < count; ++m) {
+                    const QPoint a = pointAt(discFile, at + 4 * m);
+                    const QPoint b = pointAt(discFile, at + 4 * ((m + 1) % count));
+                    twice += double(a.x()) * b.y() - double(b.x()) * a.y();
+                }
+                area += std::abs(twice) / 2;
+                at += 4 * count;
+            }
+        } else if (r.type == meta::Polyline) {
+            outlinePoints += discFile.i16(r.offset + 6);
+        }
+    }
+    EXPECT_NEAR(area, M_PI * 60 * 60, 0.01 * M_PI * 60 * 60);
+    EXPECT_GE(outlinePoints, Points + 1);
+}
