@@ -585,3 +585,36 @@ TEST(EmfWriter, TranslucentFillIsWrittenAsWhatItMakesOverItsGround)
     EXPECT_TRUE(near(pixel(99), QColor(255, 153, 153))) << pixel(99).name().toStdString();
     EXPECT_EQ(objectMisuse(mixed), "");
 }
+
+// Far-away geometry (a log axis at zero, a value above a fixed maximum) is
+// cut at a margin around the picture along its own lines before it becomes
+// integers: what shows stays where it is, nothing overflows.
+TEST(EmfWriter, GeometryFarOutsideIsCutAtAMarginAlongItsLines)
+{
+    const Bytes file = emfOf([](QPainter& p) {
+        p.drawLine(QPointF(0, 0), QPointF(1e12, 1e12));
+        p.setBrush(Qt::red);
+        const QPointF pts[] = {{10, 100}, {50, -1e300}, {90, 100}};
+        p.drawPolygon(pts, 3);
+        p.drawRect(QRectF(-1e10, 10, 2e10, 20));
+    });
+    const QVector<Record> records = emfRecords(file);
+    ASSERT_EQ(ofType(records, emr::Polyline).size(), 1);
+    const int line = ofType(records, emr::Polyline).at(0).offset;
+    ASSERT_EQ(file.u32(line + 24), 2u);
+    EXPECT_EQ(file.i32(line + 28), 0);
+    EXPECT_EQ(file.i32(line + 32), 0);
+    const int endX = file.i32(line + 36);
+    EXPECT_EQ(file.i32(line + 40), endX) << "still on the diagonal";
+    EXPECT_GT(endX, 200);
+    EXPECT_LE(endX, 200 + 512);
+
+    ASSERT_EQ(ofType(records, emr::Polygon).size(), 1);
+    const int polygon = ofType(records, emr::Polygon).at(0).offset;
+    for (int k = 0; k < int(file.u32(polygon + 24)); ++k)
+        EXPECT_GE(file.i32(polygon + 32 + 8 * k), -512);
+    ASSERT_EQ(ofType(records, emr::Rectangle).size(), 1);
+    const int rect = ofType(records, emr::Rectangle).at(0).offset;
+    EXPECT_EQ(file.i32(rect + 8), -512);
+    EXPECT_EQ(file.i32(rect + 16), 200 + 512);
+}

@@ -323,10 +323,12 @@ void MetafilePaintEngine::drawRects(const QRectF* rects, int rectCount)
             strokeOutline(rectPath(rect));
         } else {
             usePenAndBrush(true);
-            const QRectF device = t.mapRect(rect.normalized());
-            if (isAxisAligned(t) && clippedRect(device, area_) == device)
-                recorder_->rectangle(roundedRect(device));
-            else
+            // Cut to the drawable area, a rectangle stays a rectangle.
+            const QRectF device = clippedRect(t.mapRect(rect.normalized()), area_);
+            if (isAxisAligned(t)) {
+                if (!device.isNull())
+                    recorder_->rectangle(roundedRect(device));
+            } else
                 drawPolygons(fillPolygons(rectPath(rect), t), Qt::OddEvenFill);
         }
         paintBackdrop(paint);
