@@ -11,7 +11,9 @@ Backdrop::Settings Backdrop::settingsOf(const QPaintEngineState& state, const st
 
 void Backdrop::paint(const QPaintEngineState& state, const std::optional<QRect>& clip, Step step)
 {
-    if (image_.isNull())
+    // A long drawing is painted from some point on rather than kept: that
+    // costs about what drawing it on screen does, and memory stays bounded.
+    if (image_.isNull() && kept_.size() < MaxKeptSteps)
         kept_.push_back({settingsOf(state, clip), std::move(step)});
     else
         run(settingsOf(state, clip), step);
@@ -32,6 +34,7 @@ const QImage& Backdrop::image()
 
 void Backdrop::run(const Settings& s, const Step& step)
 {
+    image();
     if (s.clip != clip_) {
         // Clips are set in device pixels, before the drawing's transform.
         painter_.resetTransform();

@@ -15,13 +15,13 @@ public:
     void u8(std::uint8_t v) { bytes_.append(char(v)); }
     void u16(std::uint16_t v)
     {
-        u8(std::uint8_t(v));
-        u8(std::uint8_t(v >> 8));
+        const char b[] = {char(v & 0xFF), char(v >> 8)};
+        bytes_.append(b, 2);
     }
     void u32(std::uint32_t v)
     {
-        u16(std::uint16_t(v));
-        u16(std::uint16_t(v >> 16));
+        const char b[] = {char(v & 0xFF), char((v >> 8) & 0xFF), char((v >> 16) & 0xFF), char(v >> 24)};
+        bytes_.append(b, 4);
     }
     void i16(int v) { u16(std::uint16_t(std::int16_t(v))); }
     void i32(int v) { u32(std::uint32_t(std::int32_t(v))); }

@@ -5,12 +5,12 @@
 #include "chart/metafile/GradientBands.h"
 #include "chart/metafile/MetafileWriter.h"
 #include "chart/metafile/PointLimits.h"
+#include "chart/metafile/TextExtents.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
-#include <QTextLayout>
 
 #include <algorithm>
 #include <cmath>
@@ -93,6 +93,7 @@ bool MetafilePaintEngine::begin(QPaintDevice* device)
     gdi_->start();
     backdrop_ = std::make_unique<Backdrop>(writer_->size());
     area_ = drawableArea(writer_->size());
+    textExtents_ = std::make_unique<TextExtents>(writer_);
     deviceClip_.reset();
     clipDirty_ = true;
     return true;
@@ -103,6 +104,7 @@ bool MetafilePaintEngine::end()
     gdi_->finish();
     writer_->data_ = recorder_->finish();
     backdrop_.reset();
+    textExtents_.reset();
     gdi_.reset();
     recorder_.reset();
     writer_ = nullptr;
@@ -519,9 +521,8 @@ void MetafilePaintEngine::drawTextItem(const QPointF& p, const QTextItem& textIt
     if (textItem.renderFlags() & QTextItem::StrikeOut)
         font.setStrikeOut(true);
     const QTransform t = transform();
-    const QFontMetricsF metrics(font, writer_);
-    const QRectF box(p.x(), p.y() - metrics.ascent(), metrics.horizontalAdvance(text),
-                     metrics.ascent() + metrics.descent());
+    const TextExtent& extent = textExtents_->of(font, text);
+    const QRectF box(p.x(), p.y() - extent.ascent, extent.width, extent.ascent + extent.descent);
     const QRectF deviceBox = t.mapRect(box);
     if (clippedRect(deviceBox, area_).isNull())
         return;  // nowhere near the picture
@@ -531,21 +532,14 @@ void MetafilePaintEngine::drawTextItem(const QPointF& p, const QTextItem& textIt
     gdi_->useBackground(opaque ? BkOpaque : BkTransparent, state->backgroundBrush().color().rgb());
 
     // Each character's advance as Qt lays it out, so players place the
-    // characters where ours are.
-    // Positions are kept within a billion pixels (huge fonts), so each
-    // advance fits an int.
-    // One layout gives every character's position.
+    // characters where ours are. Positions are kept within a billion
+    // pixels (huge fonts), so each advance fits an int.
     const double scale = std::hypot(t.m11(), t.m12());
-    QTextLayout layout(text, font, writer_);
-    layout.setCacheEnabled(true);
-    layout.beginLayout();
-    QTextLine line = layout.createLine();
-    layout.endLayout();
     QVector<int> advances;
+    advances.reserve(extent.ends.size());
     int previous = 0;
-    for (int i = 1; i <= text.size(); ++i) {
-        const double x = std::clamp(line.cursorToX(i) * scale, -1e9, 1e9);
-        const int at = int(std::lround(x));
+    for (double end : extent.ends) {
+        const int at = int(std::lround(std::clamp(end * scale, -1e9, 1e9)));
         advances.push_back(at - previous);
         previous = at;
     }

@@ -19,6 +19,7 @@
 namespace metafile {
 
 class MetafileWriter;
+class TextExtents;
 
 class MetafilePaintEngine : public QPaintEngine {
 public:
@@ -80,6 +81,7 @@ private:
     std::unique_ptr<GdiRecorder> recorder_;
     std::unique_ptr<GdiState> gdi_;
     std::unique_ptr<Backdrop> backdrop_;
+    std::unique_ptr<TextExtents> textExtents_;
     QRectF area_;  // where geometry is kept: the picture and a margin
     std::optional<QRect> deviceClip_;  // the clip written, in device pixels
     bool clipDirty_ = true;
