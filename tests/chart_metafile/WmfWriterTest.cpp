@@ -426,8 +426,9 @@ TEST(WmfWriter, LongLinesAndPolygonsAreSplitIntoRecordsThatHoldThem)
         const int count = lineFile.i16(r.offset + 6);
         ASSERT_GT(count, 1);
         const QPoint start = pointAt(lineFile, r.offset + 8);
-        if (!readBack.isEmpty())
+        if (!readBack.isEmpty()) {
             EXPECT_EQ(start, readBack.last()) << "each record starts where the one before stopped";
+        }
         for (int k = readBack.isEmpty() ? 0 : 1; k < count; ++k)
             readBack << pointAt(lineFile, r.offset + 8 + 4 * k);
     }

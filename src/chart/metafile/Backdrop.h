@@ -62,6 +62,7 @@ private:
     QImage image_;  // null until asked for
     QPainter painter_;
     std::optional<QRect> clip_;
+    std::optional<Settings> applied_;  // the settings the painter has now
     std::deque<KeptStep> kept_;  // a deque: growing it never copies the steps
 };
 

@@ -96,6 +96,7 @@ bool MetafilePaintEngine::begin(QPaintDevice* device)
     textExtents_ = std::make_unique<TextExtents>(writer_);
     deviceClip_.reset();
     clipDirty_ = true;
+    writer_->backdropMissed_ = false;
     return true;
 }
 
@@ -150,9 +151,16 @@ void MetafilePaintEngine::syncClip()
     deviceClip_ = toQRect(clip);
 }
 
+void MetafilePaintEngine::noteBackdropUse()
+{
+    if (!writer_->keepsBackdrop_)
+        writer_->backdropMissed_ = true;
+}
+
 void MetafilePaintEngine::paintBackdrop(Backdrop::Step step)
 {
-    backdrop_->paint(*state, deviceClip_, std::move(step));
+    if (writer_->keepsBackdrop_)
+        backdrop_->paint(*state, deviceClip_, std::move(step));
 }
 
 bool MetafilePaintEngine::brushIsTranslucent() const
@@ -198,6 +206,7 @@ void MetafilePaintEngine::fillTranslucent(const QPainterPath& shape, Backdrop::S
 {
     const QTransform t = transform();
     const QRect area = coveredArea(t.map(shape).boundingRect());
+    noteBackdropUse();
     const std::optional<QRgb> ground = backdrop_->uniformColor(area);
     if (!ground) {
         paintAsPicture(area, std::move(paint));
@@ -217,6 +226,7 @@ void MetafilePaintEngine::fillTranslucent(const QPainterPath& shape, Backdrop::S
 void MetafilePaintEngine::paintAsPicture(const QRect& area, Backdrop::Step paint)
 {
     paintBackdrop(std::move(paint));
+    noteBackdropUse();
     if (!area.isEmpty())
         recorder_->stretchDib(toGdiRect(area), backdrop_->copy(area));
 }

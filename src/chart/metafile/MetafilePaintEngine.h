@@ -66,6 +66,8 @@ private:
     void drawPolygons(const QVector<QPolygon>& polygons, Qt::FillRule rule);
     void writePolygons(const QVector<QPolygon>& polygons, Qt::FillRule rule);
 
+    // Before the backdrop is looked at: notes it was missed if not kept.
+    void noteBackdropUse();
     // Paints `step` into the backdrop in the painter's state and our clip.
     void paintBackdrop(Backdrop::Step step);
     bool brushIsTranslucent() const;
