@@ -290,15 +290,17 @@ TEST(EmfWriter, PensKeepStyleWidthCapsAndColour)
         int width;
     };
     const std::vector<PenCase> cases = {
-        {QPen(QColor(1, 2, 3), 1, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin), 1,
-         penstyle::Solid | penstyle::EndCapFlat | penstyle::JoinMiter, 1},
+        // One pixel wide: a cosmetic pen, without cap or join bits.
+        {QPen(QColor(1, 2, 3), 1, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin), 1, penstyle::Solid, 1},
+        {QPen(QColor(1, 2, 3), 0, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin), 3, penstyle::Solid, 1},
+        {QPen(QColor(1, 2, 3), 2, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin), 1,
+         penstyle::Solid | penstyle::EndCapFlat | penstyle::JoinMiter, 2},
         {QPen(QColor(1, 2, 3), 3, Qt::DashLine, Qt::RoundCap, Qt::RoundJoin), 1, penstyle::Dash, 3},
         {QPen(QColor(1, 2, 3), 2, Qt::DotLine, Qt::SquareCap, Qt::BevelJoin), 2,
          penstyle::Dot | penstyle::EndCapSquare | penstyle::JoinBevel, 4},
-        {QPen(QBrush(QColor(1, 2, 3)), 1, Qt::DashDotLine, Qt::FlatCap), 1,
-         penstyle::DashDot | penstyle::EndCapFlat | penstyle::JoinBevel, 1},
-        {QPen(QBrush(QColor(1, 2, 3)), 1, Qt::DashDotDotLine, Qt::FlatCap), 1,
-         penstyle::DashDotDot | penstyle::EndCapFlat | penstyle::JoinBevel, 1},
+        {QPen(QBrush(QColor(1, 2, 3)), 1, Qt::DashDotLine, Qt::FlatCap), 1, penstyle::DashDot, 1},
+        {QPen(QBrush(QColor(1, 2, 3)), 3, Qt::DashDotDotLine, Qt::FlatCap), 1,
+         penstyle::DashDotDot | penstyle::EndCapFlat | penstyle::JoinBevel, 3},
     };
     for (const PenCase& c : cases) {
         SCOPED_TRACE(int(c.pen.style()));

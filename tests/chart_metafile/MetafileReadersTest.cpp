@@ -346,3 +346,65 @@ TEST_F(MetafileReaders, ShowTheGroundThroughTranslucentParts)
         expectSeeThrough(rendering, box.topLeft(), ours, png.toStdString());
     }
 }
+
+namespace {
+
+// The darkest grey of a region: a line through it shows as a low value.
+int darkestIn(const QImage& image, const QRect& region)
+{
+    int darkest = 255;
+    const QRect r = region.intersected(image.rect());
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x)
+            darkest = std::min(darkest, qGray(image.pixel(x, y)));
+    return darkest;
+}
+
+}  // namespace
+
+// A plot frame as the chart draws it: a one-pixel pen with flat caps and
+// mitred joins around a white plot, inside the picture's clip. Every reader
+// must show all four edges.
+TEST_F(MetafileReaders, ShowEveryEdgeOfAOnePixelFrame)
+{
+    const QRect frame(60, 40, 280, 200);
+    const ChartDrawer draw = [&](QPainter& p, const QRect& r) {
+        p.setClipRect(r);
+        p.fillRect(r, PanelColor);
+        p.setPen(QPen(Qt::black, 1, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
+        p.setBrush(Qt::white);
+        p.drawRect(frame);
+    };
+    SaveToMetafileEnh(draw, ChartSize, path("frame.emf"));
+    SaveToMetafile(draw, ChartSize, path("frame.wmf"));
+    const auto expectEdges = [&](const QImage& rendering, const QRect& box, const std::string& reader) {
+        SCOPED_TRACE(reader);
+        ASSERT_FALSE(box.isEmpty()) << "no picture found";
+        const double sx = box.width() / double(ChartSize.width());
+        const double sy = box.height() / double(ChartSize.height());
+        const auto at = [&](int x, int y) { return QPoint(box.left() + int(x * sx), box.top() + int(y * sy)); };
+        const QPoint mid = at(frame.center().x(), frame.center().y());
+        const struct {
+            const char* edge;
+            QRect band;  // across the edge, away from the corners
+        } edges[] = {
+            {"top", QRect(QPoint(mid.x() - 40, at(0, frame.top()).y() - 2), QSize(80, 5))},
+            {"bottom", QRect(QPoint(mid.x() - 40, at(0, frame.bottom()).y() - 2), QSize(80, 5))},
+            {"left", QRect(QPoint(at(frame.left(), 0).x() - 2, mid.y() - 40), QSize(5, 80))},
+            {"right", QRect(QPoint(at(frame.right(), 0).x() - 2, mid.y() - 40), QSize(5, 80))},
+        };
+        for (const auto& e : edges)
+            EXPECT_LT(darkestIn(rendering, e.band), 100) << e.edge << " edge missing";
+    };
+
+    const ToolRun emf2svg = run("emf2svg-conv", {"-i", path("frame.emf"), "-o", path("frame.svg")}, dir_.path());
+    EXPECT_EQ(emf2svg.exitCode, 0) << emf2svg.output.toStdString();
+    const QImage svg = renderSvg(path("frame.svg"), ChartSize);
+    expectEdges(svg, svg.rect(), "emf2svg");
+
+    for (const QString file : {"frame.emf", "frame.wmf"}) {
+        const QImage rendering(officeConvert(dir_, file, "png"));
+        ASSERT_FALSE(rendering.isNull()) << file.toStdString();
+        expectEdges(rendering, findPanel(rendering), "LibreOffice " + file.toStdString());
+    }
+}

@@ -107,9 +107,13 @@ GdiPen toGdiPen(const QPen& pen, const QTransform& transform)
         out.style = penstyle::Null;
         return out;
     }
-    out.style = lineStyle(pen.style()) | capBits(pen.capStyle()) | joinBits(pen.joinStyle());
     const double width = pen.isCosmetic() ? pen.widthF() : pen.widthF() * lengthScale(transform);
     out.width = int(std::lround(std::clamp(width, 1.0, MaxLength)));
+    // A one-pixel pen is a cosmetic pen, which has no caps or joins; with
+    // those bits some players take it for a geometric pen and lose lines.
+    out.style = lineStyle(pen.style());
+    if (out.width > 1)
+        out.style |= capBits(pen.capStyle()) | joinBits(pen.joinStyle());
     out.color = pen.color().rgb();
     return out;
 }
