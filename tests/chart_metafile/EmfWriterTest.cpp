@@ -620,3 +620,26 @@ TEST(EmfWriter, GeometryFarOutsideIsCutAtAMarginAlongItsLines)
     EXPECT_EQ(file.i32(rect + 8), -512);
     EXPECT_EQ(file.i32(rect + 16), 200 + 512);
 }
+
+// A huge font under a huge scale: character positions are kept within
+// range, so every advance is a sound forward step.
+TEST(EmfWriter, HugeTextKeepsForwardAdvances)
+{
+    const Bytes file = emfOf([](QPainter& p) {
+        QFont font("DejaVu Sans");
+        font.setPixelSize(1000);
+        p.setFont(font);
+        p.translate(10, 50);
+        p.scale(1e7, 1e7);
+        p.drawText(QPointF(0, 0), "WWWW");
+    });
+    const QVector<Record> texts = ofType(emfRecords(file), emr::ExtTextOutW);
+    ASSERT_EQ(texts.size(), 1);
+    const int at = texts[0].offset;
+    const int count = int(file.u32(at + 44));
+    const int dx = at + int(file.u32(at + 72));
+    ASSERT_EQ(count, 4);
+    for (int i = 0; i < count; ++i)
+        EXPECT_GE(file.i32(dx + 4 * i), 0) << "advance " << i;
+    EXPECT_EQ(file.i32(at + 36), 10);  // the origin, where the text starts
+}
