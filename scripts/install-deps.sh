@@ -21,7 +21,7 @@ if [ "${1:-}" = "--test" ]; then
     # looking at the program: a virtual display and screenshots
     xvfb x11-apps imagemagick xdotool xauth
     # independent readers of our metafiles, and a private PDF print queue
-    emf2svg libwmf-bin libreoffice-draw-nogui poppler-utils cups printer-driver-cups-pdf
+    emf2svg libwmf-bin libreoffice-draw-nogui inkscape poppler-utils cups printer-driver-cups-pdf
     # a decimal-comma locale for the runtime's locale test
     locales
   )

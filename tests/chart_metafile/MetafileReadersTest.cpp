@@ -1,6 +1,6 @@
 // Our metafiles opened by programs that share no code with our writers:
 // LibreOffice renders the EMF and the WMF, libwmf's wmf2svg and emf2svg
-// convert them. The pictures they render must show the chart's bars, texts
+// convert them (and Inkscape renders a frame of one-pixel lines). The pictures they render must show the chart's bars, texts
 // and titles where our own bitmap of the chart shows them.
 #include "ChartFixture.h"
 
@@ -349,7 +349,9 @@ TEST_F(MetafileReaders, ShowTheGroundThroughTranslucentParts)
 
 namespace {
 
-// The darkest grey of a region: a line through it shows as a low value.
+// The darkest grey of a region: a black line through it shows as a low
+// value, about half grey where a reader smooths it over two pixel rows; the
+// ground around it is near white.
 int darkestIn(const QImage& image, const QRect& region)
 {
     int darkest = 255;
@@ -394,7 +396,7 @@ TEST_F(MetafileReaders, ShowEveryEdgeOfAOnePixelFrame)
             {"right", QRect(QPoint(at(frame.right(), 0).x() - 2, mid.y() - 40), QSize(5, 80))},
         };
         for (const auto& e : edges)
-            EXPECT_LT(darkestIn(rendering, e.band), 100) << e.edge << " edge missing";
+            EXPECT_LT(darkestIn(rendering, e.band), 160) << e.edge << " edge missing";  // grey where smoothed over two rows
     };
 
     const ToolRun emf2svg = run("emf2svg-conv", {"-i", path("frame.emf"), "-o", path("frame.svg")}, dir_.path());
@@ -406,5 +408,15 @@ TEST_F(MetafileReaders, ShowEveryEdgeOfAOnePixelFrame)
         const QImage rendering(officeConvert(dir_, file, "png"));
         ASSERT_FALSE(rendering.isNull()) << file.toStdString();
         expectEdges(rendering, findPanel(rendering), "LibreOffice " + file.toStdString());
+
+        // Inkscape renders at the picture's own size; it too exits with 0
+        // whatever happens.
+        const QString png = path("inkscape-" + QFileInfo(file).suffix() + ".png");
+        const ToolRun inkscape =
+            run("inkscape", {"--export-type=png", "--export-filename=" + png, path(file)}, dir_.path());
+        EXPECT_EQ(inkscape.exitCode, 0) << inkscape.output.toStdString();
+        const QImage drawn(png);
+        ASSERT_FALSE(drawn.isNull()) << inkscape.output.toStdString();
+        expectEdges(drawn, findPanel(drawn), "Inkscape " + file.toStdString());
     }
 }
