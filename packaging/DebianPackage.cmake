@@ -1,0 +1,36 @@
+# The Debian package, made with `cpack -G DEB` in a build folder (see
+# packaging/build-package.sh). Run-time dependencies on libraries come from
+# dpkg-shlibdeps; plugins and fonts the program loads by name are listed here.
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME ${SV_PROGRAM_NAME})
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_CONTACT "${SV_MAINTAINER}")
+set(CPACK_STRIP_FILES ON)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)  # <name>_<version>_<arch>.deb
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+
+# One package per install component: `program` for the desktop program and
+# its files. A component `python` (the Python module) becomes the package
+# python3-settling-velocity once something installs into it.
+set(CPACK_DEB_COMPONENT_INSTALL ON)
+
+set(CPACK_DEBIAN_PROGRAM_PACKAGE_NAME ${SV_PROGRAM_NAME})
+set(CPACK_DEBIAN_PROGRAM_PACKAGE_SECTION science)
+set(CPACK_DEBIAN_PROGRAM_PACKAGE_RECOMMENDS
+  "qt6-image-formats-plugins, fonts-wine, fonts-urw-base35")
+set(CPACK_COMPONENT_PROGRAM_DESCRIPTION
+"settling velocity of sediment grains in fresh and sea water
+A desktop calculator for sedimentologists, oceanographers and hydraulic
+engineers. From the water's temperature and salinity it computes the density
+and dynamic viscosity of fresh or sea water, and converts a grain's fall
+diameter into its settling velocity and back, with its sieve diameter, volume
+and mass. It also computes non-spherical grains of nine shape classes,
+generates random grain populations saved as text files, and shows their
+frequency histograms in 2D or 3D charts that can be edited, printed and
+exported as pictures.")
+
+set(CPACK_DEBIAN_PYTHON_PACKAGE_NAME python3-${SV_PROGRAM_NAME})
+set(CPACK_DEBIAN_PYTHON_PACKAGE_SECTION python)
+
+include(CPack)
