@@ -14,14 +14,18 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # its files. A component `python` (the Python module) becomes the package
 # python3-settling-velocity once something installs into it.
 set(CPACK_DEB_COMPONENT_INSTALL ON)
+# CPack makes one package per component only when it is told them all, even
+# for a single one.
+get_cmake_property(CPACK_COMPONENTS_ALL COMPONENTS)
 
 set(CPACK_DEBIAN_PROGRAM_PACKAGE_NAME ${SV_PROGRAM_NAME})
 set(CPACK_DEBIAN_PROGRAM_PACKAGE_SECTION science)
 set(CPACK_DEBIAN_PROGRAM_PACKAGE_RECOMMENDS
   "qt6-image-formats-plugins, fonts-wine, fonts-urw-base35")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY
+  "settling velocity of sediment grains in fresh and sea water")
 set(CPACK_COMPONENT_PROGRAM_DESCRIPTION
-"settling velocity of sediment grains in fresh and sea water
-A desktop calculator for sedimentologists, oceanographers and hydraulic
+"A desktop calculator for sedimentologists, oceanographers and hydraulic
 engineers. From the water's temperature and salinity it computes the density
 and dynamic viscosity of fresh or sea water, and converts a grain's fall
 diameter into its settling velocity and back, with its sieve diameter, volume

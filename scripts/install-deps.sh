@@ -24,6 +24,10 @@ if [ "${1:-}" = "--test" ]; then
     emf2svg libwmf-bin libreoffice-draw-nogui poppler-utils cups printer-driver-cups-pdf
     # a decimal-comma locale for the runtime's locale test
     locales
+    # the Debian package and its checks (packaging/check-package.sh), and a
+    # window manager and desktop-entry launcher for screenshots of the
+    # installed program
+    dpkg-dev file desktop-file-utils appstream lintian openbox dex
   )
 fi
 
