@@ -1,7 +1,6 @@
 // Renders the program's SVG icon into a square PNG of the given side, with
 // the same SVG renderer that draws the icon on the program's windows.
 // Usage: render-icon <icon.svg> <side> <out.png>
-#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <QSvgRenderer>
@@ -13,9 +12,8 @@ int main(int argc, char** argv)
         std::fputs("usage: render-icon <icon.svg> <side> <out.png>\n", stderr);
         return 2;
     }
-    // A build step: no display needed.
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
+    // The icon holds no text, so painting it into an image needs no
+    // application object and no display.
     QSvgRenderer renderer(QString::fromLocal8Bit(argv[1]));
     const int side = QByteArray(argv[2]).toInt();
     if (!renderer.isValid() || side <= 0) {
