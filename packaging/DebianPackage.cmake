@@ -34,7 +34,19 @@ generates random grain populations saved as text files, and shows their
 frequency histograms in 2D or 3D charts that can be edited, printed and
 exported as pictures.")
 
+# The Python module goes into a package of its own, as Debian's Python policy
+# has it (python3-<name>): scripts can use it without the desktop program and
+# its Qt libraries, and the program needs no Python. Its install rules name
+# COMPONENT python, and call sv_install_package_docs(python3-settling-velocity
+# python) for its copyright file and changelog. A compiled module is built
+# for one Python version: the bounds below follow Debian 12's python3.
 set(CPACK_DEBIAN_PYTHON_PACKAGE_NAME python3-${SV_PROGRAM_NAME})
 set(CPACK_DEBIAN_PYTHON_PACKAGE_SECTION python)
+set(CPACK_DEBIAN_PYTHON_PACKAGE_DEPENDS "python3 (>= 3.11~), python3 (<< 3.12)")
+set(CPACK_COMPONENT_PYTHON_DESCRIPTION
+"The calculations of the Settling Velocity calculator as a Python module:
+water density and viscosity from temperature and salinity, settling velocity
+and fall diameter of spherical and non-spherical grains, and random grain
+populations.")
 
 include(CPack)
