@@ -438,7 +438,7 @@ void TfrmRandNonSferPartik::Frequency1Click()
 
 void TfrmRandNonSferPartik::FrequencyOfColumn(int column)
 {
-    populations::FrequencyOfColumn(Memo1, VarNames_, column);
+    populations::FrequencyOfColumn(Memo1, VarNames_, populations::ColumnCount(ShapeClass()), column);
 }
 
 void TfrmRandNonSferPartik::Distribution1Click()

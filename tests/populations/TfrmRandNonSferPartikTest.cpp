@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include "PopulationTestSupport.h"
@@ -482,6 +483,35 @@ TEST_F(GrainWindowTest, PickerCancelledOrWithoutSelectionDoesNothing)
         window().Frequency1->trigger();
     }
     EXPECT_TRUE(dialogs_->Calls().empty());
+}
+
+// Save, then plot: the names line that "Save..." put on top is passed over.
+TEST_F(GrainWindowTest, SavedListIsPlottedWithoutItsNamesLine)
+{
+    QTemporaryDir dir;
+    Generate(kUniform, kSpheroidLimits, "20");
+    for (const char* file : {"first.dat", "second.dat"}) {
+        dialogs_->QueueConfirm(true);
+        dialogs_->QueueFileName(dir.filePath(file));
+        window().Save1->trigger();
+    }
+    ASSERT_EQ(Lines(w()).size(), 21);
+    // The picker chooses "DLong (mm)"; the graph window is counted.
+    int histograms = 0;
+    const gui::ModalRunner previous = gui::SetModalRunner([&](QDialog& dialog) {
+        if (&dialog == frmVarList)
+            frmVarList->lbVarList->item(1)->setSelected(true);
+        else
+            ++histograms;
+        return int(QDialog::Accepted);
+    });
+    dialogs_->ClearCalls();
+    dialogs_->QueueInput("5");
+    window().Frequency1->trigger();
+    gui::SetModalRunner(previous);
+    EXPECT_TRUE(dialogs_->Texts(Kind::Error).isEmpty()) << dialogs_->Texts(Kind::Error).join("; ").toStdString();
+    EXPECT_EQ(dialogs_->Texts(Kind::InputBox).size(), 1);
+    EXPECT_EQ(histograms, 1);
 }
 
 // The shape class may change in the main window after the last choice of a
