@@ -263,7 +263,7 @@ void TfrmRandPartik::btnOKClick()
         return;
     }
     if (txtPartCount->text().isEmpty() || txtPartCount->text() == "0") {
-        gui::dialogs().Error("No particles count!");
+        gui::dialogs().Error(populations::kNoCountText);
         return;
     }
     if (distribution == kEmpirical && populations::MemoLine(Memo1, 0).isEmpty()) {
@@ -271,6 +271,10 @@ void TfrmRandPartik::btnOKClick()
         return;
     }
     ParticleCount_ = rt::StrToInt(txtPartCount->text().toStdString());
+    if (ParticleCount_ < 1) {
+        gui::dialogs().Error(populations::kNoCountText);
+        return;
+    }
     if (!populations::ListFitsInMemory(ParticleCount_, kLineBytes))
         return;
     if (distribution == kEmpirical)

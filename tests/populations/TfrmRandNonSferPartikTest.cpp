@@ -1,6 +1,7 @@
 // The non-spherical population window and the variable picker, driven
 // through their controls.
 #include <QApplication>
+#include <QClipboard>
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
@@ -82,6 +83,27 @@ TEST_F(GrainWindowTest, CountAndDistributionChecksLeaveTheList)
     EXPECT_EQ(dialogs_->Texts(Kind::Error),
               (QStringList{"No selection distribution!", "No particles count!", "No particles count!"}));
     EXPECT_EQ(window().Memo1->toPlainText(), "kept\n");
+}
+
+// A pasted sign gets past the digits-only count field; a count below 1 is
+// no count, and the list stays as it was.
+TEST_F(GrainWindowTest, CountBelowOneGetsTheCountError)
+{
+    ChooseDistribution(kUniform);
+    SetLimits(kSpheroidLimits);
+    auto* field = Find<QLineEdit>(w(), "txtPartCount");
+    for (const char* count : {"-1", "00"}) {
+        SCOPED_TRACE(count);
+        dialogs_->ClearCalls();
+        populations::SetMemoText(window().Memo1, "kept\n");
+        field->clear();
+        QApplication::clipboard()->setText(count);
+        field->paste();
+        ASSERT_EQ(field->text(), count);
+        ClickOK();
+        EXPECT_EQ(dialogs_->Texts(Kind::Error), QStringList{"No particles count!"});
+        EXPECT_EQ(window().Memo1->toPlainText(), "kept\n");
+    }
 }
 
 struct LimitCase {
@@ -381,17 +403,6 @@ TEST_F(GrainWindowTest, ExponentialAndWeibullStartAtEachAxisMinimum)
             ASSERT_GE(double(row[1]), 1.0);
         }
     }
-}
-
-TEST_F(GrainWindowTest, CountOfDoubleZeroEmptiesTheList)
-{
-    ChooseDistribution(kUniform);
-    SetLimits(kSpheroidLimits);
-    populations::SetMemoText(window().Memo1, "kept\n");
-    Type(w(), "txtPartCount", "00");
-    ClickOK();
-    EXPECT_TRUE(dialogs_->Calls().empty());
-    EXPECT_TRUE(Lines(w()).isEmpty());
 }
 
 // The list of distributions takes the focus when the window first opens;

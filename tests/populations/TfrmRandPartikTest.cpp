@@ -5,6 +5,8 @@
 #include <sys/resource.h>
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QClipboard>
 #include <QButtonGroup>
 #include <QGroupBox>
 #include <QLabel>
@@ -269,15 +271,25 @@ TEST_F(SphereWindowTest, WeibullNeedsNoOrderOfItsLimits)
         EXPECT_GE(double(row[0]), 0.3);
 }
 
-TEST_F(SphereWindowTest, CountOfDoubleZeroEmptiesTheList)
+// The count field takes only digits from the keyboard, but pasting gets a
+// sign in. A count below 1 is no count: the list stays as it was.
+TEST_F(SphereWindowTest, CountBelowOneGetsTheCountError)
 {
     Choose(0, kUniform);
     Parameters("0.1", "0.5");
-    TypeList("kept\n");
-    Count("00");
-    ClickOK();
-    EXPECT_TRUE(dialogs_->Calls().empty());
-    EXPECT_TRUE(Lines(w()).isEmpty());
+    auto* field = Find<QLineEdit>(w(), "txtPartCount");
+    for (const char* count : {"-1", "-2147483648", "00"}) {
+        SCOPED_TRACE(count);
+        dialogs_->ClearCalls();
+        TypeList("kept\n");
+        field->clear();
+        QApplication::clipboard()->setText(count);
+        field->paste();
+        ASSERT_EQ(field->text(), count);
+        ClickOK();
+        EXPECT_EQ(dialogs_->Texts(Kind::Error), QStringList{"No particles count!"});
+        EXPECT_EQ(Lines(w()), QStringList{"kept"});
+    }
 }
 
 TEST_F(SphereWindowTest, CountBeyondTheIntegerRangeShowsTheConversionError)
