@@ -7,6 +7,7 @@
 namespace {
 
 struct CommandLineCase {
+    const char* name;
     QStringList arguments;  // after the program's path
     bool finish;
     int exitCode;
@@ -37,13 +38,14 @@ const QString kVersionLine = QStringLiteral("settling-velocity %1\n").arg(calcul
 INSTANTIATE_TEST_SUITE_P(
     Cases, CommandLine,
     testing::Values(
-        CommandLineCase{{}, false, 0, "", ""},
-        CommandLineCase{{"--version"}, true, 0, kVersionLine, ""},
-        CommandLineCase{{"-v"}, true, 0, kVersionLine, ""},
-        CommandLineCase{{"--help"}, true, 0, "Usage: settling-velocity [options]", ""},
-        CommandLineCase{{"-h"}, true, 0, "--version", ""},
-        CommandLineCase{{"--bogus"}, true, 2, "", "settling-velocity: Unknown option 'bogus'."},
-        CommandLineCase{{"--help", "--bogus"}, true, 2, "", "Try 'settling-velocity --help'"},
-        CommandLineCase{{"grains.dat"}, true, 2, "", "unexpected argument 'grains.dat'"}));
+        CommandLineCase{"NoArguments", {}, false, 0, "", ""},
+        CommandLineCase{"Version", {"--version"}, true, 0, kVersionLine, ""},
+        CommandLineCase{"ShortVersion", {"-v"}, true, 0, kVersionLine, ""},
+        CommandLineCase{"Help", {"--help"}, true, 0, "Usage: settling-velocity [options]", ""},
+        CommandLineCase{"ShortHelp", {"-h"}, true, 0, "--version", ""},
+        CommandLineCase{"UnknownOption", {"--bogus"}, true, 2, "", "settling-velocity: Unknown option 'bogus'."},
+        CommandLineCase{"HelpWithUnknownOption", {"--help", "--bogus"}, true, 2, "", "Try 'settling-velocity --help'"},
+        CommandLineCase{"FileArgument", {"grains.dat"}, true, 2, "", "unexpected argument 'grains.dat'"}),
+    [](const testing::TestParamInfo<CommandLineCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
