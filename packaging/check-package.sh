@@ -53,14 +53,14 @@ done
 # The metainfo, desktop entry and icons together.
 appstreamcli validate-tree --no-net --strict "$stage" || fail "appstreamcli validate-tree"
 
-# The staged program answers its options without a window.
+# The staged program answers its options without a display.
 program=$stage/usr/bin/settling-velocity
 out=$(env -u DISPLAY -u WAYLAND_DISPLAY "$program" --version) || fail "--version exit status $?"
 [ "$out" = "settling-velocity $version" ] || fail "--version printed '$out'"
 out=$(env -u DISPLAY -u WAYLAND_DISPLAY "$program" --help) || fail "--help exit status $?"
 grep -q -- '--version' <<<"$out" || fail "--help printed no option list: '$out'"
 status=0
-err=$(QT_QPA_PLATFORM=offscreen "$program" --no-such-option 2>&1 >/dev/null) || status=$?
+err=$(env -u DISPLAY -u WAYLAND_DISPLAY "$program" --no-such-option 2>&1 >/dev/null) || status=$?
 [ "$status" -eq 2 ] || fail "unknown option: exit status $status, not 2"
 grep -q "no-such-option" <<<"$err" || fail "unknown option: message '$err'"
 

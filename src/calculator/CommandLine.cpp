@@ -10,13 +10,33 @@ namespace {
 // Exit status of a command line the program cannot read (as most commands do).
 constexpr int kUsageError = 2;
 
+// Qt's own options, which the application object reads and removes. The
+// program reads its command line before that object exists (so that it
+// answers without a display), so it knows them too, hidden from the help.
+void AddQtOptions(QCommandLineParser& parser)
+{
+    for (const char* name : {"platform", "platformpluginpath", "platformtheme", "plugin", "qwindowgeometry",
+                             "geometry", "qwindowicon", "icon", "qwindowtitle", "title", "session", "display",
+                             "name", "style", "stylesheet", "qmljsdebugger"}) {
+        QCommandLineOption option(QString::fromLatin1(name), QString(), QStringLiteral("value"));
+        option.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(option);
+    }
+    for (const char* name : {"reverse", "widgetcount", "nograb", "dograb", "sync", "testability"}) {
+        QCommandLineOption option(QString::fromLatin1(name));
+        option.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(option);
+    }
+}
+
+// Qt's help text, with the command's name in its usage line (Qt puts the
+// path the program was started with there, or a placeholder before the
+// application object exists).
 QString UsageText(const QCommandLineParser& parser)
 {
-    const QString name = QString::fromLatin1(kProgramName);
-    QString text = QStringLiteral("Usage: %1 [options]\n").arg(name);
-    text += parser.applicationDescription() + QStringLiteral("\n\nOptions:\n");
-    text += QStringLiteral("  -h, --help     Show this help and exit.\n"
-                           "  -v, --version  Show the version and exit.\n");
+    QString text = parser.helpText();
+    text.replace(0, text.indexOf(QLatin1Char('\n')),
+                 QStringLiteral("Usage: %1 [options]").arg(QLatin1String(kProgramName)));
     return text;
 }
 
@@ -33,6 +53,9 @@ CommandLineOutcome ReadCommandLine(const QStringList& arguments)
                                      QStringLiteral("Show the version and exit."));
     parser.addOption(help);
     parser.addOption(version);
+    // Qt's options are single-dash words ("-style fusion").
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    AddQtOptions(parser);
 
     CommandLineOutcome outcome;
     const QString name = QString::fromLatin1(kProgramName);

@@ -1,7 +1,8 @@
 #pragma once
 // The program's command line: --help and --version answer and end the
 // program before any window exists; anything else the program does not know
-// ends it with a message and exit status 2.
+// ends it with a message and exit status 2. Qt's own options (-style,
+// -platform ...) pass to the application object.
 #include <QString>
 #include <QStringList>
 

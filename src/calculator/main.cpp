@@ -29,17 +29,13 @@ int Report(const calculator::CommandLineOutcome& outcome)
 
 int main(int argc, char** argv)
 {
-    // --help and --version answer before Qt starts, so they work without a
-    // display. Other options may be Qt's own (-style, -platform ...): the
-    // application object takes those out before the second reading.
-    const auto early = calculator::ReadCommandLine(RawArguments(argc, argv));
-    if (early.finish && early.exitCode == 0)
-        return Report(early);
-
-    QApplication app(argc, argv);
-    const auto outcome = calculator::ReadCommandLine(app.arguments());
+    // Read before Qt starts, so that --help, --version and a wrong option
+    // are answered without a display.
+    const auto outcome = calculator::ReadCommandLine(RawArguments(argc, argv));
     if (outcome.finish)
         return Report(outcome);
+
+    QApplication app(argc, argv);
 
     app.setDesktopFileName(QString::fromLatin1(calculator::kApplicationId));
     app.setWindowIcon(calculator::ProgramIcon());

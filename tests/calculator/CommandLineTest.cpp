@@ -45,7 +45,9 @@ INSTANTIATE_TEST_SUITE_P(
         CommandLineCase{"ShortHelp", {"-h"}, true, 0, "--version", ""},
         CommandLineCase{"UnknownOption", {"--bogus"}, true, 2, "", "settling-velocity: Unknown option 'bogus'."},
         CommandLineCase{"HelpWithUnknownOption", {"--help", "--bogus"}, true, 2, "", "Try 'settling-velocity --help'"},
-        CommandLineCase{"FileArgument", {"grains.dat"}, true, 2, "", "unexpected argument 'grains.dat'"}),
+        CommandLineCase{"FileArgument", {"grains.dat"}, true, 2, "", "unexpected argument 'grains.dat'"},
+        CommandLineCase{"QtOptions", {"-style", "fusion", "-reverse", "--platform=offscreen"}, false, 0, "", ""},
+        CommandLineCase{"QtOptionAndUnknownOne", {"-style", "fusion", "-bogus"}, true, 2, "", "'bogus'"}),
     [](const testing::TestParamInfo<CommandLineCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
