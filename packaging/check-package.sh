@@ -55,12 +55,13 @@ appstreamcli validate-tree --no-net --strict "$stage" || fail "appstreamcli vali
 
 # The staged program answers its options without a display.
 program=$stage/usr/bin/settling-velocity
-out=$(env -u DISPLAY -u WAYLAND_DISPLAY "$program" --version) || fail "--version exit status $?"
+no_display() { env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$@"; }
+out=$(no_display "$program" --version) || fail "--version exit status $?"
 [ "$out" = "settling-velocity $version" ] || fail "--version printed '$out'"
-out=$(env -u DISPLAY -u WAYLAND_DISPLAY "$program" --help) || fail "--help exit status $?"
+out=$(no_display "$program" --help) || fail "--help exit status $?"
 grep -q -- '--version' <<<"$out" || fail "--help printed no option list: '$out'"
 status=0
-err=$(env -u DISPLAY -u WAYLAND_DISPLAY "$program" --no-such-option 2>&1 >/dev/null) || status=$?
+err=$(no_display "$program" --no-such-option 2>&1 >/dev/null) || status=$?
 [ "$status" -eq 2 ] || fail "unknown option: exit status $status, not 2"
 grep -q "no-such-option" <<<"$err" || fail "unknown option: message '$err'"
 
