@@ -20,8 +20,8 @@ void ByteBuffer::padTo(int unit)
 
 void ByteBuffer::patchU16(int offset, std::uint16_t v)
 {
-    bytes_[offset] = char(v & 0xFF);
-    bytes_[offset + 1] = char(v >> 8);
+    bytes_[std::size_t(offset)] = char(v & 0xFF);
+    bytes_[std::size_t(offset) + 1] = char(v >> 8);
 }
 
 void ByteBuffer::patchU32(int offset, std::uint32_t v)

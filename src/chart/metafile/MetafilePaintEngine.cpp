@@ -94,6 +94,7 @@ bool MetafilePaintEngine::begin(QPaintDevice* device)
     backdrop_ = std::make_unique<Backdrop>(writer_->size());
     area_ = drawableArea(writer_->size());
     textExtents_ = std::make_unique<TextExtents>(writer_);
+    lastFont_.reset();
     deviceClip_.reset();
     clipDirty_ = true;
     writer_->backdropMissed_ = false;
@@ -536,7 +537,9 @@ void MetafilePaintEngine::drawTextItem(const QPointF& p, const QTextItem& textIt
     const QRectF deviceBox = t.mapRect(box);
     if (clippedRect(deviceBox, area_).isNull())
         return;  // nowhere near the picture
-    gdi_->useFont(toGdiFont(font, t, writer_->dpi()));
+    if (!lastFont_ || lastFont_->font != font || lastFont_->transform != t)
+        lastFont_ = {font, t, toGdiFont(font, t, writer_->dpi())};
+    gdi_->useFont(lastFont_->converted);
     gdi_->useTextColor(pen.color().rgb());
     const bool opaque = state->backgroundMode() == Qt::OpaqueMode;
     gdi_->useBackground(opaque ? BkOpaque : BkTransparent, state->backgroundBrush().color().rgb());

@@ -84,6 +84,14 @@ private:
     std::unique_ptr<GdiState> gdi_;
     std::unique_ptr<Backdrop> backdrop_;
     std::unique_ptr<TextExtents> textExtents_;
+    // The last font of a text, under its transform, as a metafile font:
+    // texts mostly come in runs of one font.
+    struct ConvertedFont {
+        QFont font;
+        QTransform transform;
+        GdiFont converted;
+    };
+    std::optional<ConvertedFont> lastFont_;
     QRectF area_;  // where geometry is kept: the picture and a margin
     std::optional<QRect> deviceClip_;  // the clip written, in device pixels
     bool clipDirty_ = true;

@@ -33,16 +33,19 @@ TextExtent measure(const QFont& font, const QString& text, QPaintDevice* device)
 
 const TextExtent& TextExtents::of(const QFont& font, const QString& text)
 {
-    QHash<QString, TextExtent>& ofFont = cache_[font];
-    const auto found = ofFont.constFind(text);
-    if (found != ofFont.constEnd())
+    if (lastTexts_ == nullptr || font != lastFont_) {
+        lastTexts_ = &cache_[font];
+        lastFont_ = font;
+    }
+    const auto found = lastTexts_->constFind(text);
+    if (found != lastTexts_->constEnd())
         return *found;
     if (++entries_ > MaxEntries) {
         cache_.clear();
         entries_ = 1;
-        return cache_[font].insert(text, measure(font, text, device_)).value();
+        lastTexts_ = &cache_[font];
     }
-    return ofFont.insert(text, measure(font, text, device_)).value();
+    return lastTexts_->insert(text, measure(font, text, device_)).value();
 }
 
 }  // namespace metafile

@@ -27,6 +27,10 @@ private:
     QPaintDevice* device_;
     QHash<QFont, QHash<QString, TextExtent>> cache_;
     int entries_ = 0;
+    // The font asked for last and its texts: most texts come in runs of one
+    // font, and hashing a font costs more than comparing it.
+    QFont lastFont_;
+    QHash<QString, TextExtent>* lastTexts_ = nullptr;
 };
 
 }  // namespace metafile
