@@ -158,10 +158,9 @@ void MetafilePaintEngine::noteBackdropUse()
         writer_->backdropMissed_ = true;
 }
 
-void MetafilePaintEngine::paintBackdrop(Backdrop::Step step)
+bool MetafilePaintEngine::keepsBackdrop() const
 {
-    if (writer_->keepsBackdrop_)
-        backdrop_->paint(*state, deviceClip_, std::move(step));
+    return writer_->keepsBackdrop_;
 }
 
 bool MetafilePaintEngine::brushIsTranslucent() const
@@ -357,7 +356,8 @@ void MetafilePaintEngine::drawLines(const QLineF* lines, int lineCount)
     const QTransform t = transform();
     for (int i = 0; i < lineCount; ++i)
         writeLine(QPolygonF{t.map(lines[i].p1()), t.map(lines[i].p2())});
-    paintBackdrop([all = QVector<QLineF>(lines, lines + lineCount)](QPainter& backdrop) { backdrop.drawLines(all); });
+    if (keepsBackdrop())
+        paintBackdrop([all = QVector<QLineF>(lines, lines + lineCount)](QPainter& backdrop) { backdrop.drawLines(all); });
 }
 
 void MetafilePaintEngine::drawEllipse(const QRectF& rect)

@@ -69,7 +69,15 @@ private:
     // Before the backdrop is looked at: notes it was missed if not kept.
     void noteBackdropUse();
     // Paints `step` into the backdrop in the painter's state and our clip.
-    void paintBackdrop(Backdrop::Step step);
+    // Not kept, nothing is made of it: drawings need not copy their
+    // geometry for it.
+    template <class Paint>
+    void paintBackdrop(Paint&& paint)
+    {
+        if (keepsBackdrop())
+            backdrop_->paint(*state, deviceClip_, Backdrop::Step(std::forward<Paint>(paint)));
+    }
+    bool keepsBackdrop() const;
     bool brushIsTranslucent() const;
     // The device pixels a drawing of these device bounds can change.
     QRect coveredArea(const QRectF& deviceBounds) const;
