@@ -169,11 +169,4 @@ bool isAxisAligned(const QTransform& transform)
     return transform.type() <= QTransform::TxScale;
 }
 
-GdiRect deviceRect(const QRectF& logical, const QTransform& transform)
-{
-    const QRectF r = transform.mapRect(logical.normalized());
-    return {int(std::lround(r.left())), int(std::lround(r.top())), int(std::lround(r.right())),
-            int(std::lround(r.bottom()))};
-}
-
 }  // namespace metafile

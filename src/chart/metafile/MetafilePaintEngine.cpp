@@ -7,7 +7,6 @@
 #include "chart/metafile/PointLimits.h"
 #include "chart/metafile/TextExtents.h"
 
-#include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
@@ -337,11 +336,10 @@ void MetafilePaintEngine::drawRects(const QRectF* rects, int rectCount)
             usePenAndBrush(true);
             // Cut to the drawable area, a rectangle stays a rectangle.
             const QRectF device = clippedRect(t.mapRect(rect.normalized()), area_);
-            if (isAxisAligned(t)) {
-                if (!device.isNull())
-                    recorder_->rectangle(roundedRect(device));
-            } else
+            if (!isAxisAligned(t))
                 drawPolygons(fillPolygons(rectPath(rect), t), Qt::OddEvenFill);
+            else if (!device.isNull())
+                recorder_->rectangle(roundedRect(device));
         }
         paintBackdrop(paint);
     }
@@ -482,7 +480,8 @@ void MetafilePaintEngine::drawImage(const QRectF& r, const QImage& image, const 
     // with the part of the source that shows there.
     const QRectF full = transform().mapRect(r.normalized());
     const QRectF shown = clippedRect(full, area_);
-    if (shown.isNull())
+    const GdiRect dest = roundedRect(shown);
+    if (shown.isNull() || dest.right == dest.left || dest.bottom == dest.top)
         return;
     QRectF from = sr;
     if (shown != full) {
@@ -491,9 +490,6 @@ void MetafilePaintEngine::drawImage(const QRectF& r, const QImage& image, const 
         from = QRectF(sr.x() + (shown.left() - full.left()) * sx, sr.y() + (shown.top() - full.top()) * sy,
                       shown.width() * sx, shown.height() * sy);
     }
-    const GdiRect dest = roundedRect(shown);
-    if (dest.right == dest.left || dest.bottom == dest.top)
-        return;
     const QRect source = from.toAlignedRect().intersected(image.rect());
     if (source.isEmpty())
         return;
