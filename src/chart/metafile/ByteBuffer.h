@@ -4,33 +4,36 @@
 #include <QByteArray>
 
 #include <cstdint>
-#include <vector>
 
 namespace metafile {
 
 class ByteBuffer {
 public:
-    int size() const { return int(bytes_.size()); }
-    // A copy of everything written.
-    QByteArray bytes() const { return QByteArray(bytes_.data(), qsizetype(bytes_.size())); }
-    std::uint8_t at(int offset) const { return std::uint8_t(bytes_[std::size_t(offset)]); }
+    int size() const { return used_; }
+    // Everything written; the buffer is empty afterwards.
+    QByteArray take();
+    std::uint8_t at(int offset) const { return std::uint8_t(bytes_[offset]); }
 
-    void u8(std::uint8_t v) { bytes_.push_back(char(v)); }
+    void u8(std::uint8_t v) { *grow(1) = char(v); }
     void u16(std::uint16_t v)
     {
-        const char b[] = {char(v & 0xFF), char(v >> 8)};
-        bytes_.insert(bytes_.end(), b, b + 2);
+        char* p = grow(2);
+        p[0] = char(v & 0xFF);
+        p[1] = char(v >> 8);
     }
     void u32(std::uint32_t v)
     {
-        const char b[] = {char(v & 0xFF), char((v >> 8) & 0xFF), char((v >> 16) & 0xFF), char(v >> 24)};
-        bytes_.insert(bytes_.end(), b, b + 4);
+        char* p = grow(4);
+        p[0] = char(v & 0xFF);
+        p[1] = char((v >> 8) & 0xFF);
+        p[2] = char((v >> 16) & 0xFF);
+        p[3] = char(v >> 24);
     }
     void i16(int v) { u16(std::uint16_t(std::int16_t(v))); }
     void i32(int v) { u32(std::uint32_t(std::int32_t(v))); }
     void f32(float v);
-    void raw(const QByteArray& data) { bytes_.insert(bytes_.end(), data.begin(), data.end()); }
-    void zeros(int count) { bytes_.insert(bytes_.end(), std::size_t(count), '\0'); }
+    void raw(const QByteArray& data);
+    void zeros(int count);
     // Zero bytes up to the next multiple of `unit` of the size.
     void padTo(int unit);
 
@@ -38,8 +41,20 @@ public:
     void patchU32(int offset, std::uint32_t v);
 
 private:
-    // A std::vector: appending a byte is cheaper than to a QByteArray.
-    std::vector<char> bytes_;
+    // Room for `count` more bytes at the end; the place to write them.
+    // The array grows by doubling, ahead of what is used.
+    char* grow(int count)
+    {
+        if (used_ + count > bytes_.size())
+            reserve(used_ + count);
+        char* at = bytes_.data() + used_;
+        used_ += count;
+        return at;
+    }
+    void reserve(int needed);
+
+    QByteArray bytes_;
+    int used_ = 0;
 };
 
 }  // namespace metafile

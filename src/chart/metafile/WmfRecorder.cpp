@@ -67,7 +67,7 @@ QByteArray WmfRecorder::finish()
     out_.patchU32(header + 6, std::uint32_t((out_.size() - header) / 2));
     out_.patchU16(header + 10, std::uint16_t(handles_.slotsNeeded()));
     out_.patchU32(header + 12, std::uint32_t(largestRecordWords_));
-    return out_.bytes();
+    return out_.take();
 }
 
 int WmfRecorder::startRecord(std::uint16_t function)
