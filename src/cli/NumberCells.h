@@ -2,7 +2,7 @@
 // Numbers written into the output's cells: by default the shortest text that
 // reads back to the same 8-byte real, or the runtime's general format with
 // fewer significant digits (--digits). The decimal separator is the one
-// chosen for the run.
+// chosen for the run; a number with a decimal comma is put in quotes.
 #include <string>
 
 namespace cli {

@@ -4,7 +4,6 @@
 
 #include "cli/Arguments.h"
 #include "cli/Commands.h"
-#include "cli/Csv.h"
 #include "cli/DecimalScope.h"
 #include "cli/NumberCells.h"
 #include "cli/Output.h"
@@ -178,14 +177,7 @@ void WriteCsv(const Population& p, const NumberCells& numbers, Output& output)
         for (std::size_t k = 0; k < values.size(); ++k) {
             if (k > 0)
                 out += ',';
-            const std::size_t start = out.size();
             numbers.Append(out, values[k]);
-            // A decimal comma needs quotes in a comma-separated file.
-            if (out.find(',', start) != std::string::npos) {
-                const std::string cell = out.substr(start);
-                out.resize(start);
-                AppendCsvField(out, cell);
-            }
         }
         out += '\n';
         output.Flush();
