@@ -22,6 +22,7 @@ const populations::ParticleProperties& RowProperties::Of(long double T, long dou
     if (known_ && T == T_ && S == S_ && grainDensity == grainDensity_)
         return properties_;
     known_ = false;
+    spheres_.reset();
     const grains::Water water = grains::WaterAt(T, S);
     properties_ = exact_ ? grains::ExactProperties(water, grainDensity) : grains::WindowProperties(water, grainDensity);
     T_ = T;
@@ -29,6 +30,14 @@ const populations::ParticleProperties& RowProperties::Of(long double T, long dou
     grainDensity_ = grainDensity;
     known_ = true;
     return properties_;
+}
+
+const grains::SphereGrains& RowProperties::Spheres(long double T, long double S, long double grainDensity)
+{
+    const populations::ParticleProperties& properties = Of(T, S, grainDensity);
+    if (!spheres_)
+        spheres_.emplace(properties);
+    return *spheres_;
 }
 
 }  // namespace cli

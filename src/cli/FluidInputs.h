@@ -1,11 +1,13 @@
 #pragma once
 // The water and grain-density inputs of the sphere and shape subcommands,
 // and the properties their rows are computed with.
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "cli/TableCommand.h"
+#include "grains/Spheres.h"
 #include "populations/ParticleProperties.h"
 
 namespace cli {
@@ -24,8 +26,11 @@ public:
     explicit RowProperties(bool exact) : exact_(exact) {}
     // Raises the water's arithmetic error (a negative salinity).
     const populations::ParticleProperties& Of(long double T, long double S, long double grainDensity);
+    // The spheres of the same properties.
+    const grains::SphereGrains& Spheres(long double T, long double S, long double grainDensity);
 
 private:
+    std::optional<grains::SphereGrains> spheres_;
     bool exact_;
     bool known_ = false;
     long double T_ = 0, S_ = 0, grainDensity_ = 0;

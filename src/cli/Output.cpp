@@ -65,7 +65,7 @@ void Output::Commit()
 {
     if (!fileName_.empty()) {
         Spill();
-        if (std::fflush(spill_) != 0 || fsync(fileno(spill_)) != 0)
+        if (std::fflush(spill_) != 0)
             Fail(fileName_, errno);
         std::fclose(spill_);
         spill_ = nullptr;

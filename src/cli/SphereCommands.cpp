@@ -54,7 +54,7 @@ void SphereCells(const grains::Sphere& sphere, Cell* cells)
     cells[2].value = sphere.MassMg;
 }
 
-using SphereOf = grains::Outcome<grains::Sphere> (*)(long double, const populations::ParticleProperties&);
+using SphereOf = grains::Outcome<grains::Sphere> (grains::SphereGrains::*)(long double) const;
 
 int SphereCommand(const char* name, const std::string& help, const char* inputColumn, const char* resultColumn,
                   SphereOf sphereOf, bool resultIsVelocity, const std::vector<std::string>& args, std::istream& in,
@@ -75,13 +75,13 @@ int SphereCommand(const char* name, const std::string& help, const char* inputCo
         request.outputs = {resultColumn, "sieve_diameter_mm", "volume_mm3", "mass_mg"};
         RowProperties properties(arguments.Has("exact-fluid"));
         request.compute = [&](const long double* v, Cell* cells) {
-            const populations::ParticleProperties* p = nullptr;
+            const grains::SphereGrains* spheres = nullptr;
             try {
-                p = &properties.Of(v[1], v[2], v[3]);
+                spheres = &properties.Spheres(v[1], v[2], v[3]);
             } catch (const rt::Error& error) {
                 return RowResult{error.what(), 2};  // the water: a negative salinity
             }
-            const grains::Outcome<grains::Sphere> sphere = sphereOf(v[0], *p);
+            const grains::Outcome<grains::Sphere> sphere = (spheres->*sphereOf)(v[0]);
             if (!sphere.ok())
                 return RowResult{sphere.message, 0};
             cells[0].value = resultIsVelocity ? sphere.value->VelocityMs : sphere.value->FallDiameterMm;
@@ -96,13 +96,13 @@ int SphereCommand(const char* name, const std::string& help, const char* inputCo
 
 int VelocityCommand(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err)
 {
-    return SphereCommand("velocity", kVelocityHelp, "diameter_mm", "velocity_m_s", grains::SphereOfFallDiameter,
+    return SphereCommand("velocity", kVelocityHelp, "diameter_mm", "velocity_m_s", &grains::SphereGrains::OfFallDiameter,
                          true, args, in, out, err);
 }
 
 int DiameterCommand(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err)
 {
-    return SphereCommand("diameter", kDiameterHelp, "velocity_m_s", "diameter_mm", grains::SphereOfVelocity, false,
+    return SphereCommand("diameter", kDiameterHelp, "velocity_m_s", "diameter_mm", &grains::SphereGrains::OfVelocity, false,
                          args, in, out, err);
 }
 

@@ -3,6 +3,7 @@
 // diameter, or a fall diameter from a velocity, with the sieve diameter,
 // volume and mass.
 #include "grains/Outcome.h"
+#include "physics/SphereSettling.h"
 #include "populations/ParticleProperties.h"
 
 namespace grains {
@@ -35,6 +36,25 @@ struct Sphere {
     long double SieveDiameterMm = 0;
     long double VolumeMm3 = 0;
     long double MassMg = 0;
+};
+
+// The spheres of one set of properties, the law's fluid scales worked out
+// once: for tables of many grains. The same numbers and errors as the
+// functions around it, which make one for each grain.
+class SphereGrains {
+public:
+    explicit SphereGrains(const populations::ParticleProperties& p);
+
+    VelocityStep VelocityOfFallDiameter(long double D) const;
+    DiameterStep FallDiameterOfVelocity(long double W) const;
+    Outcome<Sphere> OfFallDiameter(long double diameterMm) const;
+    Outcome<Sphere> OfVelocity(long double velocityMs) const;
+
+private:
+    Sphere SphereOf(long double diameterMm, long double velocityMs, long double Ds) const;
+
+    populations::ParticleProperties p_;
+    physics::SphereLaw law_;
 };
 
 // The sphere of a fall diameter in mm, or the window's message.
