@@ -1,5 +1,7 @@
 // settle population: a random population of spheres, as the window's
 // "Random particles" draws it, written as its .dat file or as CSV.
+#include <functional>
+#include <memory>
 #include <ostream>
 
 #include "cli/Arguments.h"
@@ -10,7 +12,10 @@
 #include "grains/Water.h"
 #include "physics/CheckedMath.h"
 #include "physics/SphereSettling.h"
+#include "physics/Units.h"
 #include "populations/ColumnNames.h"
+#include "populations/GrainLimits.h"
+#include "populations/NonSphericalPopulation.h"
 #include "populations/Draws.h"
 #include "populations/ListLines.h"
 #include "populations/SphereParameters.h"
@@ -23,11 +28,13 @@ namespace {
 
 const char* const kHelp =
     "Usage: settle population [OPTION]...\n"
-    "A random population of spheres, drawn as the main window's \"Random\n"
-    "particles\" window draws it, written as the .dat file its Save writes\n"
-    "(byte for byte for the same generator state) or as CSV.\n"
+    "A random population of spheres, or of non-spherical grains of one shape\n"
+    "class, drawn as the population windows draw it, written as the .dat file\n"
+    "their Save writes (byte for byte for the same generator state) or as CSV.\n"
     "\n"
     "  --distribution D   uniform, normal, lognormal, exponential or weibull\n"
+    "  --count N          number of particles\n"
+    "Spheres (the \"Random particles\" window of the spherical particles):\n"
     "  --mode M           diameters: diameters drawn (mm), velocities computed;\n"
     "                     velocities: velocities drawn (m/s), diameters computed\n"
     "  --min A            lower limit; the location of exponential and weibull\n"
@@ -35,7 +42,15 @@ const char* const kHelp =
     "  --mean B           mean (exponential)\n"
     "  --scale B          scale (weibull)\n"
     "  --shape C          shape, above 1 (weibull)\n"
-    "  --count N          number of particles\n"
+    "Non-spherical grains (the window of the non-spherical particles):\n"
+    "  --shape-class C    0 to 8, as in 'settle shape'\n"
+    "  --long-min A, --long-max B, --short-min A, --short-max B\n"
+    "                     each axis's lower limit and second parameter in mm\n"
+    "                     (upper limit, mean for exponential, scale for weibull)\n"
+    "  --inter-min A, --inter-max B\n"
+    "                     the intermediate axis (classes 0 and 8)\n"
+    "  --long-shape C, --short-shape C, --inter-shape C\n"
+    "                     each axis's shape (weibull)\n"
     "  --seed N           state of the generator (0 to 4294967295) before the\n"
     "                     first draw; without it, seeded from the clock\n"
     "  --temperature T, --salinity S, --grain-density R\n"
@@ -51,11 +66,13 @@ const char* const kHelp =
     "      --decimal SEP  decimal separator of the numbers: '.' or ','\n"
     "  -h, --help         this help\n"
     "\n"
-    "Parameters the window refuses are refused with its message, exit status 1:\n"
+    "Parameters the windows refuse are refused with their message, exit status 1:\n"
     "\"Minimum > Maximum!!!\", \"Minimum > MeanX!!!\", \"Shape parameter must be\n"
     "greater than 1 otherwise the distribution is exponential!\", \"No particles\n"
-    "count!\". A particle the settling law cannot compute (a negative velocity\n"
-    "drawn) ends the run with the runtime's message; nothing is written.\n";
+    "count!\", \"Minimum long diameter > Maximum long diameter\" (and short,\n"
+    "inter), \"Minimum Reynolds number is wrong (Re =  ...)!!!\" (and Maximum).\n"
+    "A particle the settling law cannot compute (a negative velocity drawn)\n"
+    "ends the run with the runtime's message; nothing is written.\n";
 
 populations::DistributionKind DistributionOption(const std::string& text)
 {
@@ -129,12 +146,17 @@ struct Refusal {
 // grow with its count; the generator goes on from one stretch to the next.
 constexpr int kStretch = 1 << 16;
 
+// What every population has, and how one particle is drawn and written.
 struct Population {
-    populations::DistributionKind kind;
-    populations::DrawParameters parameters;
-    populations::SphereMode mode;
+    populations::DistributionKind kind = populations::DistributionKind::Uniform;
     populations::ParticleProperties properties;
     int count = 0;
+    TStringDynArray names;  // of the .dat file's names line
+    std::string csvHeader;
+    // Appends the .dat lines of count particles.
+    std::function<void(std::string& text, int count)> datLines;
+    // Draws one particle and gives the values of its line.
+    std::function<std::vector<long double>()> particle;
 };
 
 // Appends text with its line breaks as the file has them: CR LF.
@@ -150,13 +172,13 @@ void AppendFileLines(std::string& out, const std::string& text)
 void WriteDat(const Population& p, bool names, Output& output)
 {
     if (names)
-        AppendFileLines(output.Buffer(), populations::NamesLine(populations::SphereColumnNames(p.mode), 3) + '\n');
+        AppendFileLines(output.Buffer(),
+                        populations::NamesLine(p.names, static_cast<int>(p.names.size())) + '\n');
     std::string text;
     for (int done = 0; done < p.count;) {
         const int stretch = std::min(kStretch, p.count - done);
         text.clear();
-        populations::AppendSphereLines(text, stretch, p.mode, p.properties,
-                                       [&] { return populations::DrawValue(p.kind, p.parameters); });
+        p.datLines(text, stretch);
         AppendFileLines(output.Buffer(), text);
         output.Flush();
         done += stretch;
@@ -166,14 +188,9 @@ void WriteDat(const Population& p, bool names, Output& output)
 void WriteCsv(const Population& p, const NumberCells& numbers, Output& output)
 {
     std::string& out = output.Buffer();
-    out += p.mode == populations::SphereMode::VelocitiesFromDiameters ? "diameter_mm,velocity_m_s,mass_mg\n"
-                                                                       : "velocity_m_s,diameter_mm,mass_mg\n";
-    const physics::SphereLaw law(p.properties.ParticleDensity, p.properties.FluidDensity,
-                                 p.properties.FluidViscosity);
+    out += p.csvHeader + '\n';
     for (int i = 0; i < p.count; ++i) {
-        const double drawn = populations::DrawValue(p.kind, p.parameters);
-        const populations::SphereValues values =
-            populations::SphereValuesOf(p.mode, drawn, law, p.properties.ParticleDensity);
+        const std::vector<long double> values = p.particle();
         for (std::size_t k = 0; k < values.size(); ++k) {
             if (k > 0)
                 out += ',';
@@ -182,6 +199,126 @@ void WriteCsv(const Population& p, const NumberCells& numbers, Output& output)
         out += '\n';
         output.Flush();
     }
+}
+
+// Options that belong to the other kind of population.
+void Refuse(const Arguments& arguments, std::initializer_list<const char*> names, const char* why)
+{
+    for (const char* name : names)
+        if (arguments.Has(name))
+            throw UsageError{"option '--" + std::string(name) + "' " + why};
+}
+
+// The spheres of the "Random particles" window.
+void SpherePopulation(const Arguments& arguments, Population& p, const std::function<void()>& windowChecks)
+{
+    Refuse(arguments, {"long-min", "long-max", "long-shape", "short-min", "short-max", "short-shape", "inter-min",
+                       "inter-max", "inter-shape"},
+           "belongs to non-spherical grains (--shape-class)");
+    const populations::SphereMode mode = ModeOption(arguments.Value("mode"));
+    for (const char* second : {"max", "mean", "scale"})
+        if (arguments.Has(second) && second != std::string(SecondParameterOption(p.kind)))
+            throw UsageError{"option '--" + std::string(second) + "' does not belong to this distribution; use '--" +
+                             SecondParameterOption(p.kind) + "'"};
+    const bool weibull = p.kind == populations::DistributionKind::Weibull;
+    if (!weibull)
+        Refuse(arguments, {"shape"}, "belongs to the weibull distribution only");
+    const long double A = RequiredReal(arguments, "min");
+    const long double B = RequiredReal(arguments, SecondParameterOption(p.kind));
+    const long double C = weibull ? RequiredReal(arguments, "shape") : 0;
+    windowChecks();
+    if (const auto refusal = populations::CheckSphereParameters(p.kind, A, B, C))
+        throw Refusal{refusal->message};
+    // The draws take 8-byte reals: a limit beyond their range is an overflow.
+    const populations::DrawParameters parameters{physics::ToDouble(A), physics::ToDouble(B), physics::ToDouble(C)};
+
+    p.names = populations::SphereColumnNames(mode);
+    p.csvHeader = mode == populations::SphereMode::VelocitiesFromDiameters ? "diameter_mm,velocity_m_s,mass_mg"
+                                                                           : "velocity_m_s,diameter_mm,mass_mg";
+    const auto kind = p.kind;
+    const auto properties = p.properties;
+    p.datLines = [=](std::string& text, int count) {
+        populations::AppendSphereLines(text, count, mode, properties,
+                                       [&] { return populations::DrawValue(kind, parameters); });
+    };
+    const auto law = std::make_shared<physics::SphereLaw>(properties.ParticleDensity, properties.FluidDensity,
+                                                          properties.FluidViscosity);
+    p.particle = [=] {
+        const double drawn = populations::DrawValue(kind, parameters);
+        const populations::SphereValues v = populations::SphereValuesOf(mode, drawn, *law, properties.ParticleDensity);
+        return std::vector<long double>(v.begin(), v.end());
+    };
+}
+
+// The grains of one shape class of the non-spherical population window.
+void GrainPopulation(const Arguments& arguments, Population& p, const std::function<void()>& windowChecks)
+{
+    Refuse(arguments, {"mode", "min", "max", "mean", "scale", "shape"}, "belongs to spheres, not to --shape-class");
+    const int shapeClass = IntegerOption("shape-class", *arguments.Value("shape-class"), 0, 8);
+    const bool threeAxes = populations::HasInterAxis(shapeClass);
+    const bool weibull = p.kind == populations::DistributionKind::Weibull;
+    if (!threeAxes)
+        Refuse(arguments, {"inter-min", "inter-max", "inter-shape"}, "belongs to shape classes 0 and 8 only");
+    if (!weibull)
+        Refuse(arguments, {"long-shape", "short-shape", "inter-shape"}, "belongs to the weibull distribution only");
+    // The limits in cm, read and checked in the window's order.
+    auto centimetres = [&](const char* name) { return physics::CentimetresFromMillimetres(RequiredReal(arguments, name)); };
+    const long double longMin = centimetres("long-min");
+    const long double longMax = centimetres("long-max");
+    const long double shortMin = centimetres("short-min");
+    const long double shortMax = centimetres("short-max");
+    const long double interMin = threeAxes ? centimetres("inter-min") : 0;
+    const long double interMax = threeAxes ? centimetres("inter-max") : 0;
+    if (weibull) {
+        RequiredReal(arguments, "long-shape");
+        RequiredReal(arguments, "short-shape");
+        if (threeAxes)
+            RequiredReal(arguments, "inter-shape");
+    }
+    windowChecks();
+    std::optional<std::string> refusal = populations::CheckAxisLimits("long", longMin, longMax);
+    if (!refusal)
+        refusal = populations::CheckAxisLimits("short", shortMin, shortMax);
+    if (!refusal && threeAxes)
+        refusal = populations::CheckAxisLimits("inter", interMin, interMax);
+    try {
+        if (!refusal)
+            refusal = populations::CheckGrainReynolds("Minimum", shapeClass, shortMin, longMin, interMin, p.properties);
+        if (!refusal)
+            refusal = populations::CheckGrainReynolds("Maximum", shapeClass, shortMax, longMax, interMax, p.properties);
+    } catch (const rt::Error& error) {
+        refusal = error.what();
+    }
+    if (refusal)
+        throw Refusal{*refusal};
+    populations::AxesParameters axes;
+    axes.Long = {physics::ToDouble(longMin), physics::ToDouble(longMax), 0};
+    axes.Short = {physics::ToDouble(shortMin), physics::ToDouble(shortMax), 0};
+    axes.Inter = {physics::ToDouble(interMin), physics::ToDouble(interMax), 0};
+    if (weibull) {
+        axes.Long.Shape = physics::ToDouble(RequiredReal(arguments, "long-shape"));
+        axes.Short.Shape = physics::ToDouble(RequiredReal(arguments, "short-shape"));
+        if (threeAxes)
+            axes.Inter.Shape = physics::ToDouble(RequiredReal(arguments, "inter-shape"));
+    }
+
+    p.names = populations::GrainColumnNames(shapeClass);
+    p.csvHeader = threeAxes ? "short_mm,inter_mm,long_mm,velocity_m_s,mass_mg" : "short_mm,long_mm,velocity_m_s,mass_mg";
+    const auto kind = p.kind;
+    const auto properties = p.properties;
+    p.datLines = [=](std::string& text, int count) {
+        populations::AppendGrainLines(text, count, shapeClass, kind, axes, properties);
+    };
+    const auto law = std::make_shared<physics::SphereLaw>(properties.ParticleDensity, properties.FluidDensity,
+                                                          properties.FluidViscosity);
+    p.particle = [=] {
+        double cm[3];
+        populations::DrawGrainAxes(shapeClass, kind, axes, cm);
+        const populations::GrainValues v = populations::GrainValuesOf(
+            shapeClass, physics::MillimetresFromCentimetres(cm[0]), physics::MillimetresFromCentimetres(cm[2]),
+            physics::MillimetresFromCentimetres(cm[1]), *law, properties.ParticleDensity);
+        return std::vector<long double>(v.begin(), v.begin() + populations::ColumnCount(shapeClass));
+    };
 }
 
 int Run(const Arguments& arguments, std::ostream& out)
@@ -194,39 +331,31 @@ int Run(const Arguments& arguments, std::ostream& out)
         throw UsageError{"option '--distribution' is needed"};
     Population p;
     p.kind = DistributionOption(*distribution);
-    p.mode = ModeOption(arguments.Value("mode"));
     const std::string format = arguments.Value("format").value_or("dat");
     if (format != "dat" && format != "csv")
         throw UsageError{"option '--format' takes dat or csv, not '" + format + "'"};
-    for (const char* second : {"max", "mean", "scale"})
-        if (arguments.Has(second) && second != std::string(SecondParameterOption(p.kind)))
-            throw UsageError{"option '--" + std::string(second) + "' does not belong to this distribution; use '--" +
-                             SecondParameterOption(p.kind) + "'"};
-    const bool weibull = p.kind == populations::DistributionKind::Weibull;
-    if (!weibull && arguments.Has("shape"))
-        throw UsageError{"option '--shape' belongs to the weibull distribution only"};
-    const long double A = RequiredReal(arguments, "min");
-    const long double B = RequiredReal(arguments, SecondParameterOption(p.kind));
-    const long double C = weibull ? RequiredReal(arguments, "shape") : 0;
     const int digits = arguments.Has("digits") ? IntegerOption("digits", *arguments.Value("digits"), 1, 17) : 0;
     const std::uint32_t seed = arguments.Has("seed") ? SeedOption(*arguments.Value("seed")) : 0;
     const long double T = RealOption("temperature", arguments.Value("temperature").value_or("20"));
     const long double S = RealOption("salinity", arguments.Value("salinity").value_or("0"));
     const long double R = RealOption("grain-density", arguments.Value("grain-density").value_or("2500"));
 
-    const std::string countText = arguments.Value("count").value_or("");
-    if (countText.empty() || countText == "0")
-        throw Refusal{"No particles count!"};
-    try {
-        p.count = rt::StrToInt(countText);
-        p.properties = grains::WindowProperties(grains::WaterAt(T, S), R);
-        // The draws take 8-byte reals: a limit beyond their range is an overflow.
-        p.parameters = {physics::ToDouble(A), physics::ToDouble(B), physics::ToDouble(C)};
-    } catch (const rt::Error& error) {
-        throw Refusal{error.what()};
-    }
-    if (const auto refusal = populations::CheckSphereParameters(p.kind, A, B, C))
-        throw Refusal{refusal->message};
+    // The window's checks, in its order, once the command line is known to be right.
+    const auto windowChecks = [&] {
+        const std::string countText = arguments.Value("count").value_or("");
+        if (countText.empty() || countText == "0")
+            throw Refusal{"No particles count!"};
+        try {
+            p.count = rt::StrToInt(countText);
+            p.properties = grains::WindowProperties(grains::WaterAt(T, S), R);
+        } catch (const rt::Error& error) {
+            throw Refusal{error.what()};
+        }
+    };
+    if (arguments.Has("shape-class"))
+        GrainPopulation(arguments, p, windowChecks);
+    else
+        SpherePopulation(arguments, p, windowChecks);
 
     Output output(out, arguments.Value("output").value_or(""));
     if (arguments.Has("seed"))
@@ -253,7 +382,8 @@ int PopulationCommand(const std::vector<std::string>& args, std::istream&, std::
         const Arguments arguments(args,
                                   {"distribution", "mode", "min", "max", "mean", "scale", "shape", "count", "seed",
                                    "temperature", "salinity", "grain-density", "format", "output", "digits",
-                                   "decimal"},
+                                   "decimal", "shape-class", "long-min", "long-max", "long-shape", "short-min",
+                                   "short-max", "short-shape", "inter-min", "inter-max", "inter-shape"},
                                   {"help", "no-names"});
         if (arguments.Has("help")) {
             out << kHelp;

@@ -17,7 +17,7 @@ const char* const kHelp =
     "  velocity    settling velocity of spheres from their fall diameter\n"
     "  diameter    fall diameter of spheres from their settling velocity\n"
     "  shape       settling velocity of grains of the nine shape classes\n"
-    "  population  a random population of spheres, as a .dat file or CSV\n"
+    "  population  a random population of spheres or grains, as a .dat file or CSV\n"
     "\n"
     "  -h, --help     this help; 'settle COMMAND --help' for a command's\n"
     "      --version  the version\n"

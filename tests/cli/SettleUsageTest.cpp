@@ -48,6 +48,12 @@ TEST(SettleUsage, MistakesInTheCommandLineExitWithStatusTwo)
          "settle population: option '--mean' does not belong to this distribution; use '--max'"},
         {{"population", "--distribution", "uniform", "--mode", "diameters", "--min", "1", "--max", "2", "--seed", "-1"},
          "settle population: option '--seed' needs a whole number from 0 to 4294967295, not '-1'"},
+        {{"population", "--distribution", "uniform", "--shape-class", "9"},
+         "settle population: option '--shape-class' needs a whole number from 0 to 8, not '9'"},
+        {{"population", "--distribution", "uniform", "--shape-class", "3", "--mode", "diameters"},
+         "settle population: option '--mode' belongs to spheres, not to --shape-class"},
+        {{"population", "--distribution", "uniform", "--shape-class", "3", "--inter-min", "1"},
+         "settle population: option '--inter-min' belongs to shape classes 0 and 8 only"},
     };
     for (const auto& c : cases) {
         const auto run = Settle(c.args, "diameter_mm\n1\n");
