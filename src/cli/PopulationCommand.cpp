@@ -378,7 +378,7 @@ int Run(const Arguments& arguments, std::ostream& out)
 
 int PopulationCommand(const std::vector<std::string>& args, std::istream&, std::ostream& out, std::ostream& err)
 {
-    return RunSubcommand("population", kHelp, out, err, [&] {
+    return RunSubcommand("population", err, [&] {
         const Arguments arguments(args,
                                   {"distribution", "mode", "min", "max", "mean", "scale", "shape", "count", "seed",
                                    "temperature", "salinity", "grain-density", "format", "output", "digits",

@@ -40,7 +40,7 @@ const char* const kHelp =
 
 int ShapeCommand(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err)
 {
-    return RunSubcommand("shape", kHelp, out, err, [&] {
+    return RunSubcommand("shape", err, [&] {
         std::set<std::string> valued = TableOptions();
         valued.insert(FluidOptions().begin(), FluidOptions().end());
         valued.insert("shape-class");

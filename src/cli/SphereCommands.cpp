@@ -60,7 +60,7 @@ int SphereCommand(const char* name, const std::string& help, const char* inputCo
                   SphereOf sphereOf, bool resultIsVelocity, const std::vector<std::string>& args, std::istream& in,
                   std::ostream& out, std::ostream& err)
 {
-    return RunSubcommand(name, help, out, err, [&] {
+    return RunSubcommand(name, err, [&] {
         std::set<std::string> valued = TableOptions();
         valued.insert(FluidOptions().begin(), FluidOptions().end());
         const Arguments arguments(args, valued, {"help", "exact-fluid"});
