@@ -16,6 +16,7 @@
 #include "populations/ColumnNames.h"
 #include "populations/GrainLimits.h"
 #include "populations/NonSphericalPopulation.h"
+#include "populations/PopulationMessages.h"
 #include "populations/Draws.h"
 #include "populations/ListLines.h"
 #include "populations/SphereParameters.h"
@@ -67,12 +68,13 @@ const char* const kHelp =
     "  -h, --help         this help\n"
     "\n"
     "Parameters the windows refuse are refused with their message, exit status 1:\n"
-    "\"Minimum > Maximum!!!\", \"Minimum > MeanX!!!\", \"Shape parameter must be\n"
-    "greater than 1 otherwise the distribution is exponential!\", \"No particles\n"
-    "count!\", \"Minimum long diameter > Maximum long diameter\" (and short,\n"
-    "inter), \"Minimum Reynolds number is wrong (Re =  ...)!!!\" (and Maximum).\n"
-    "A particle the settling law cannot compute (a negative velocity drawn)\n"
-    "ends the run with the runtime's message; nothing is written.\n";
+    "\"No particles count!\" (also for a count below 1), \"Minimum > Maximum!!!\",\n"
+    "\"Minimum > MeanX!!!\", \"Shape parameter must be greater than 1 otherwise\n"
+    "the distribution is exponential!\", \"Minimum long diameter > Maximum long\n"
+    "diameter\" (and short, inter), \"Minimum Reynolds number is wrong (Re =\n"
+    "...)!!!\" (and Maximum). A particle the settling law cannot compute (a\n"
+    "negative velocity drawn) ends the run with the runtime's message; nothing\n"
+    "is written.\n";
 
 populations::DistributionKind DistributionOption(const std::string& text)
 {
@@ -344,13 +346,15 @@ int Run(const Arguments& arguments, std::ostream& out)
     const auto windowChecks = [&] {
         const std::string countText = arguments.Value("count").value_or("");
         if (countText.empty() || countText == "0")
-            throw Refusal{"No particles count!"};
+            throw Refusal{populations::kNoCountText};
         try {
             p.count = rt::StrToInt(countText);
             p.properties = grains::WindowProperties(grains::WaterAt(T, S), R);
         } catch (const rt::Error& error) {
             throw Refusal{error.what()};
         }
+        if (p.count < 1)
+            throw Refusal{populations::kNoCountText};
     };
     if (arguments.Has("shape-class"))
         GrainPopulation(arguments, p, windowChecks);
