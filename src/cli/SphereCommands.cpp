@@ -10,7 +10,7 @@ namespace cli {
 namespace {
 
 const char* const kFluidHelp =
-    "  temperature_C        --temperature T   water temperature, degrees Celsius (20)\n"
+    "  temperature_C        --temperature T   temperature, degrees Celsius (20)\n"
     "  salinity_g_kg        --salinity S      salinity, g/kg (0)\n"
     "  grain_density_kg_m3  --grain-density R grain density, kg/m3 (2500)\n"
     "      --exact-fluid    compute with the water's unrounded density and\n"
