@@ -219,8 +219,8 @@ void DrawAxisTitle(QPainter& p, const AxisPlan& plan)
     const QSizeF text = RotatedTextSize(fm, title.Caption(), 0);
     const QSizeF sz = RotatedSize(QSizeF(text.width() + 4, text.height()), title.Angle());
     const QRectF box(center.x() - sz.width() / 2, center.y() - sz.height() / 2, sz.width(), sz.height());
-    DrawShadow(p, title.Shadow, box.toAlignedRect());
     if (!title.Transparent()) {
+        DrawShadow(p, title.Shadow, box.toAlignedRect());
         QColor col = title.Color();
         col.setAlpha(255 - std::clamp(title.Transparency(), 0, 100) * 255 / 100);
         p.fillRect(box, col);

@@ -153,7 +153,8 @@ void DrawItem(QPainter& p, const TChartLegend& l, const Metrics& m, const std::v
 
 void DrawBox(QPainter& p, const TChartLegend& l, const QRect& box)
 {
-    DrawShadow(p, l.Shadow, box);
+    if (l.Gradient.Visible() || !l.Transparent())
+        DrawShadow(p, l.Shadow, box);
     if (l.Gradient.Visible())
         l.Gradient.Draw(p, box);
     else if (!l.Transparent())

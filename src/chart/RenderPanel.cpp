@@ -45,8 +45,8 @@ int DrawTitleBlock(RenderContext& ctx, const TChartTitle& title, const QRect& in
 
     QPainter& p = ctx.p;
     p.save();
-    DrawShadow(p, title.Shadow, box);
     if (!title.Transparent()) {
+        DrawShadow(p, title.Shadow, box);
         QColor c = title.Color();
         c.setAlpha(255 - std::clamp(title.Transparency(), 0, 100) * 255 / 100);
         p.fillRect(box, c);
