@@ -116,7 +116,7 @@ QRect DrawPanel(RenderContext& ctx)
         DrawShadow(p, c.Shadow, r);
     }
     if (c.Gradient.Visible())
-        p.fillRect(r, c.Gradient.Brush(r));
+        c.Gradient.Draw(p, r);
     else
         p.fillRect(r, c.Color());
     if (!c.BackImageInside())
