@@ -90,6 +90,18 @@ QRect Lifted(const TSeriesMarks& m, const QRect& box, const QRect& previous, int
     return lifted;
 }
 
+// The left edge of a mark moved sideways, if need be, so that the mark and
+// its shadow stay between the plot's sides: the marks of the first and last
+// bars are wider than their bars and would stand over the axis labels
+// beside the plot. A mark wider than the plot starts at its left side.
+int KeptBetween(const TSeriesMarks& m, const QRect& box, int left, int right)
+{
+    const QRect reach = Footprint(m, box);
+    const int lowest = left + (box.left() - reach.left());
+    const int highest = right - (reach.right() - box.right()) - box.width() + 1;
+    return highest < lowest ? lowest : std::clamp(box.left(), lowest, highest);
+}
+
 }  // namespace
 
 // Where each mark of the series stands in the current layout. With
@@ -106,6 +118,9 @@ std::vector<PlacedMark> PlaceMarks(const TChartSeries& s, const QFontMetrics& fm
     const int frame = PenDraws(m.Frame) ? Px(m.Frame.Width()) : 0;
     const int arrowLength = std::max(0, Px(m.ArrowLength()));
     const int ceiling = Ceiling(*s.GetVertAxis());
+    const TChartAxis& across = *s.GetHorizAxis();
+    const int plotLeft = std::min(across.IStartPos, across.IEndPos);
+    const int plotRight = std::max(across.IStartPos, across.IEndPos);
     QRect previous;
     // Histograms repeat few distinct counts: format and measure each once.
     struct Text {
@@ -134,6 +149,7 @@ std::vector<PlacedMark> PlaceMarks(const TChartSeries& s, const QFontMetrics& fm
         const int x = PxF(at.x() - w / 2.0);
         const int y = below ? PxF(at.y()) + arrowLength : PxF(at.y()) - arrowLength - h;
         QRect box(x, y, w, h);
+        box.moveLeft(KeptBetween(m, box, plotLeft, plotRight));
         if (avoidOverlap && !below && previous.intersects(box))
             box = Lifted(m, box, previous, ceiling);
         previous = box;
@@ -243,12 +259,11 @@ void DrawMarks(RenderContext& ctx, TChartSeries& s)
     const TSeriesMarks& m = s.Marks;
     const QFont font = ToQFont(m.Font);
     p.save();
-    // Marks may reach over the plot's sides but never over the titles or
-    // axis labels above and below it (a zoomed chart cuts them as its bars).
+    // Marks never reach over the titles or axis labels around the plot (a
+    // zoomed chart cuts them as its bars).
     QRect shown = ctx.rect;
     if (ctx.chart.ClipPoints()) {
-        const QRect& plot = ctx.chart.ChartRect;
-        shown &= QRect(ctx.rect.left(), plot.top(), ctx.rect.width(), plot.height() + 1);
+        shown &= ctx.chart.ChartRect.adjusted(0, 0, 1, 1);
         p.setClipRect(shown, Qt::IntersectClip);
     }
     p.setFont(font);
