@@ -143,7 +143,8 @@ double MarksDepth(const TChartSeries& s, const Row3D& row)
 
 // Each mark upright at the projected point it belongs to, sized by the
 // texts' scale, its arrow and box as they stand flat.
-void DrawMarks3D(QPainter& p, const Scene3D& scene, const QRect& area, TChartSeries& s, double z)
+void DrawMarks3D(QPainter& p, const Scene3D& scene, const QRect& area, const std::vector<PlacedMark>& placed,
+                 TChartSeries& s, double z)
 {
     const TSeriesMarks& m = s.Marks;
     const QFont font = ToQFont(m.Font);
@@ -155,7 +156,7 @@ void DrawMarks3D(QPainter& p, const Scene3D& scene, const QRect& area, TChartSer
     const int arrowLength = std::max(0, Px(m.ArrowLength()));
     const bool stamp = StampsMarks(p, s.Count());
     MarkStamps stamps;
-    for (const PlacedMark& mark : PlaceMarks(s, QFontMetrics(font))) {
+    for (const PlacedMark& mark : placed) {
         const QPointF at = Projected(scene, mark.anchor, z);
         const QRectF reach(at + (QPointF(mark.box.topLeft()) - mark.anchor) * scale, QSizeF(mark.box.size()) * scale);
         if (!reach.intersects(area))
@@ -269,7 +270,7 @@ void DrawAllSeries3D(RenderContext& ctx, const Scene3D& scene)
     p.restore();
     for (size_t k : order)
         if (Drawn(*drawn[k]) && drawn[k]->Marks.Visible())
-            DrawMarks3D(p, scene, ctx.rect, *drawn[k], MarksDepth(*drawn[k], rowOf(k)));
+            DrawMarks3D(p, scene, ctx.rect, ctx.marks.Of(*drawn[k]), *drawn[k], MarksDepth(*drawn[k], rowOf(k)));
 }
 
 }  // namespace chart

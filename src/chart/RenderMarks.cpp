@@ -4,6 +4,7 @@
 #include "BubbleSeries.h"
 #include "ChartSeries.h"
 #include "RenderParts.h"
+#include "RenderText.h"
 #include "RenderTools.h"
 
 #include <QFontMetrics>
@@ -107,10 +108,12 @@ int KeptBetween(const TSeriesMarks& m, const QRect& box, int left, int right)
 // Where each mark of the series stands in the current layout. With
 // AutoMarkPosition a bar's mark that would overlap the previous one moves up
 // above it, as far as the plot's fixed top leaves room.
-std::vector<PlacedMark> PlaceMarks(const TChartSeries& s, const QFontMetrics& fm)
+std::vector<PlacedMark> PlaceMarks(const TChartSeries& s)
 {
     std::vector<PlacedMark> placed;
     const TSeriesMarks& m = s.Marks;
+    const QFont font = ToQFont(m.Font);
+    const QFontMetrics fm(font);
     const auto* bar = dynamic_cast<const TBarSeries*>(&s);
     const double barWidth = bar != nullptr ? bar->BarWidthPixels() : 0;
     const bool avoidOverlap = bar != nullptr && bar->AutoMarkPosition();
@@ -137,11 +140,11 @@ std::vector<PlacedMark> PlaceMarks(const TChartSeries& s, const QFontMetrics& fm
             auto known = byValue.find(s.YValues[i]);
             if (known == byValue.end()) {
                 const QString t = s.MarkText(i);
-                known = byValue.insert(s.YValues[i], {t, fm.horizontalAdvance(t)});
+                known = byValue.insert(s.YValues[i], {t, TextWidth(font, t)});
             }
             text = &known.value();
         } else {
-            labelled = {s.Label(i), fm.horizontalAdvance(s.Label(i))};
+            labelled = {s.Label(i), TextWidth(font, s.Label(i))};
         }
         bool below = false;
         const QPointF at = Anchor(s, i, barWidth, &below);
@@ -233,7 +236,19 @@ int MarksSpace(const TChart& chart, const TChartAxis& axis, bool belowZero)
     return space;
 }
 
-MarksRoom MarksOverflow(const TChart& chart, const TChartAxis& axis)
+const std::vector<PlacedMark>& MarksPlacements::Of(const TChartSeries& s)
+{
+    const TChartAxis& h = *s.GetHorizAxis();
+    const TChartAxis& v = *s.GetVertAxis();
+    const std::array<double, 8> layout{double(h.IStartPos), double(h.IEndPos), h.IMinimum(), h.IMaximum(),
+                                       double(v.IStartPos), double(v.IEndPos), v.IMinimum(), v.IMaximum()};
+    auto known = entries_.find(&s);
+    if (known == entries_.end() || known->second.layout != layout)
+        known = entries_.insert_or_assign(&s, Entry{layout, PlaceMarks(s)}).first;
+    return known->second.marks;
+}
+
+MarksRoom MarksOverflow(MarksPlacements& placements, const TChart& chart, const TChartAxis& axis)
 {
     MarksRoom over;
     const int top = std::min(axis.IStartPos, axis.IEndPos);
@@ -241,8 +256,7 @@ MarksRoom MarksOverflow(const TChart& chart, const TChartAxis& axis)
     for (const TChartSeries* s : chart.SeriesList()) {
         if (!HasMarksOn(*s, axis))
             continue;
-        const QFontMetrics fm(ToQFont(s->Marks.Font));
-        for (const PlacedMark& mark : PlaceMarks(*s, fm)) {
+        for (const PlacedMark& mark : placements.Of(*s)) {
             const QRect reach = Footprint(s->Marks, mark.box);
             over.above = std::max(over.above, top - reach.top());
             over.below = std::max(over.below, reach.bottom() - bottom);
@@ -270,7 +284,7 @@ void DrawMarks(RenderContext& ctx, TChartSeries& s)
     const bool stamp = StampsMarks(p, s.Count());
     const int frame = PenDraws(m.Frame) ? Px(m.Frame.Width()) : 0;
     MarkStamps stamps;
-    for (const PlacedMark& mark : PlaceMarks(s, QFontMetrics(font))) {
+    for (const PlacedMark& mark : ctx.marks.Of(s)) {
         const QRect& box = mark.box;
         // A mark cut away (all but its frame) takes its arrow and shadow
         // with it; one cut in part is cut at the same edge as they are.

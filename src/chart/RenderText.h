@@ -6,10 +6,15 @@
 #include <QStringList>
 #include <QTransform>
 
+class QFont;
 class QPainter;
 class QFontMetrics;
 
 namespace chart {
+
+// The advance of a text in a font, remembered per font and text: the marks
+// and the legend measure the same texts on every draw.
+int TextWidth(const QFont& font, const QString& text);
 
 // Width of the widest of the lines.
 int WidestLine(const QFontMetrics& fm, const QStringList& lines);
