@@ -141,6 +141,15 @@ double MarksDepth(const TChartSeries& s, const Row3D& row)
     return row.Middle();
 }
 
+// Where a mark stands upright at the projected point it belongs to, sized
+// by the texts' scale.
+QRectF MarkOnScreen(const Scene3D& scene, const PlacedMark& mark, double z)
+{
+    const QPointF at = Projected(scene, mark.anchor, z);
+    return QRectF(at + (QPointF(mark.box.topLeft()) - mark.anchor) * scene.textScale,
+                  QSizeF(mark.box.size()) * scene.textScale);
+}
+
 // Each mark upright at the projected point it belongs to, sized by the
 // texts' scale, its arrow and box as they stand flat.
 void DrawMarks3D(QPainter& p, const Scene3D& scene, const QRect& area, const std::vector<PlacedMark>& placed,
@@ -158,8 +167,7 @@ void DrawMarks3D(QPainter& p, const Scene3D& scene, const QRect& area, const std
     MarkStamps stamps;
     for (const PlacedMark& mark : placed) {
         const QPointF at = Projected(scene, mark.anchor, z);
-        const QRectF reach(at + (QPointF(mark.box.topLeft()) - mark.anchor) * scale, QSizeF(mark.box.size()) * scale);
-        if (!reach.intersects(area))
+        if (!MarkOnScreen(scene, mark, z).intersects(area))
             continue;
         p.save();
         p.translate(at);
@@ -237,6 +245,26 @@ bool Drawn(const TChartSeries& s)
 }
 
 }  // namespace
+
+QRectF MarksReach3D(RenderContext& ctx, const Scene3D& scene)
+{
+    QRectF reach;
+    if (scene.textScale <= 0)
+        return reach;
+    std::vector<TChartSeries*> drawn;
+    for (TChartSeries* s : ctx.chart.SeriesList())
+        if (s->Active())
+            drawn.push_back(s);
+    const double rowDepth = drawn.empty() ? 0 : scene.depth / drawn.size();
+    for (size_t k = 0; k < drawn.size(); ++k) {
+        if (!Drawn(*drawn[k]) || !drawn[k]->Marks.Visible())
+            continue;
+        const double z = MarksDepth(*drawn[k], Row3D{k * rowDepth, (k + 1) * rowDepth});
+        for (const PlacedMark& mark : ctx.marks.Of(*drawn[k]))
+            reach |= MarkOnScreen(scene, mark, z);
+    }
+    return reach;
+}
 
 void DrawAllSeries3D(RenderContext& ctx, const Scene3D& scene)
 {

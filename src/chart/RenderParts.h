@@ -55,6 +55,9 @@ struct AxisPlan {
     int titleSpace = 0;  // pixels across the axis taken by the title
     int tickSpace = 0;   // pixels of ticks outside the plot
     int labelHalfAlong = 0;  // half a label along the axis (end labels stick out)
+    // The 3D view moves the labels and the title this far, in the chart's
+    // coordinates, to stand clear of the turned box.
+    QPointF labelShift3D, titleShift3D;
 };
 
 struct RenderContext {
@@ -86,8 +89,10 @@ inline bool LabelsShown(const TChartAxis& a) { return a.Labels() && a.LabelStyle
 void PlanAxes(RenderContext& ctx, const QRect& inner);
 void DrawGrids(RenderContext& ctx);
 void DrawAxes(RenderContext& ctx);
-// One axis (the 3D view draws each in its own plane).
-void DrawOneAxis(RenderContext& ctx, const AxisPlan& plan);
+// One axis, or some of its parts (the 3D view draws each axis in its own
+// plane and moves its texts).
+enum AxisParts : unsigned { kAxisLines = 1, kAxisLabels = 2, kAxisTitle = 4, kWholeAxis = 7 };
+void DrawOneAxis(RenderContext& ctx, const AxisPlan& plan, unsigned parts = kWholeAxis);
 
 // Series and their marks.
 void DrawSeries(RenderContext& ctx, TChartSeries& series);

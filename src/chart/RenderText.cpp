@@ -85,7 +85,7 @@ void DrawTextCentered(QPainter& p, const QPointF& center, const QString& text, d
     const double w = size.width();
     const double h = size.height();
     if (upright != nullptr) {
-        const QPointF at = upright->screen.inverted().map(p.transform().map(center));
+        const QPointF at = upright->screen.inverted().map(p.transform().map(center)) + upright->shift;
         p.save();
         p.setTransform(upright->screen);
         p.translate(at);

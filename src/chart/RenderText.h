@@ -29,7 +29,8 @@ void DrawTextCentered(QPainter& p, const QPointF& center, const QString& text, d
 // While one is open, text drawn with DrawTextCentered on a wall of the 3D
 // view stands upright on the screen at the point the wall's transform takes
 // its centre to, sized by scale, instead of lying slanted on the wall.
-// screen is the painter's transform without the wall's.
+// screen is the painter's transform without the wall's; shift moves the
+// texts further, in the coordinates screen maps (clear of the box).
 class UprightTextScope {
 public:
     UprightTextScope(const QTransform& screen, double scale);
@@ -39,6 +40,7 @@ public:
 
     QTransform screen;
     double scale;
+    QPointF shift;
 
 private:
     UprightTextScope* outer_;
