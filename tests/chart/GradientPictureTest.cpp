@@ -1,5 +1,6 @@
 // Gradient fills: each of the ten directions draws its own picture, the
-// same on the screen, in an enhanced metafile and in a Windows metafile.
+// same on the screen, in an enhanced metafile, in a Windows metafile and in
+// a print.
 #include "PictureProbe.h"
 #include "chart/ChartGradient.h"
 #include "chart/metafile/ChartPictures.h"
@@ -8,7 +9,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QPageLayout>
+#include <QPageSize>
 #include <QPainter>
+#include <QPdfWriter>
+#include <QTemporaryDir>
 
 #include <algorithm>
 #include <cmath>
@@ -85,6 +90,26 @@ std::vector<Device> Devices()
              return picture::ReadMetafile(metafile::ChartMetafile(paint, kSize))->ToImage(kSize);
          },
          0.07},
+        {"print",
+         [](const Painting& paint) {
+             // A page the gradient's size in points, read back at 72 dpi:
+             // one pixel a point.
+             QTemporaryDir dir;
+             const QString pdf = dir.filePath("gradient.pdf");
+             {
+                 QPdfWriter writer(pdf);
+                 writer.setResolution(72);
+                 writer.setPageLayout(QPageLayout(QPageSize(QSizeF(kSize), QPageSize::Point), QPageLayout::Portrait,
+                                                  QMarginsF()));
+                 QPainter p(&writer);
+                 paint(p, QRect(QPoint(), kSize));
+             }
+             const QString png = dir.filePath("page");
+             if (!picture::RunProgram("pdftoppm", {"-r", "72", "-png", "-singlefile", pdf, png}))
+                 return QImage();
+             return QImage(png + ".png").convertToFormat(QImage::Format_RGB32);
+         },
+         0.05},
     };
 }
 
