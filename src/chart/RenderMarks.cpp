@@ -3,6 +3,7 @@
 #include "BarSeries.h"
 #include "BubbleSeries.h"
 #include "ChartSeries.h"
+#include "CoverageMask.h"
 #include "RenderParts.h"
 #include "RenderText.h"
 #include "RenderTools.h"
@@ -265,6 +266,30 @@ MarksRoom MarksOverflow(MarksPlacements& placements, const TChart& chart, const 
     return over;
 }
 
+namespace {
+
+// Thousands of opaque stamped marks mostly lie under the marks drawn after
+// them: which of them (with their shadows) would not show at all. Empty
+// when that cannot be told pixel for pixel.
+std::vector<bool> HiddenMarks(const QPainter& p, const TSeriesMarks& m, const std::vector<PlacedMark>& placed,
+                              const QRect& shown)
+{
+    constexpr long long kLargestMask = 4096LL * 4096LL;
+    const bool opaque = !m.Transparent() && m.Color().alpha() == 255;
+    if (!opaque || p.transform().type() != QTransform::TxNone ||
+        static_cast<long long>(shown.width()) * shown.height() > kLargestMask)
+        return {};
+    std::vector<bool> hidden(placed.size());
+    CoverageMask drawnOver(shown);
+    for (size_t k = placed.size(); k-- > 0;) {
+        hidden[k] = drawnOver.Covers(Footprint(m, placed[k].box));
+        drawnOver.Add(placed[k].box);
+    }
+    return hidden;
+}
+
+}  // namespace
+
 void DrawMarks(RenderContext& ctx, TChartSeries& s)
 {
     if (s.GetHorizAxis() == nullptr || s.Count() == 0)
@@ -284,7 +309,10 @@ void DrawMarks(RenderContext& ctx, TChartSeries& s)
     const bool stamp = StampsMarks(p, s.Count());
     const int frame = PenDraws(m.Frame) ? Px(m.Frame.Width()) : 0;
     MarkStamps stamps;
-    for (const PlacedMark& mark : ctx.marks.Of(s)) {
+    const std::vector<PlacedMark>& placed = ctx.marks.Of(s);
+    const std::vector<bool> hidden = stamp ? HiddenMarks(p, m, placed, shown) : std::vector<bool>();
+    for (size_t k = 0; k < placed.size(); ++k) {
+        const PlacedMark& mark = placed[k];
         const QRect& box = mark.box;
         // A mark cut away (all but its frame) takes its arrow and shadow
         // with it; one cut in part is cut at the same edge as they are.
@@ -295,6 +323,8 @@ void DrawMarks(RenderContext& ctx, TChartSeries& s)
             p.setPen(ToQPen(m.Arrow));
             p.drawLine(mark.anchor, QPointF(mark.anchor.x(), mark.below ? box.top() : box.bottom() + 1));
         }
+        if (!hidden.empty() && hidden[k])
+            continue;  // its arrow shows as far as it would, under the later marks
         if (stamp)
             stamps.Draw(p, m, box, mark.text);
         else
