@@ -165,7 +165,17 @@ void DrawMarks3D(QPainter& p, const Scene3D& scene, const QRect& area, const std
     const int arrowLength = std::max(0, Px(m.ArrowLength()));
     const bool stamp = StampsMarks(p, s.Count());
     MarkStamps stamps;
-    for (const PlacedMark& mark : placed) {
+    // A shadow's offset grows with the texts' scale: only unscaled marks are
+    // told hidden.
+    std::vector<bool> hidden;
+    if (stamp && scale == 1) {
+        std::vector<QRectF> boxes;
+        for (const PlacedMark& mark : placed)
+            boxes.push_back(MarkOnScreen(scene, mark, z));
+        hidden = HiddenMarks(p, m, boxes, area);
+    }
+    for (size_t k = 0; k < placed.size(); ++k) {
+        const PlacedMark& mark = placed[k];
         const QPointF at = Projected(scene, mark.anchor, z);
         if (!MarkOnScreen(scene, mark, z).intersects(area))
             continue;
@@ -177,10 +187,12 @@ void DrawMarks3D(QPainter& p, const Scene3D& scene, const QRect& area, const std
             p.setPen(ToQPen(m.Arrow));
             p.drawLine(mark.anchor, QPointF(mark.anchor.x(), mark.below ? mark.box.top() : mark.box.bottom() + 1));
         }
-        if (stamp)
-            stamps.Draw(p, m, mark.box, mark.text);
-        else
-            DrawMarkBox(p, m, mark.box, mark.text);
+        if (hidden.empty() || !hidden[k]) {
+            if (stamp)
+                stamps.Draw(p, m, mark.box, mark.text);
+            else
+                DrawMarkBox(p, m, mark.box, mark.text);
+        }
         p.restore();
     }
     p.restore();

@@ -268,27 +268,40 @@ MarksRoom MarksOverflow(MarksPlacements& placements, const TChart& chart, const 
 
 namespace {
 
-// Thousands of opaque stamped marks mostly lie under the marks drawn after
-// them: which of them (with their shadows) would not show at all. Empty
-// when that cannot be told pixel for pixel.
-std::vector<bool> HiddenMarks(const QPainter& p, const TSeriesMarks& m, const std::vector<PlacedMark>& placed,
-                              const QRect& shown)
+bool OnWholePixels(const QRectF& r)
+{
+    return r.left() == std::round(r.left()) && r.top() == std::round(r.top()) && r.width() == std::round(r.width()) &&
+           r.height() == std::round(r.height());
+}
+
+// The pixels a box surely paints over: all of them on whole pixels; else
+// those a pixel inside it, wherever the painter rounds its edges to.
+QRect SurelyPainted(const QRectF& r)
+{
+    if (OnWholePixels(r))
+        return QRect(PxF(r.left()), PxF(r.top()), PxF(r.width()), PxF(r.height()));
+    return QRect(QPoint(static_cast<int>(std::ceil(r.left())) + 1, static_cast<int>(std::ceil(r.top())) + 1),
+                 QPoint(static_cast<int>(std::floor(r.right())) - 2, static_cast<int>(std::floor(r.bottom())) - 2));
+}
+
+}  // namespace
+
+std::vector<bool> HiddenMarks(const QPainter& p, const TSeriesMarks& m, const std::vector<QRectF>& boxes,
+                              const QRect& area)
 {
     constexpr long long kLargestMask = 4096LL * 4096LL;
     const bool opaque = !m.Transparent() && m.Color().alpha() == 255;
     if (!opaque || p.transform().type() != QTransform::TxNone ||
-        static_cast<long long>(shown.width()) * shown.height() > kLargestMask)
+        static_cast<long long>(area.width()) * area.height() > kLargestMask)
         return {};
-    std::vector<bool> hidden(placed.size());
-    CoverageMask drawnOver(shown);
-    for (size_t k = placed.size(); k-- > 0;) {
-        hidden[k] = drawnOver.Covers(Footprint(m, placed[k].box));
-        drawnOver.Add(placed[k].box);
+    std::vector<bool> hidden(boxes.size());
+    CoverageMask drawnOver(area);
+    for (size_t k = boxes.size(); k-- > 0;) {
+        hidden[k] = drawnOver.Covers(Footprint(m, boxes[k].toAlignedRect()));
+        drawnOver.Add(SurelyPainted(boxes[k]));
     }
     return hidden;
 }
-
-}  // namespace
 
 void DrawMarks(RenderContext& ctx, TChartSeries& s)
 {
@@ -310,7 +323,13 @@ void DrawMarks(RenderContext& ctx, TChartSeries& s)
     const int frame = PenDraws(m.Frame) ? Px(m.Frame.Width()) : 0;
     MarkStamps stamps;
     const std::vector<PlacedMark>& placed = ctx.marks.Of(s);
-    const std::vector<bool> hidden = stamp ? HiddenMarks(p, m, placed, shown) : std::vector<bool>();
+    std::vector<bool> hidden;
+    if (stamp) {
+        std::vector<QRectF> boxes;
+        for (const PlacedMark& mark : placed)
+            boxes.emplace_back(mark.box);
+        hidden = HiddenMarks(p, m, boxes, shown);
+    }
     for (size_t k = 0; k < placed.size(); ++k) {
         const PlacedMark& mark = placed[k];
         const QRect& box = mark.box;

@@ -114,6 +114,11 @@ public:
 private:
     QHash<QString, QImage> images_;
 };
+// Which of the opaque stamped marks, standing at these device rectangles
+// in drawing order, marks drawn later hide wholly (shadows included):
+// those need not be drawn. Empty when the painter cannot tell.
+std::vector<bool> HiddenMarks(const QPainter& p, const TSeriesMarks& m, const std::vector<QRectF>& boxes,
+                              const QRect& area);
 struct MarksRoom {
     int above = 0;
     int below = 0;
