@@ -9,10 +9,12 @@
 #include <QMessageBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QListWidget>
 #include <QMenuBar>
 #include <QSplitter>
 #include <QTabWidget>
 
+#include "DesktopFocus.h"
 #include "EditorTestSupport.h"
 #include "chart/BarSeries.h"
 #include "chart/BubbleSeries.h"
@@ -332,6 +334,29 @@ TEST_F(EditorOnChart, AValuePromptClosingActivatesTheEditorAgainAndABoxDoesNot)
         OpenAndCloseOver(editor, box);
         EXPECT_FALSE(keep->isChecked());
     }
+}
+
+TEST_F(EditorOnChart, ComingBackFromAnotherApplicationLeavesTheEditorAsItWas)
+{
+    chart.AddSeries(new chart::TBarSeries);
+    TfrmUrediGraf& editor = Open();
+    Press(editor, "Export");
+    charteditor::ExportPage& page = editor.Export();
+    page.ChartPictureFormat->setCurrentRow(1);
+    page.KeepAspectRatio->setChecked(false);
+    QTreeWidgetItem* chartNode = FindNode(editor, "Chart");
+    chartNode->setExpanded(false);
+
+    testdesktop::FocusGoesToAnotherApplication();
+    ASSERT_EQ(QGuiApplication::applicationState(), Qt::ApplicationInactive);
+    ASSERT_FALSE(editor.isActiveWindow());
+    testdesktop::FocusComesBackTo(editor);
+    ASSERT_TRUE(editor.isActiveWindow());
+
+    EXPECT_EQ(page.ChartPictureFormat->currentRow(), 1);
+    EXPECT_FALSE(page.KeepAspectRatio->isChecked());
+    EXPECT_FALSE(chartNode->isExpanded());
+    EXPECT_EQ(editor.SeriesNode()->childCount(), 1);
 }
 
 TEST_F(EditorOnChart, ASecondEditorFindsTheSeriesExportAndPrintFlagsSet)
