@@ -5,6 +5,7 @@
 #include <QEvent>
 #include <QGroupBox>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
 #include <QMouseEvent>
@@ -170,9 +171,9 @@ void TfrmUrediGraf::CreateTree()
     for (const Node& node : FixedNodes())
         TreeView1->addTopLevelItem(MakeNode(node));
 
-    connect(TreeView1, &QTreeWidget::itemPressed, this,
-            [this](QTreeWidgetItem* node) { gui::RunGuarded([this, node] { TreeView1MouseDown(node); }); });
-    // A press on empty space presses no node.
+    // Every press on the tree goes to the node under the mouse, or to none on
+    // empty space: the tree's own press signal misses presses on the
+    // expand/collapse arrows.
     TreeView1->viewport()->installEventFilter(this);
 }
 
@@ -180,10 +181,23 @@ bool TfrmUrediGraf::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == TreeView1->viewport() && event->type() == QEvent::MouseButtonPress) {
         const QPoint at = static_cast<QMouseEvent*>(event)->position().toPoint();
-        if (TreeView1->itemAt(at) == nullptr)
-            gui::RunGuarded([this] { TreeView1MouseDown(nullptr); });
+        QTreeWidgetItem* node = TreeView1->itemAt(at);
+        if (node != nullptr)
+            TreeView1->setCurrentItem(node);
+        gui::RunGuarded([this, node] { TreeView1MouseDown(node); });
     }
     return QDialog::eventFilter(watched, event);
+}
+
+void TfrmUrediGraf::keyPressEvent(QKeyEvent* event)
+{
+    // Only "Close" and the close box close the editor: Escape, which a plain
+    // dialog takes for a rejection, does nothing here.
+    if (event->matches(QKeySequence::Cancel)) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 void TfrmUrediGraf::CreateHeader()

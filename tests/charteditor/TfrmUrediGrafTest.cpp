@@ -9,6 +9,7 @@
 #include <QMessageBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMenuBar>
 #include <QSplitter>
@@ -266,6 +267,37 @@ TEST_F(EditorOnChart, EachPageNodeShowsItsPageAndSetsOnlyItsFlag)
     EXPECT_TRUE(EditorState().PageLoaded[PageId::Print]);
 }
 
+TEST_F(EditorOnChart, APressOnANodesArrowChoosesThatNode)
+{
+    TfrmUrediGraf& editor = Open();
+    Press(editor, "Legend");
+    QTreeWidgetItem* axis = FindNode(editor, "Axis");
+    axis->setExpanded(false);
+    const QRect caption = editor.TreeView1->visualItemRect(axis);
+    const QPoint arrow(caption.left() - editor.TreeView1->indentation() / 2, caption.center().y());
+    QTest::mousePress(editor.TreeView1->viewport(), Qt::LeftButton, Qt::NoModifier, arrow);
+    EXPECT_TRUE(axis->isExpanded());
+    EXPECT_EQ(editor.TreeView1->currentItem(), axis);
+    EXPECT_EQ(Visible(editor), QStringList());
+    EXPECT_EQ(LoadedChartPages(), std::vector<PageId>());
+}
+
+TEST_F(EditorOnChart, EscapeLeavesTheEditorOpenAndTheCloseBoxClosesIt)
+{
+    TfrmUrediGraf& editor = Open();
+    Press(editor, "General");
+    QLineEdit* field = editor.PageControlGeneral->findChild<QLineEdit*>();
+    ASSERT_NE(field, nullptr);
+    for (QWidget* target : std::initializer_list<QWidget*>{field, editor.TreeView1, &editor}) {
+        target->setFocus();
+        QTest::keyClick(target, Qt::Key_Escape);
+        EXPECT_TRUE(editor.isVisible()) << target->objectName().toStdString();
+    }
+    // The window's close box.
+    EXPECT_TRUE(editor.close());
+    EXPECT_FALSE(editor.isVisible());
+}
+
 TEST_F(EditorOnChart, KeyboardMovesOfTheSelectionChangeNoPage)
 {
     chart.AddSeries(new chart::TBarSeries);
@@ -386,9 +418,7 @@ TEST_F(EditorOnChart, ASeriesCaptionedAsAPageShowsItsSeriesPageWithThatPageAbove
     series->Title = "Legend";
     chart.AddSeries(series);
     TfrmUrediGraf& editor = Open();
-    QTreeWidgetItem* seriesNode = editor.SeriesNode()->child(0);
-    editor.TreeView1->setCurrentItem(seriesNode);
-    emit editor.TreeView1->itemPressed(seriesNode, 0);
+    Press(editor, editor.SeriesNode()->child(0));
     EXPECT_EQ(Visible(editor), (QStringList{"BarSerGroupBox", "PageControlLegend"}));
     EXPECT_EQ(editor.oznSeriesName->text(), "Bar: Legend");
     EXPECT_TRUE(EditorState().PageLoaded[PageId::Legend]);
