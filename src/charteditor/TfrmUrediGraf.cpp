@@ -78,11 +78,20 @@ const std::vector<Node>& FixedNodes()
     return nodes;
 }
 
+// A node without a picture keeps a blank one of the pictures' size, so
+// every row is as tall as a row with a picture and every caption of one
+// level starts at one x.
+QIcon NoPicture()
+{
+    QPixmap blank(16, 16);
+    blank.fill(Qt::transparent);
+    return QIcon(blank);
+}
+
 QTreeWidgetItem* MakeNode(const Node& node)
 {
     auto* item = new QTreeWidgetItem(QStringList{QString::fromLatin1(node.caption)});
-    if (node.picture >= 0)
-        item->setIcon(0, QIcon(charteditor::AxisImage(node.picture)));
+    item->setIcon(0, node.picture >= 0 ? QIcon(charteditor::AxisImage(node.picture)) : NoPicture());
     for (const Node& child : node.children)
         item->addChild(MakeNode(child));
     return item;
@@ -158,6 +167,7 @@ void TfrmUrediGraf::CreateTree()
     TreeView1->setHeaderHidden(true);
     TreeView1->setIndentation(19);
     TreeView1->setIconSize(QSize(16, 16));
+    TreeView1->setUniformRowHeights(true);
     TreeView1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     // Shrinking the window narrows the pages, never the tree, whose deepest
     // captions need its whole width.
@@ -354,6 +364,7 @@ void TfrmUrediGraf::UpdateSeriesNodes()
         QTreeWidgetItem* node = parent->child(i);
         if (node == nullptr) {
             node = new QTreeWidgetItem;
+            node->setIcon(0, NoPicture());
             parent->addChild(node);
         }
         node->setText(0, SeriesCaption(*chart_.Series(i), i));

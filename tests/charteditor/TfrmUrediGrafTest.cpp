@@ -13,6 +13,8 @@
 #include <QListWidget>
 #include <QMenuBar>
 #include <QSplitter>
+#include <QStyle>
+#include <QStyleOptionViewItem>
 #include <QTabWidget>
 
 #include "DesktopFocus.h"
@@ -56,9 +58,20 @@ QStringList Visible(const TfrmUrediGraf& editor)
     return shown;
 }
 
+// Whether the node shows a picture (a blank one is none).
+bool ShowsPicture(const QTreeWidgetItem* node)
+{
+    const QImage picture = node->icon(0).pixmap(16, 16).toImage();
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            if (qAlpha(picture.pixel(x, y)) != 0)
+                return true;
+    return false;
+}
+
 QStringList Captions(const QTreeWidgetItem* node, const QString& indent = QString())
 {
-    QStringList lines{indent + node->text(0) + (node->icon(0).isNull() ? "" : " [icon]")};
+    QStringList lines{indent + node->text(0) + (ShowsPicture(node) ? " [icon]" : "")};
     for (int i = 0; i < node->childCount(); ++i)
         lines << Captions(node->child(i), indent + "  ");
     return lines;
@@ -124,6 +137,46 @@ TEST_F(EditorOnChart, TreeHoldsItsFixedNodesWithTheirPictures)
     EXPECT_TRUE(editor.TreeView1->isExpanded(editor.TreeView1->model()->index(1, 0)));
 }
 
+// Where the tree draws the node's caption.
+QRect CaptionRect(QTreeWidget& tree, QTreeWidgetItem* node)
+{
+    QStyleOptionViewItem option;
+    option.initFrom(tree.viewport());
+    option.rect = tree.visualItemRect(node);
+    option.decorationSize = tree.iconSize();
+    option.features = QStyleOptionViewItem::HasDisplay;
+    option.text = node->text(0);
+    option.icon = node->icon(0);
+    if (!option.icon.isNull())
+        option.features |= QStyleOptionViewItem::HasDecoration;
+    option.font = tree.font();
+    option.fontMetrics = tree.fontMetrics();
+    option.widget = &tree;
+    return tree.style()->subElementRect(QStyle::SE_ItemViewItemText, &option, &tree);
+}
+
+TEST_F(EditorOnChart, RowsHaveOneHeightAndCaptionsOfALevelStartAtOneX)
+{
+    chart.AddSeries(new chart::TBarSeries);
+    TfrmUrediGraf& editor = Open();
+    QTreeWidgetItem* pictured = FindNode(editor, "Left Axis");
+    const int rowHeight = editor.TreeView1->visualItemRect(pictured).height();
+    for (const char* caption : {"Series1", "General", "Title", "SubTitle", "SubFoot", "Footer", "Legend"}) {
+        QTreeWidgetItem* node = FindNode(editor, caption);
+        EXPECT_EQ(editor.TreeView1->visualItemRect(node).height(), rowHeight) << caption;
+    }
+    struct Level {
+        const char* pictured;
+        std::vector<const char*> bare;
+    };
+    const Level levels[] = {{"Axis", {"General", "Series1"}}, {"Left Axis", {"Title", "SubTitle", "SubFoot", "Footer"}}};
+    for (const Level& level : levels) {
+        const int x = CaptionRect(*editor.TreeView1, FindNode(editor, level.pictured)).left();
+        for (const char* caption : level.bare)
+            EXPECT_EQ(CaptionRect(*editor.TreeView1, FindNode(editor, caption)).left(), x) << caption;
+    }
+}
+
 TEST_F(EditorOnChart, ThirteenContainersStartHiddenRightOfTheTreeAndStretchWithTheWindow)
 {
     TfrmUrediGraf& editor = Open();
@@ -179,7 +232,7 @@ TEST_F(EditorOnChart, SeriesNodesAreCaptionedByTitleNameOrPosition)
     ASSERT_EQ(seriesNode->childCount(), 4);
     for (int i = 0; i < 4; ++i) {
         EXPECT_EQ(seriesNode->child(i)->text(0), cases[i].caption);
-        EXPECT_TRUE(seriesNode->child(i)->icon(0).isNull());
+        EXPECT_FALSE(ShowsPicture(seriesNode->child(i)));
     }
 }
 
