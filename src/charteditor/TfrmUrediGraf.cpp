@@ -18,6 +18,7 @@
 
 #include "chart/Chart.h"
 #include "chart/ChartSeries.h"
+#include "chart/ChartView.h"
 #include "charteditor/EditorIcons.h"
 #include "charteditor/OptionLists.h"
 #include "charteditor/PageArea.h"
@@ -32,6 +33,7 @@
 #include "graph/PrintLayout.h"
 #include "gui/HandlerGuard.h"
 #include "gui/NumericKeyPress.h"
+#include "gui/PlaceBeside.h"
 #include "gui/ScreenFonts.h"
 #include "gui/WindowFont.h"
 
@@ -103,6 +105,19 @@ void PaintWhite(QWidget* widget)
     QPalette palette = widget->palette();
     palette.setColor(QPalette::Window, Qt::white);
     widget->setPalette(palette);
+}
+
+// The shown window that draws chart, if any.
+const QWidget* WindowShowing(const chart::TChart& chart)
+{
+    for (const QWidget* window : QApplication::topLevelWidgets()) {
+        if (!window->isVisible())
+            continue;
+        for (const chart::ChartView* view : window->findChildren<chart::ChartView*>())
+            if (&view->Chart() == &chart)
+                return window;
+    }
+    return nullptr;
 }
 
 // The caption of the series at index in the tree.
@@ -337,8 +352,13 @@ bool TfrmUrediGraf::event(QEvent* event)
 void TfrmUrediGraf::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
-    if (!std::exchange(shown_, true))
-        gui::RunGuarded([this] { FormShow(); });
+    if (std::exchange(shown_, true))
+        return;
+    // Changes apply to the chart at once: keep it in sight where the screen
+    // has room beside it.
+    if (const QWidget* graph = WindowShowing(chart_))
+        gui::PlaceBeside(this, graph);
+    gui::RunGuarded([this] { FormShow(); });
 }
 
 void TfrmUrediGraf::FormShow() { charteditor::FillOptionLists(this, gui::ScreenFonts()); }
