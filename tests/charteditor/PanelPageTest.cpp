@@ -186,7 +186,7 @@ TEST_F(PanelPage, EachControlWritesItsOwnProperty)
         EXPECT_EQ(chart.MarginUnits(), chart::muPixels);
         Choose(Find<QComboBox>(&editor, "ChartGradientDirection"), "Radial");
         EXPECT_EQ(chart.Gradient.Direction(), chart::gdRadial);
-        Item(&editor, "ChartBackImageMode", "Title")->click();
+        Item(&editor, "ChartBackImageMode", "Tile")->click();
         EXPECT_EQ(chart.BackImageMode(), chart::pbmTile);
     });
 }
@@ -215,7 +215,7 @@ TEST_F(PanelPage, BrowseLoadsThePictureIntoThePreviewAndTheChartAndClearRemovesI
     OnPanel([this](TfrmUrediGraf& editor, chart::TChart& chart) {
         auto* browse = Find<QPushButton>(&editor, "ChartImageBrowse");
         auto* preview = Find<QLabel>(&editor, "ChartImage");
-        Item(&editor, "ChartBackImageMode", "Strech")->click();
+        Item(&editor, "ChartBackImageMode", "Stretch")->click();
         const double before = ShareOf(chart, Qt::red);
 
         dialogs->QueueFileName(File("red.png"));

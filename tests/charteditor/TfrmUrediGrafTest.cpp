@@ -351,6 +351,32 @@ TEST_F(EditorOnChart, EscapeLeavesTheEditorOpenAndTheCloseBoxClosesIt)
     EXPECT_FALSE(editor.isVisible());
 }
 
+TEST_F(EditorOnChart, CaptionsAreSpeltRight)
+{
+    TfrmUrediGraf& editor = Open();
+    struct Case {
+        const char* control;
+        const char* caption;
+    };
+    const Case boxes[] = {{"ChartLegendSymbolContinuous", "Continuous"},
+                          {"ChartLegendSymbolSquared", "Squared"},
+                          {"ChartLegendSymbolDefaultPen", "Default border"},
+                          {"AxisLabelsAlternate", "Alternate"},
+                          {"AxisLabelsAlign", "Default Alignment"}};
+    for (const Case& c : boxes)
+        EXPECT_EQ(editortest::Find<QAbstractButton>(&editor, c.control)->text(), c.caption);
+    auto* mouseButton = editortest::Find<QWidget>(&editor, "ChartScrollMouseButton");
+    QStringList captions;
+    for (QLabel* label : editor.findChildren<QLabel*>())
+        if (label->buddy() == mouseButton)
+            captions << label->text();
+    EXPECT_EQ(captions, QStringList{"Mouse Button:"});
+    QStringList modes;
+    for (QAbstractButton* item : editortest::Find<QGroupBox>(&editor, "ChartBackImageMode")->findChildren<QRadioButton*>())
+        modes << item->text();
+    EXPECT_EQ(modes, (QStringList{"Stretch", "Tile", "Center", "Custom"}));
+}
+
 TEST_F(EditorOnChart, KeyboardMovesOfTheSelectionChangeNoPage)
 {
     chart.AddSeries(new chart::TBarSeries);

@@ -45,7 +45,7 @@ GeneralPage::GeneralPage(QTabWidget* page, chart::TChart& chart, const gui::KeyP
                                                  QStringList{"None", "Horizontal", "Vertical", "Both"});
     AddFormRow(s, rgAllowScroll->Box);
     ChartScrollMouseButton = MakeOptionList(scroll, "ChartScrollMouseButton");
-    AddFormRow(s, MakeCaption(scroll, "Mause Button:", ChartScrollMouseButton), ChartScrollMouseButton);
+    AddFormRow(s, MakeCaption(scroll, "Mouse Button:", ChartScrollMouseButton), ChartScrollMouseButton);
     EndForm(s);
 
     Bind();

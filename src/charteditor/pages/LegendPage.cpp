@@ -136,18 +136,18 @@ void LegendPage::BuildSymbolsTab(QWidget* tab, const gui::KeyPressHandler& keys)
     auto* columns = new QHBoxLayout(tab);
     auto* left = new QWidget(tab);
     ChartLegendSymbolVisible = AddCheckRow(left, "ChartLegendSymbolVisible", "Visible");
-    ChartLegendSymbolContinuous = AddCheckRow(left, "ChartLegendSymbolContinuous", "Continuos");
-    ChartLegendSymbolSquared = AddCheckRow(left, "ChartLegendSymbolSquared", "Squered");
+    ChartLegendSymbolContinuous = AddCheckRow(left, "ChartLegendSymbolContinuous", "Continuous");
+    ChartLegendSymbolSquared = AddCheckRow(left, "ChartLegendSymbolSquared", "Squared");
     ChartLegendSymbolWidth = AddIntegerRow(left, {"ChartLegendSymbolWidth", "Width:", -1000, 1000}, keys);
     ChartLegendSymbolWidthUnits = AddOptionRow(left, "ChartLegendSymbolWidthUnits", "Width Units:");
     ChartLegendSymbolPosition = AddOptionRow(left, "ChartLegendSymbolPosition", "Position:");
-    ChartLegendSymbolDefaultPen = AddCheckRow(left, "ChartLegendSymbolDefaultPen", "Defoult border");
+    ChartLegendSymbolDefaultPen = AddCheckRow(left, "ChartLegendSymbolDefaultPen", "Default border");
     EndForm(FormGrid(left));
 
     LegendSymbolsBorder = MakeGroupBox(tab, "LegendSymbolsBorder", "Border");
     SymbolPen = std::make_unique<PenGroup>(LegendSymbolsBorder, LegendPen("ChartLegendSymbolPen"), keys);
     EndForm(FormGrid(LegendSymbolsBorder));
-    // Enabled by the first write-back with "Defoult border" unchecked.
+    // Enabled by the first write-back with "Default border" unchecked.
     LegendSymbolsBorder->setEnabled(false);
 
     QGroupBox* shadow = MakeGroupBox(tab, "ChartLegendSymbolShadowGroup", "Shadow");

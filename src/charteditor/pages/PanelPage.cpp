@@ -170,7 +170,7 @@ void PanelPage::BuildImageTab(QWidget* tab, const gui::KeyPressHandler& keys)
 
     auto* right = new QVBoxLayout;
     ChartBackImageMode = std::make_unique<RadioGroup>(tab, "ChartBackImageMode", "Style",
-                                                      QStringList{"Strech", "Title", "Center", "Custom"});
+                                                      QStringList{"Stretch", "Tile", "Center", "Custom"});
     ChartBackImageTransp = MakeCheckBox(tab, "ChartBackImageTransp", "Transparent");
     QGroupBox* position = MakeGroupBox(tab, "ChartBackImagePosition", "Position");
     ChartBackImageLeft = AddIntegerRow(position, {"ChartBackImageLeft", "Left:", 1, 100, "1"}, keys);
