@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -102,7 +103,39 @@ QLabel* MakeCaption(QWidget* parent, const QString& text, QWidget* buddy)
 {
     auto* label = new QLabel(text, parent);
     label->setBuddy(buddy);
+    if (buddy != nullptr)
+        EnableWith(label, buddy);
     return label;
+}
+
+namespace {
+
+// Passes a control's enabling on to the widgets that belong with it.
+class EnabledFollower : public QObject {
+public:
+    EnabledFollower(QWidget* follower, QWidget* control) : QObject(follower), follower_(follower)
+    {
+        control->installEventFilter(this);
+        follower->setEnabled(control->isEnabled());
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::EnabledChange)
+            follower_->setEnabled(static_cast<QWidget*>(watched)->isEnabled());
+        return false;
+    }
+
+private:
+    QWidget* follower_;
+};
+
+}  // namespace
+
+void EnableWith(QWidget* follower, QWidget* control)
+{
+    new EnabledFollower(follower, control);
 }
 
 void OnSelect(QComboBox* list, std::function<void()> handler)
