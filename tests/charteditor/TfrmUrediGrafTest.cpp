@@ -5,6 +5,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QGroupBox>
@@ -375,6 +376,16 @@ TEST_F(EditorOnChart, CaptionsAreSpeltRight)
     for (QAbstractButton* item : editortest::Find<QGroupBox>(&editor, "ChartBackImageMode")->findChildren<QRadioButton*>())
         modes << item->text();
     EXPECT_EQ(modes, (QStringList{"Stretch", "Tile", "Center", "Custom"}));
+
+    // A bar style's name in the list, and as the page shows the bars' style.
+    auto* barStyle = editortest::Find<QComboBox>(&editor, "BarSerStyle");
+    EXPECT_EQ(barStyle->itemText(chart::bsCilinder), "Cylinder");
+    auto* bars = new chart::TBarSeries;
+    bars->BarStyle = chart::bsCilinder;
+    chart.AddSeries(bars);
+    editor.FormActivate();
+    Press(editor, "Series1");
+    EXPECT_EQ(barStyle->currentText(), "Cylinder");
 }
 
 TEST_F(EditorOnChart, KeyboardMovesOfTheSelectionChangeNoPage)

@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "chart/ChartEnums.h"
+#include "charteditor/OptionEntries.h"
 #include "charteditor/groups/Controls.h"
 #include "charteditor/pages/SeriesHandlers.h"
 #include "gui/ColorButton.h"
@@ -22,7 +23,7 @@ namespace charteditor {
 QComboBox* MakeValueOrderList(QWidget* parent, const QString& name)
 {
     QComboBox* list = MakeOptionList(parent, name);
-    list->addItems(chart::EnumNames<chart::TChartListOrder>());
+    list->addItems(OptionEntries<chart::TChartListOrder>());
     return list;
 }
 
