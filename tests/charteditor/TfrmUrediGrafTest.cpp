@@ -13,12 +13,14 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenuBar>
+#include <QScreen>
 #include <QSplitter>
 #include <QStyle>
 #include <QStyleOptionViewItem>
 #include <QTabWidget>
 
 #include "DesktopFocus.h"
+#include "DesktopScreen.h"
 #include "EditorTestSupport.h"
 #include "chart/BarSeries.h"
 #include "chart/BubbleSeries.h"
@@ -253,6 +255,35 @@ TEST(TfrmUrediGrafHistogram, TheHistogramsBarSeriesIsSeries1AndShowsTheBarPage)
         EXPECT_FALSE(EditorState().PageLoaded[PageId::Point]);
         EXPECT_EQ(editor.Series().Bar->BarSerWidth->Edit->text(), "70");
     });
+}
+
+TEST(TfrmUrediGrafHistogram, OpensBesideTheGraphWindowWhereTheScreenHasRoom)
+{
+    charteditor::ResetEditorState();
+    gui::ScriptedDialogsScope dialogs;
+    const testdesktop::ScreenSizeScope screenSize(QRect(0, 0, 1280, 1024));
+    QRect graphFrame;
+    QRect editorFrame;
+    const gui::ModalRunner previous = gui::SetModalRunner([&](QDialog& dialog) {
+        if (auto* graph = dynamic_cast<TfrmGrafEn*>(&dialog)) {
+            graph->show();
+            graph->move(200, 150);
+            graphFrame = graph->frameGeometry();
+            graph->Uredi1->trigger();
+            return int(QDialog::Rejected);
+        }
+        dialog.show();
+        editorFrame = dialog.frameGeometry();
+        return int(QDialog::Rejected);
+    });
+    std::vector<double> values{0.1, 0.2, 0.2, 0.3};
+    MyDraw::ShowHistogram(values, 2, "Diameter", "Count", "", true);
+    gui::SetModalRunner(previous);
+
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    ASSERT_LE(graphFrame.width() + editorFrame.width(), screen.width()) << "no room beside on this screen";
+    EXPECT_FALSE(editorFrame.intersects(graphFrame));
+    EXPECT_TRUE(screen.contains(editorFrame));
 }
 
 TEST_F(EditorOnChart, NodesWithoutAPageShowNoneAndHideTheHeader)
