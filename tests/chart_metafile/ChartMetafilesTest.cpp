@@ -120,3 +120,20 @@ TEST(ChartMetafiles, GeometryFarOutsideStaysNearThePicture)
         }
     }
 }
+
+// Thousands of marks crowd each other out: those wholly covered by later
+// marks are not written, as the screen does not draw them.
+TEST(ChartMetafiles, MarksCoveredByLaterMarksAreLeftOut)
+{
+    constexpr int Bars = 6000;
+    chart::TChart c;
+    auto* s = new chart::TBarSeries;
+    for (int i = 0; i < Bars; ++i)
+        s->AddXY(0.5 + i, 100 + i % 7);
+    s->Marks.Visible = true;
+    c.AddSeries(s);
+    const ChartDrawer draw = [&c](QPainter& p, const QRect& r) { c.Draw(p, r); };
+    const QVector<Record> texts = ofType(emfRecords(Bytes(ChartEnhancedMetafile(draw, PictureSize))), emr::ExtTextOutW);
+    EXPECT_GT(texts.size(), 10);
+    EXPECT_LT(texts.size(), Bars / 2);
+}
