@@ -244,7 +244,7 @@ TEST(QtDialogsTest, OpenPictureDialogPreviewDrawsAHugeMetafileAtThePreviewSize)
     });
     EXPECT_EQ(dialogs.OpenPicture(), "");
     EXPECT_EQ(shown.size(), QSize(160, 78));
-    EXPECT_LT(grown, 100 * 1024);
+    EXPECT_LT(grown, 16 * 1024);
 }
 
 }  // namespace
