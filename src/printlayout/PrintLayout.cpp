@@ -1,4 +1,4 @@
-#include "graph/PrintLayout.h"
+#include "printlayout/PrintLayout.h"
 
 #include <cstdlib>
 #include <utility>
@@ -18,7 +18,7 @@
 
 #include "chart/Chart.h"
 #include "chart/metafile/ChartPrinting.h"
-#include "graph/PrintGrafImage.h"
+#include "printlayout/PrintGrafImage.h"
 #include "gui/Dialogs.h"
 #include "gui/HandlerGuard.h"
 #include "gui/KeyPress.h"
