@@ -117,24 +117,41 @@ void CheckText(const Record& r, qint64 charSize)
         Need(r, offDx + count * 4 * ((options & 0x2000) != 0 ? 2 : 1));
 }
 
-// A bitmap given by offset and size of its header and of its bits.
-void CheckBits(const Record& r, qint64 at)
+// A bitmap given by offset and size of its header and of its bits. Some
+// records may go without (a raster operation alone): all four are zero then.
+void CheckBits(const Record& r, qint64 at, bool optional = false)
 {
     const qint64 offInfo = r.U32(at);
     const qint64 infoSize = r.U32(at + 4);
     const qint64 offBits = r.U32(at + 8);
     const qint64 bitsSize = r.U32(at + 12);
-    if (infoSize == 0)
-        return;  // no bitmap: a raster operation alone
+    if (optional && offInfo == 0 && infoSize == 0 && offBits == 0 && bitsSize == 0)
+        return;
     Need(r, offInfo + infoSize);
     Need(r, offBits + bitsSize);
     CheckBitmap(r.at + offInfo, infoSize, r.at + offBits, bitsSize);
+}
+
+// The header's description text and pixel format lie within the header.
+void CheckHeaderRecord(const Record& r)
+{
+    const qint64 chars = r.U32(60);
+    const qint64 offDescription = r.U32(64);
+    if (chars != 0 && (offDescription < kHeaderSize || offDescription + chars * 2 > r.size))
+        Fail("the enhanced metafile has a damaged header");
+    if (r.size >= 100) {
+        const qint64 formatSize = r.U32(88);
+        const qint64 offFormat = r.U32(92);
+        if (formatSize != 0 && (offFormat < kHeaderSize || offFormat + formatSize > r.size))
+            Fail("the enhanced metafile has a damaged header");
+    }
 }
 
 void CheckRecord(const Record& r)
 {
     Need(r, FixedSize(r.kind));
     switch (r.kind) {
+    case 1: CheckHeaderRecord(r); break;
     case 2: case 3: case 4: case 5: case 6: CheckPoints(r, 8); break;
     case 85: case 86: case 87: case 88: case 89: CheckPoints(r, 4); break;
     case 56: CheckPoints(r, 9); break;
@@ -148,14 +165,12 @@ void CheckRecord(const Record& r)
     case 71: Need(r, 32 + qint64(r.U32(24))); break;
     case 72: Need(r, 40 + qint64(r.U32(24))); break;
     case 73: case 74: Need(r, 28 + qint64(r.U32(24))); break;
-    case 76: CheckBits(r, 84); break;
-    case 77: CheckBits(r, 84); break;
-    case 78: CheckBits(r, 84); break;
-    case 79: CheckBits(r, 96); break;
-    case 95: CheckBits(r, 12); break;
+    case 76: case 77: case 78: CheckBits(r, 84, true); break;
+    case 79: CheckBits(r, 96, true); break;
+    case 95: CheckBits(r, 12, true); break;
     case 80: CheckBits(r, 48); break;
     case 81: CheckBits(r, 48); break;
-    case 114: case 116: CheckBits(r, 84); break;
+    case 114: case 116: CheckBits(r, 84, true); break;
     case 93: case 94: CheckBits(r, 16); break;
     default: break;
     }
