@@ -132,13 +132,26 @@ void CheckBits(const Record& r, qint64 at, bool optional = false)
     CheckBitmap(r.at + offInfo, infoSize, r.at + offBits, bitsSize);
 }
 
+bool HasNullChar(const Record& r, qint64 from)
+{
+    for (qint64 i = from; i + 2 <= r.size; i += 2)
+        if (r.at[i] == 0 && r.at[i + 1] == 0)
+            return true;
+    return false;
+}
+
 // The header's description text and pixel format lie within the header.
 void CheckHeaderRecord(const Record& r)
 {
     const qint64 chars = r.U32(60);
     const qint64 offDescription = r.U32(64);
-    if (chars != 0 && (offDescription < kHeaderSize || offDescription + chars * 2 > r.size))
-        Fail("the enhanced metafile has a damaged header");
+    if (chars != 0 || offDescription != 0) {
+        if (offDescription < kHeaderSize || offDescription + chars * 2 > r.size)
+            Fail("the enhanced metafile has a damaged header");
+        // Without a length the text is read up to a null character.
+        if (chars == 0 && !HasNullChar(r, offDescription))
+            Fail("the enhanced metafile has a damaged header");
+    }
     if (r.size >= 100) {
         const qint64 formatSize = r.U32(88);
         const qint64 offFormat = r.U32(92);

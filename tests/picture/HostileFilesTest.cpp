@@ -126,6 +126,8 @@ TEST(HostileFiles, DamagedMetafilesEndInTheErrorBoxWithTheReason)
     rotatedCrashing.replace(50, 2, Le16(740));
     QByteArray description = Emf(EmfEof());
     description.replace(60, 8, Le32(12) + Le32(512));  // a header text far past the header
+    QByteArray unended = Emf(EmfEof());
+    unended.replace(60, 8, Le32(0) + Le32(88));  // a text without length or null in the header
     QByteArray unsized = Hex(kRunawayRleEmf);
     unsized.replace(160, 4, Le32(0));  // the bitmap header's size: the decoder never looks
     const QByteArray shortText = Wmf(Le32(6) + Le16(0x0521) + Le16(1000) + Le16(0) + Le16(0));
@@ -143,6 +145,7 @@ TEST(HostileFiles, DamagedMetafilesEndInTheErrorBoxWithTheReason)
          "the enhanced metafile has a record that does not fit in the file"},
         {"text.emf", Emf(EmfText(0x40000000, 76) + EmfEof()), "the enhanced metafile has a record shorter than its contents"},
         {"description.emf", description, "the enhanced metafile has a damaged header"},
+        {"unended.emf", unended, "the enhanced metafile has a damaged header"},
         {"frame.emf", Emf(EmfEof(), INT_MIN, INT_MAX), "the enhanced metafile has no valid size"},
         {"noend.wmf", Wmf(Le32(4) + Le16(0x012E) + Le16(0), false), "the metafile has no end record"},
         {"past.wmf", Wmf(Le32(400) + Le16(0x012E) + Le16(0)), "the metafile has a record that does not fit in the file"},
