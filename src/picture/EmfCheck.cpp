@@ -174,13 +174,24 @@ void CheckRecord(const Record& r)
     case 83: CheckText(r, 1); break;
     case 84: CheckText(r, 2); break;
     case 70: Need(r, 12 + qint64(r.U32(8))); break;
+    case 49: Need(r, 16 + qint64(qFromLittleEndian<quint16>(r.at + 14)) * 4); break;
+    case 50: Need(r, 20 + qint64(r.U32(16)) * 4); break;
+    case 118: {
+        // Vertices of 16 bytes, then triangles (mode 2) of 12 or rectangles of 8.
+        const qint64 shapeSize = r.U32(32) == 2 ? 12 : 8;
+        Need(r, 36 + qint64(r.U32(24)) * 16 + qint64(r.U32(28)) * shapeSize);
+        break;
+    }
     case 75: Need(r, 16 + qint64(r.U32(8))); break;
     case 71: Need(r, 32 + qint64(r.U32(24))); break;
     case 72: Need(r, 40 + qint64(r.U32(24))); break;
     case 73: case 74: Need(r, 28 + qint64(r.U32(24))); break;
     case 76: case 77: case 78: CheckBits(r, 84, true); break;
     case 79: CheckBits(r, 96, true); break;
-    case 95: CheckBits(r, 12, true); break;
+    case 95:
+        Need(r, 52 + qint64(r.U32(48)) * 4);  // the pen's dash lengths
+        CheckBits(r, 12, true);
+        break;
     case 80: CheckBits(r, 48); break;
     case 81: CheckBits(r, 48); break;
     case 114: case 116: CheckBits(r, 84, true); break;
