@@ -127,6 +127,10 @@ void CheckWindowsMetafile(const QByteArray& b)
     const qint64 headerSize = qint64(qFromLittleEndian<quint16>(b.constData() + start + 2)) * 2;
     if ((type != 1 && type != 2) || headerSize != kHeaderSize)
         Fail("the metafile is damaged");
+    // The largest record, in 16-bit words: a reader sets aside room for it.
+    const qint64 maxRecord = qFromLittleEndian<quint32>(b.constData() + start + 12);
+    if (maxRecord * 2 > b.size() - start)
+        Fail("the metafile has a damaged header");
     qint64 pos = start + headerSize;
     while (pos + 6 <= b.size()) {
         const qint64 size = qint64(qFromLittleEndian<quint32>(b.constData() + pos)) * 2;

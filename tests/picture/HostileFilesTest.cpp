@@ -81,7 +81,7 @@ QByteArray EmfText(qint64 count, qint64 offString)
 QByteArray Wmf(const QByteArray& records, bool eof = true)
 {
     QByteArray body = records + (eof ? Le32(3) + Le16(0) : QByteArray());
-    return Le16(1) + Le16(9) + Le16(0x300) + Le32((18 + body.size()) / 2) + Le16(0) + Le32(100) + Le16(0) + body;
+    return Le16(1) + Le16(9) + Le16(0x300) + Le32((18 + body.size()) / 2) + Le16(0) + Le32(6) + Le16(0) + body;
 }
 
 // The file from a user's report whose rotated text crashes libwmf's drawing
@@ -147,6 +147,8 @@ TEST(HostileFiles, DamagedMetafilesEndInTheErrorBoxWithTheReason)
         {"description.emf", description, "the enhanced metafile has a damaged header"},
         {"unended.emf", unended, "the enhanced metafile has a damaged header"},
         {"frame.emf", Emf(EmfEof(), INT_MIN, INT_MAX), "the enhanced metafile has no valid size"},
+        {"room.wmf", Hex("d7cdc69a00000005d7cdc603e800e805000000007a0001000900000330040000040000ce47726169030000000000"),
+         "the metafile has a damaged header"},  // asks for gigabytes for its largest record
         {"noend.wmf", Wmf(Le32(4) + Le16(0x012E) + Le16(0), false), "the metafile has no end record"},
         {"past.wmf", Wmf(Le32(400) + Le16(0x012E) + Le16(0)), "the metafile has a record that does not fit in the file"},
         {"text.wmf", shortText, "the metafile has a record shorter than its contents"},
