@@ -374,10 +374,14 @@ void TfrmRandNonSferPartik::btnOKClick()
         return;
     }
     if (txtPartCount->text().isEmpty() || txtPartCount->text() == "0") {
-        gui::dialogs().Error("No particles count!");
+        gui::dialogs().Error(populations::kNoCountText);
         return;
     }
     ParticleCount_ = rt::StrToInt(txtPartCount->text().toStdString());
+    if (ParticleCount_ < 1) {
+        gui::dialogs().Error(populations::kNoCountText);
+        return;
+    }
     // A line: the first column, one blank and 18 characters per further column, the line break.
     const int lineBytes = 12 + 19 * (populations::ColumnCount(ShapeClass()) - 1) + 1;
     if (!populations::ListFitsInMemory(ParticleCount_, lineBytes))
@@ -438,7 +442,7 @@ void TfrmRandNonSferPartik::Frequency1Click()
 
 void TfrmRandNonSferPartik::FrequencyOfColumn(int column)
 {
-    populations::FrequencyOfColumn(Memo1, VarNames_, column);
+    populations::FrequencyOfColumn(Memo1, VarNames_, populations::ColumnCount(ShapeClass()), column);
 }
 
 void TfrmRandNonSferPartik::Distribution1Click()

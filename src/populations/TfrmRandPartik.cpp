@@ -45,6 +45,8 @@ const int kEmpirical = 5;
 const TStringDynArray kDiameterNames{"Diam. (mm)", "SetVel (m/s)", "Mass (mg)"};
 const TStringDynArray kVelocityNames{"SetVel (m/s)", "Diam. (mm)", "Mass (mg)"};
 const TStringDynArray kEmpiricalNames{"   F(x)   ", "Diam. (mm)", ""};
+// "Save..." writes a names line of three columns in every mode.
+const int kSavedColumns = 3;
 // A line of the list: three columns and its line break.
 const int kLineBytes = 12 + 19 + 19 + 1;
 
@@ -261,7 +263,7 @@ void TfrmRandPartik::btnOKClick()
         return;
     }
     if (txtPartCount->text().isEmpty() || txtPartCount->text() == "0") {
-        gui::dialogs().Error("No particles count!");
+        gui::dialogs().Error(populations::kNoCountText);
         return;
     }
     if (distribution == kEmpirical && populations::MemoLine(Memo1, 0).isEmpty()) {
@@ -269,6 +271,10 @@ void TfrmRandPartik::btnOKClick()
         return;
     }
     ParticleCount_ = rt::StrToInt(txtPartCount->text().toStdString());
+    if (ParticleCount_ < 1) {
+        gui::dialogs().Error(populations::kNoCountText);
+        return;
+    }
     if (!populations::ListFitsInMemory(ParticleCount_, kLineBytes))
         return;
     if (distribution == kEmpirical)
@@ -320,7 +326,8 @@ void TfrmRandPartik::GenerateEmpirical()
 {
     btnRepeat->hide();
     TNizNiz table;
-    MyDraw::MemoToTable(Memo1, 1, table);
+    MyDraw::MemoToTable(Memo1, MyDraw::FirstParticleLine(Memo1, populations::NamesLine(VarNames_, kSavedColumns)),
+                        table);
     TDoubleDynArray cumulative;
     TDoubleDynArray values;
     for (const auto& row : table) {
@@ -380,7 +387,7 @@ void TfrmRandPartik::txtKeyPress(QObject* sender, QChar& key)
 
 void TfrmRandPartik::Save1Click()
 {
-    populations::SavePopulation(Memo1, VarNames_, 3, SaveDialog1_);
+    populations::SavePopulation(Memo1, VarNames_, kSavedColumns, SaveDialog1_);
 }
 
 void TfrmRandPartik::Frequency1Click()
@@ -392,7 +399,7 @@ void TfrmRandPartik::Frequency1Click()
 
 void TfrmRandPartik::FrequencyOfColumn(int column)
 {
-    populations::FrequencyOfColumn(Memo1, VarNames_, column);
+    populations::FrequencyOfColumn(Memo1, VarNames_, kSavedColumns, column);
 }
 
 void TfrmRandPartik::Distribution1Click()
