@@ -11,11 +11,15 @@ packages=(
   # the editor of the population lists
   libqscintilla2-qt6-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
+  # tests tell Qt of focus moves the way a windowing system does
+  qt6-base-private-dev
   # background pictures: enhanced metafiles (libemf2svg) and metafiles
   # (libwmf, which draws text with the URW fonts)
   libemf2svg-dev libwmf-dev fonts-urw-base35
   # fonts: DejaVu for the desktop, a free Tahoma look-alike for the windows
   fonts-dejavu-core fonts-wine
+  # the NumPy peer of the batch command's benchmark
+  python3-numpy
 )
 mode=${1:-}
 if [ "$mode" = "--package" ] || [ "$mode" = "--test" ]; then
@@ -29,6 +33,8 @@ if [ "$mode" = "--test" ]; then
   packages+=(
     # looking at the program: a virtual display and screenshots
     xvfb x11-apps imagemagick xdotool xauth
+    # a window manager, for how the windows are decorated and placed
+    openbox
     # independent readers of our metafiles, and a private PDF print queue
     emf2svg libwmf-bin libreoffice-draw-nogui poppler-utils cups printer-driver-cups-pdf
     # a decimal-comma locale for the runtime's locale test

@@ -45,8 +45,8 @@ int DrawTitleBlock(RenderContext& ctx, const TChartTitle& title, const QRect& in
 
     QPainter& p = ctx.p;
     p.save();
-    DrawShadow(p, title.Shadow, box);
     if (!title.Transparent()) {
+        DrawShadow(p, title.Shadow, box);
         QColor c = title.Color();
         c.setAlpha(255 - std::clamp(title.Transparency(), 0, 100) * 255 / 100);
         p.fillRect(box, c);
@@ -135,7 +135,7 @@ QRect DrawPanel(RenderContext& ctx)
         DrawShadow(p, c.Shadow, r);
     }
     if (c.Gradient.Visible())
-        p.fillRect(r, c.Gradient.Brush(r));
+        c.Gradient.Draw(p, r);
     else
         p.fillRect(r, c.Color());
     if (!c.BackImageInside())

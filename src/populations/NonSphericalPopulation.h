@@ -1,10 +1,15 @@
 #pragma once
 // The lines of a population of non-spherical grains of one shape class.
+#include <array>
 #include <string>
 
 #include "populations/Draws.h"
 #include "populations/ParticleProperties.h"
 #include "populations/ParticleRun.h"
+
+namespace physics {
+class SphereLaw;
+}
 
 namespace populations {
 
@@ -19,6 +24,17 @@ struct AxesParameters {
 bool HasInterAxis(int shapeClass);
 // Columns of a line: 5 with the intermediate axis, else 4.
 int ColumnCount(int shapeClass);
+
+// Draws the axes of one grain (cm) into values: long, short, and the
+// intermediate axis for classes 0 and 8 (else 0), in this order.
+void DrawGrainAxes(int shapeClass, DistributionKind kind, const AxesParameters& axes, double* values);
+
+// The values of a grain's line, in its order; the first ColumnCount count.
+using GrainValues = std::array<long double, 5>;
+
+// The values of a grain with axes in mm, the law worked out for the run.
+GrainValues GrainValuesOf(int shapeClass, long double longMm, long double interMm, long double shortMm,
+                          const physics::SphereLaw& law, long double particleDensity);
 
 // One grain with axes in mm: classes 0 and 8 short, intermediate, long axis,
 // velocity (m/s), mass (mg); classes 1 to 7 short, long axis, velocity, mass.

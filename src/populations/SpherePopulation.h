@@ -1,11 +1,16 @@
 #pragma once
 // The lines of a population of spheres: one line per particle with the
 // drawn value and the values the settling law gives for it.
+#include <array>
 #include <functional>
 #include <string>
 
 #include "populations/ParticleProperties.h"
 #include "populations/ParticleRun.h"
+
+namespace physics {
+class SphereLaw;
+}
 
 namespace populations {
 
@@ -13,6 +18,12 @@ enum class SphereMode {
     VelocitiesFromDiameters = 0,  // a diameter (mm) drawn
     DiametersFromVelocities = 1,  // a settling velocity (m/s) drawn
 };
+
+// The values of a line, in its order.
+using SphereValues = std::array<long double, 3>;
+
+// The values of a particle drawn as drawn (mm or m/s), the law worked out for the run.
+SphereValues SphereValuesOf(SphereMode mode, double drawn, const physics::SphereLaw& law, long double particleDensity);
 
 // Mode 0: diameter (mm), velocity (m/s), mass (mg); mode 1: velocity (m/s),
 // diameter (mm), mass (mg).

@@ -14,8 +14,10 @@
 #include "gui/LabeledEdit.h"
 #include "gui/UpDown.h"
 #include "physics/CheckedMath.h"
+#include "populations/ColumnNames.h"
 #include "populations/FillHeaderSections.h"
 #include "populations/FrequencyOfColumn.h"
+#include "populations/GrainLimits.h"
 #include "populations/GrainReynolds.h"
 #include "populations/ListMemory.h"
 #include "populations/RunProgressBox.h"
@@ -23,6 +25,7 @@
 #include "populations/MainWindowLink.h"
 #include "populations/MemoLines.h"
 #include "gui/ModalRunner.h"
+#include "populations/PopulationMessages.h"
 #include "populations/PopulationWidgets.h"
 #include "populations/SavePopulation.h"
 #include "populations/ShowDistributionFormula.h"
@@ -36,8 +39,6 @@ namespace {
 
 using populations::DistributionKind;
 
-const TStringDynArray kThreeAxesNames{"DShort (mm)", "DInter (mm)", "DLong  (mm)", "SetVel (m/s)", "Mass (mg)"};
-const TStringDynArray kTwoAxesNames{"DShort (mm)", "DLong (mm)", "SetVel (m/s)", "Mass (mg)"};
 
 // Grid geometry inside gbDistPar: three columns of edit and up-down, three rows.
 const int kColumnX[3] = {86, 152, 218};
@@ -53,6 +54,14 @@ bool Missing(const QLineEdit* edit)
 long double Centimetres(const QLineEdit* edit)
 {
     return rt::StrToFloat(edit->text().toStdString()) / 10;
+}
+
+// Shows a check's message; true when there is one.
+bool Refused(const std::optional<std::string>& message)
+{
+    if (message)
+        gui::dialogs().Error(QString::fromStdString(*message));
+    return message.has_value();
 }
 
 long double ReadReal(const QLineEdit* edit)
@@ -266,7 +275,7 @@ void TfrmRandNonSferPartik::IzborRazdiobe()
         break;
     }
 
-    VarNames_ = threeAxes ? kThreeAxesNames : kTwoAxesNames;
+    VarNames_ = populations::GrainColumnNames(ShapeClass());
     HeaderWidth_ = 0;
     MyDraw::FillHeaderSections(VarNames_, HeaderControl1, HeaderWidth_);
     GroupBox3->setFixedWidth(HeaderWidth_ + 40);
@@ -320,14 +329,9 @@ bool TfrmRandNonSferPartik::ReadLimits()
     Axes_.Long.Second = physics::ToDouble(longMax);
     Axes_.Short.Min = physics::ToDouble(shortMin);
     Axes_.Short.Second = physics::ToDouble(shortMax);
-    if (!(longMax > longMin)) {
-        gui::dialogs().Error("Minimum long diameter > Maximum long diameter");
+    if (Refused(populations::CheckAxisLimits("long", longMin, longMax)) ||
+        Refused(populations::CheckAxisLimits("short", shortMin, shortMax)))
         return false;
-    }
-    if (!(shortMax > shortMin)) {
-        gui::dialogs().Error("Minimum short diameter > Maximum short diameter");
-        return false;
-    }
     const bool threeAxes = populations::HasInterAxis(ShapeClass());
     long double interMin = 0;
     long double interMax = 0;
@@ -336,10 +340,8 @@ bool TfrmRandNonSferPartik::ReadLimits()
         interMax = Centimetres(txtDInterMax);
         Axes_.Inter.Min = physics::ToDouble(interMin);
         Axes_.Inter.Second = physics::ToDouble(interMax);
-        if (!(interMax > interMin)) {
-            gui::dialogs().Error("Minimum inter diameter > Maximum inter diameter");
+        if (Refused(populations::CheckAxisLimits("inter", interMin, interMax)))
             return false;
-        }
     }
     if (!CheckReynolds("Minimum", shortMin, longMin, interMin) ||
         !CheckReynolds("Maximum", shortMax, longMax, interMax))
@@ -353,18 +355,11 @@ bool TfrmRandNonSferPartik::ReadLimits()
     return true;
 }
 
-bool TfrmRandNonSferPartik::CheckReynolds(const QString& label, long double shortAxis, long double longAxis,
+bool TfrmRandNonSferPartik::CheckReynolds(const char* label, long double shortAxis, long double longAxis,
                                           long double interAxis)
 {
-    const int shapeClass = ShapeClass();
-    if (!populations::ReynoldsRangeOf(shapeClass))
-        return true;
-    const long double Re = populations::GrainReynolds(shapeClass, longAxis, interAxis, shortAxis, Properties_);
-    if (populations::ReynoldsAccepted(shapeClass, Re))
-        return true;
-    gui::dialogs().Error(label + " Reynolds number is wrong (Re =  " +
-                         QString::fromStdString(rt::FormatGeneral(Re, 7, 2)) + ")!!!");
-    return false;
+    return !Refused(
+        populations::CheckGrainReynolds(label, ShapeClass(), shortAxis, longAxis, interAxis, Properties_));
 }
 
 void TfrmRandNonSferPartik::btnOKClick()

@@ -19,6 +19,7 @@
 #include "gui/NumericKeyPress.h"
 #include "physics/CheckedMath.h"
 #include "physics/RandomVariates.h"
+#include "populations/ColumnNames.h"
 #include "populations/Draws.h"
 #include "populations/FillHeaderSections.h"
 #include "populations/FrequencyOfColumn.h"
@@ -28,9 +29,11 @@
 #include "populations/MainWindowLink.h"
 #include "populations/MemoLines.h"
 #include "populations/MemoToTable.h"
+#include "populations/PopulationMessages.h"
 #include "populations/PopulationWidgets.h"
 #include "populations/RunProgressBox.h"
 #include "populations/SavePopulation.h"
+#include "populations/SphereParameters.h"
 #include "populations/ShowDistributionFormula.h"
 #include "populations/SpherePopulation.h"
 #include "runtime/NumberText.h"
@@ -42,9 +45,6 @@ namespace {
 using populations::DistributionKind;
 
 const int kEmpirical = 5;
-const TStringDynArray kDiameterNames{"Diam. (mm)", "SetVel (m/s)", "Mass (mg)"};
-const TStringDynArray kVelocityNames{"SetVel (m/s)", "Diam. (mm)", "Mass (mg)"};
-const TStringDynArray kEmpiricalNames{"   F(x)   ", "Diam. (mm)", ""};
 // "Save..." writes a names line of three columns in every mode.
 const int kSavedColumns = 3;
 // A line of the list: three columns and its line break.
@@ -206,11 +206,11 @@ void TfrmRandPartik::IzborRazdiobe()
 
     if (oznEmpirikText->isHidden()) {
         if (mode == 0)
-            VarNames_ = kDiameterNames;
+            VarNames_ = populations::SphereColumnNames(populations::SphereMode::VelocitiesFromDiameters);
         else if (mode == 1)
-            VarNames_ = kVelocityNames;
+            VarNames_ = populations::SphereColumnNames(populations::SphereMode::DiametersFromVelocities);
     } else {
-        VarNames_ = kEmpiricalNames;
+        VarNames_ = populations::EmpiricalColumnNames();
     }
     SetVarNames(VarNames_);
     GroupBox3->setFixedWidth(HeaderWidth_ + 40);
@@ -267,7 +267,7 @@ void TfrmRandPartik::btnOKClick()
         return;
     }
     if (distribution == kEmpirical && populations::MemoLine(Memo1, 0).isEmpty()) {
-        gui::dialogs().Error("No data!");
+        gui::dialogs().Error(populations::kNoDataText);
         return;
     }
     ParticleCount_ = rt::StrToInt(txtPartCount->text().toStdString());
@@ -295,14 +295,12 @@ void TfrmRandPartik::GenerateParametric(int distribution)
     // The draws take 8-byte reals: a value beyond their range is an overflow,
     // not an infinite parameter.
     const populations::DrawParameters parameters{physics::ToDouble(A), physics::ToDouble(B), physics::ToDouble(C)};
-    if (weibull) {
-        if (!(C > 1)) {
-            gui::dialogs().Warning(
-                "Shape parameter must be greater than 1 otherwise the distribution is exponential!");
-            return;
-        }
-    } else if (!(A < B)) {
-        gui::dialogs().Error(kind == DistributionKind::Exponential ? "Minimum > MeanX!!!" : "Minimum > Maximum!!!");
+    if (const auto refusal = populations::CheckSphereParameters(kind, A, B, C)) {
+        const QString message = QString::fromStdString(refusal->message);
+        if (refusal->warning)
+            gui::dialogs().Warning(message);
+        else
+            gui::dialogs().Error(message);
         return;
     }
     const auto mode = static_cast<populations::SphereMode>(rgIzborButtons->checkedId());
@@ -340,7 +338,7 @@ void TfrmRandPartik::GenerateEmpirical()
     std::string text;
     const auto showParticles = [&] {
         ShowLines(text);
-        SetVarNames(kDiameterNames);
+        SetVarNames(populations::SphereColumnNames(populations::SphereMode::VelocitiesFromDiameters));
         GroupBox3->setFixedWidth(HeaderWidth_ + 40);
         btnOK->setEnabled(false);
         btnRepeat->show();
@@ -370,7 +368,7 @@ void TfrmRandPartik::ShowLines(const std::string& text)
 void TfrmRandPartik::btnRepeatClick()
 {
     btnOK->setEnabled(true);
-    SetVarNames(kEmpiricalNames);
+    SetVarNames(populations::EmpiricalColumnNames());
     std::string text;
     for (const auto& row : EmpiricalTable_) {
         text += populations::ValuesLine({row.size() > 0 ? row[0] : 0.0L, row.size() > 1 ? row[1] : 0.0L});

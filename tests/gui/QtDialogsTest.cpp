@@ -12,6 +12,8 @@
 #include <QColorDialog>
 #include <QDir>
 #include <QFileDialog>
+#include <QHeaderView>
+#include <QTreeView>
 #include <QTemporaryDir>
 #include <QImage>
 #include <QInputDialog>
@@ -191,6 +193,40 @@ TEST(QtDialogsTest, OpenPictureDialogPreviewsTheCurrentPicture)
 
     EXPECT_EQ(QDir::cleanPath(name), QDir::cleanPath(picture));
     EXPECT_EQ(previewSize, QSize(160, 80));
+}
+
+TEST(QtDialogsTest, OpenPictureDialogShowsEachFilesSizeAndTypeWhole)
+{
+    gui::QtDialogs dialogs;
+    QTemporaryDir dir;
+    QImage image(40, 20, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    ASSERT_TRUE(image.save(dir.filePath("a background picture with a long name.png")));
+    QStringList cut;
+    bool detailed = false;
+    WhenModalOpens([&](QWidget* modal) {
+        auto* dialog = qobject_cast<QFileDialog*>(modal);
+        ASSERT_NE(dialog, nullptr);
+        dialog->setDirectory(dir.path());
+        QCoreApplication::processEvents();
+        auto* files = dialog->findChild<QTreeView*>("treeView");
+        ASSERT_NE(files, nullptr);
+        detailed = files->isVisible();
+        const QHeaderView* header = files->header();
+        for (int column = 0; column < header->count(); ++column) {
+            const QString title = files->model()->headerData(column, Qt::Horizontal).toString();
+            const int end = header->sectionViewportPosition(column) + header->sectionSize(column);
+            if (title == "Size" || title == "Type")
+                if (header->isSectionHidden(column) || end > files->viewport()->width())
+                    cut << title;
+        }
+        dialog->reject();
+    });
+
+    dialogs.OpenPictureFileName("Open picture", "Pictures (*.png *.bmp)");
+
+    EXPECT_TRUE(detailed);
+    EXPECT_EQ(cut, QStringList());
 }
 
 TEST(QtDialogsTest, OpenPictureDialogPreviewsMetafilesToo)
