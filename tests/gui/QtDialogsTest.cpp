@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <functional>
+#include <string>
 
 #include <QApplication>
 #include <QColorDialog>
@@ -245,6 +247,40 @@ TEST(QtDialogsTest, OpenPictureDialogPreviewsMetafilesToo)
     EXPECT_EQ(dialogs.OpenPicture(), "");
     ASSERT_EQ(shown.size(), QSize(160, 120));
     EXPECT_EQ(shown.pixelColor(80, 60), QColor(Qt::blue));
+}
+
+// The largest the program has been in memory so far, in kB.
+long long PeakResidentKb()
+{
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind("VmHWM:", 0) == 0)
+            return std::stoll(line.substr(6));
+    return 0;
+}
+
+TEST(QtDialogsTest, OpenPictureDialogPreviewDrawsAHugeMetafileAtThePreviewSize)
+{
+    gui::QtDialogs dialogs;
+    QTemporaryDir dir;
+    const QString picture = dir.filePath("huge.emf");
+    const metafile::ChartDrawer draw = [](QPainter& p, const QRect& r) { p.fillRect(r, Qt::blue); };
+    metafile::SaveToMetafileEnh(draw, QSize(32767, 16000), picture);
+    QImage shown;
+    long long grown = 0;
+    WhenModalOpens([&](QWidget* modal) {
+        auto* dialog = qobject_cast<QFileDialog*>(modal);
+        ASSERT_NE(dialog, nullptr);
+        const long long before = PeakResidentKb();
+        emit dialog->currentChanged(picture);
+        grown = PeakResidentKb() - before;
+        shown = dialog->findChild<QLabel*>("PicturePreview")->pixmap().toImage();
+        dialog->reject();
+    });
+    EXPECT_EQ(dialogs.OpenPicture(), "");
+    EXPECT_EQ(shown.size(), QSize(160, 78));
+    EXPECT_LT(grown, 16 * 1024);
 }
 
 }  // namespace
