@@ -36,7 +36,7 @@ if [ "$mode" = "--test" ]; then
     # a window manager, for how the windows are decorated and placed
     openbox
     # independent readers of our metafiles, and a private PDF print queue
-    emf2svg libwmf-bin libreoffice-draw-nogui poppler-utils cups printer-driver-cups-pdf
+    emf2svg libwmf-bin libreoffice-draw-nogui inkscape poppler-utils cups printer-driver-cups-pdf
     # a decimal-comma locale for the runtime's locale test
     locales
     # the checks of the Debian package (packaging/check-package.sh), and a

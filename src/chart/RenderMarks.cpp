@@ -324,7 +324,9 @@ void DrawMarks(RenderContext& ctx, TChartSeries& s)
     MarkStamps stamps;
     const std::vector<PlacedMark>& placed = ctx.marks.Of(s);
     std::vector<bool> hidden;
-    if (stamp) {
+    // Thousands of marks: those wholly covered by later ones are left out,
+    // on screen and in picture files alike.
+    if (s.Count() > kStampAbove) {
         std::vector<QRectF> boxes;
         for (const PlacedMark& mark : placed)
             boxes.emplace_back(mark.box);
