@@ -208,6 +208,9 @@ qint64 ResidentKb()
 
 TEST(HostileFiles, RepeatedFailedLoadsDoNotGrowTheProgram)
 {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "AddressSanitizer holds freed memory in quarantine, so the resident size says nothing here";
+#endif
     // A sound structure the metafile library refuses: it selects an object
     // that was never made.
     QTemporaryDir dir;
