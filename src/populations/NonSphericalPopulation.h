@@ -1,6 +1,9 @@
 #pragma once
 // The lines of a population of non-spherical grains of one shape class.
+#include <array>
 #include <string>
+
+#include "physics/SphereSettling.h"
 
 #include "populations/Draws.h"
 #include "populations/ParticleProperties.h"
@@ -19,6 +22,16 @@ struct AxesParameters {
 bool HasInterAxis(int shapeClass);
 // Columns of a line: 5 with the intermediate axis, else 4.
 int ColumnCount(int shapeClass);
+
+// Draws one grain's axes in cm, in the generator's order: the long axis,
+// the short axis, then for classes 0 and 8 the intermediate axis. axesCm
+// receives long, short and intermediate (0 for classes 1 to 7).
+void DrawAxes(int shapeClass, DistributionKind kind, const AxesParameters& axes, double axesCm[3]);
+
+// The values of a grain's line, the first ColumnCount(shapeClass) of them:
+// the columns of GrainLine, with the law of the run.
+std::array<long double, 5> GrainValues(int shapeClass, long double longMm, long double interMm, long double shortMm,
+                                       const physics::SphereLaw& law, long double particleDensity);
 
 // One grain with axes in mm: classes 0 and 8 short, intermediate, long axis,
 // velocity (m/s), mass (mg); classes 1 to 7 short, long axis, velocity, mass.

@@ -12,17 +12,8 @@ namespace {
 void AppendSphereLine(std::string& text, SphereMode mode, double drawn, const physics::SphereLaw& law,
                       long double particleDensity)
 {
-    if (mode == SphereMode::VelocitiesFromDiameters) {
-        const long double D = drawn / 10.0L;
-        const long double W = law.FallVelocity(D);
-        const long double M = SphereVolume(10 * D) * particleDensity;
-        AppendValuesLine(text, {10 * D, W / 100, M});
-        return;
-    }
-    const long double W = 100.0L * drawn;
-    const long double D = law.FallDiameter(W);
-    const long double M = SphereVolume(10 * D) * particleDensity;
-    AppendValuesLine(text, {W / 100, 10 * D, M});
+    const auto values = SphereValues(mode, drawn, law, particleDensity);
+    AppendValuesLine(text, {values[0], values[1], values[2]});
 }
 
 physics::SphereLaw LawOf(const ParticleProperties& p)
@@ -31,6 +22,21 @@ physics::SphereLaw LawOf(const ParticleProperties& p)
 }
 
 }  // namespace
+
+std::array<long double, 3> SphereValues(SphereMode mode, double drawn, const physics::SphereLaw& law,
+                                        long double particleDensity)
+{
+    if (mode == SphereMode::VelocitiesFromDiameters) {
+        const long double D = drawn / 10.0L;
+        const long double W = law.FallVelocity(D);
+        const long double M = SphereVolume(10 * D) * particleDensity;
+        return {10 * D, W / 100, M};
+    }
+    const long double W = 100.0L * drawn;
+    const long double D = law.FallDiameter(W);
+    const long double M = SphereVolume(10 * D) * particleDensity;
+    return {W / 100, 10 * D, M};
+}
 
 std::string SphereLine(SphereMode mode, double drawn, const ParticleProperties& p)
 {

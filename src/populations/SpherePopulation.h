@@ -1,8 +1,11 @@
 #pragma once
 // The lines of a population of spheres: one line per particle with the
 // drawn value and the values the settling law gives for it.
+#include <array>
 #include <functional>
 #include <string>
+
+#include "physics/SphereSettling.h"
 
 #include "populations/ParticleProperties.h"
 #include "populations/ParticleRun.h"
@@ -16,6 +19,9 @@ enum class SphereMode {
 
 // Mode 0: diameter (mm), velocity (m/s), mass (mg); mode 1: velocity (m/s),
 // diameter (mm), mass (mg).
+std::array<long double, 3> SphereValues(SphereMode mode, double drawn, const physics::SphereLaw& law,
+                                        long double particleDensity);
+// The same values as a line.
 std::string SphereLine(SphereMode mode, double drawn, const ParticleProperties& properties);
 
 // Appends count lines, each ending in '\n', with values from draw (called
