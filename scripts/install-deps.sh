@@ -15,6 +15,8 @@ packages=(
   libemf2svg-dev libwmf-dev fonts-urw-base35
   # fonts: DejaVu for the desktop, a free Tahoma look-alike for the windows
   fonts-dejavu-core fonts-wine
+  # the NumPy peer of the batch command's benchmark
+  python3-numpy
 )
 if [ "${1:-}" = "--test" ]; then
   packages+=(

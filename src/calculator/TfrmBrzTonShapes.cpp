@@ -12,14 +12,11 @@
 #include "gui/HandlerGuard.h"
 #include "gui/LabeledEdit.h"
 #include "gui/ModalRunner.h"
-#include "physics/CheckedMath.h"
-#include "physics/GrainVolumes.h"
-#include "physics/PhysicsConstants.h"
-#include "physics/ShapeSettling.h"
-#include "physics/SphereSettling.h"
+#include "grains/GrainMessages.h"
+#include "grains/Shapes.h"
+#include "physics/Units.h"
 #include "populations/TfrmRandNonSferPartik.h"
 #include "populations/TfrmRandPartik.h"
-#include "runtime/MathFunctions.h"
 #include "runtime/NumberText.h"
 
 using calculator::NumberIn;
@@ -33,29 +30,6 @@ int SelectedClass(const QListWidget* list)
 {
     const QList<QListWidgetItem*> selected = list->selectedItems();
     return selected.isEmpty() ? -1 : list->row(selected.first());
-}
-
-// Diameter (cm) of the sphere of volume V (mm3).
-long double EquivalentSphereDiameter(long double V)
-{
-    return physics::Guarded<long double>(
-        [V] { return 2 * rt::Power(3 * V / physics::FourPi, physics::OneThird) / 10; });
-}
-
-// Volume (mm3) of a grain of class c; false when the short axis exceeds the long one.
-bool ShapeVolume(int c, long double L, long double I, long double S, long double& V)
-{
-    if (c >= 1 && c <= 7 && S > L)
-        return false;
-    if (c == 0)
-        V = EllipsoidVolume(L, I, S);
-    else if (c <= 4)
-        V = SpheroidVolume(L, S);
-    else if (c <= 7)
-        V = CylinderVolume(L, S);
-    else
-        V = 0;  // natural grains: no volume formula
-    return true;
 }
 
 }  // namespace
@@ -101,24 +75,21 @@ void TfrmBrzTon::ShapePartikMasVol()
     const int c = SelectedClass(PartikShapeList);
     if (c < 0)
         return;
-    long double V = 0;
-    if (!ShapeVolume(c, L, I, S, V)) {
-        gui::dialogs().Error(QStringLiteral("Short axis > Long axis!!!"));
+    const std::optional<long double> V = grains::ShapeVolume(c, L, I, S);
+    if (!V) {
+        gui::dialogs().Error(grains::kShortAxisOverLong);
         return;
     }
-    const long double M = V * ParticleDensity;
-    oznShapeVol->setText(calculator::VolumeCaption(V));
+    const long double M = *V * ParticleDensity;
+    oznShapeVol->setText(calculator::VolumeCaption(*V));
     oznShapeMas->setText(calculator::MassCaption(M));
 
-    const long double De = EquivalentSphereDiameter(V);
-    const long double We = SphereFallVelocity(De, ParticleDensity, FluidDensity, FluidViscosity);
-    const long double Re = physics::Guarded<long double>(
-        [&] { return physics::Div(FluidDensity * De * We, FluidViscosity); });
-    oznReyNumb->setText(QStringLiteral(" = ") + Text(rt::FormatFixed(Re, 15, 3)));
-
-    const long double W = ShapeFallVelocity(static_cast<std::uint8_t>(c), L, I, S, ParticleDensity,
-                                            FluidDensity, FluidViscosity);
-    oznSetVel->setText(Text(rt::FormatGeneral(W / 100, 7, 2)) + QStringLiteral(" m/s"));
+    // An arithmetic error here leaves the volume and mass just written.
+    const grains::ShapeSettlingStep step =
+        grains::ShapeSettling(c, L, I, S, *V, {ParticleDensity, FluidDensity, FluidViscosity});
+    oznReyNumb->setText(QStringLiteral(" = ") + Text(rt::FormatFixed(step.Reynolds, 15, 3)));
+    oznSetVel->setText(Text(rt::FormatGeneral(physics::MetresPerSecondFromCmPerSecond(step.VelocityCms), 7, 2)) +
+                       QStringLiteral(" m/s"));
 }
 
 void TfrmBrzTon::btnRandPartikClick()

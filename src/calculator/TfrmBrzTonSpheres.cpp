@@ -10,12 +10,13 @@
 #include "gui/Dialogs.h"
 #include "gui/HandlerGuard.h"
 #include "gui/LabeledEdit.h"
-#include "physics/CheckedMath.h"
+#include "grains/GrainMessages.h"
+#include "grains/Spheres.h"
+#include "grains/Water.h"
 #include "physics/GrainVolumes.h"
-#include "physics/PhysicsConstants.h"
-#include "physics/SphereSettling.h"
+#include "physics/Units.h"
 #include "physics/WaterProperties.h"
-#include "runtime/MathFunctions.h"
+#include "populations/ParticleProperties.h"
 #include "runtime/NumberText.h"
 
 namespace calculator::brzton {
@@ -34,11 +35,6 @@ using namespace calculator::brzton;
 
 namespace {
 
-const QString kOutOfRange = QStringLiteral("Particle diameter is out of range!!!");
-
-// The largest dimensionless diameter the sphere law covers.
-constexpr long double kMaxDimensionlessDiameter = 1750;
-
 // Counts the sphere handlers running inside each other; past the bound a
 // handler ends at once, so the exchange of the two fields always ends.
 class ExchangeDepth {
@@ -54,23 +50,18 @@ private:
     int& depth_;
 };
 
-// D* of a sphere of fall diameter D (cm) with the working values.
-long double DimensionlessDiameter(long double D)
+// The working values as the grain computations take them.
+populations::ParticleProperties WorkingProperties()
 {
-    return physics::Guarded<long double>([D] {
-        const long double scale =
-            physics::Div(FluidDensity * physics::Gravity * (ParticleDensity - FluidDensity),
-                         FluidViscosity * FluidViscosity);
-        return D * rt::Power(scale, physics::OneThird);
-    });
+    return {ParticleDensity, FluidDensity, FluidViscosity};
 }
 
 }  // namespace
 
 void TfrmBrzTon::FluidProperties()
 {
-    oznDens->setText(Text(rt::FormatFixed(SeawaterDensity(NumberIn(txtTemp), NumberIn(txtSal)), 15, 3)));
-    oznVisk->setText(Text(rt::FormatFixed(SeawaterViscosity(NumberIn(txtTemp), NumberIn(txtSal)), 15, 7)));
+    oznDens->setText(Text(grains::DensityCaption(SeawaterDensity(NumberIn(txtTemp), NumberIn(txtSal)))));
+    oznVisk->setText(Text(grains::ViscosityCaption(SeawaterViscosity(NumberIn(txtTemp), NumberIn(txtSal)))));
 }
 
 void TfrmBrzTon::TempSalChange(QLineEdit* sender)
@@ -84,9 +75,11 @@ void TfrmBrzTon::TempSalChange(QLineEdit* sender)
 
 void TfrmBrzTon::ReadWorkingValues()
 {
-    ParticleDensity = NumberIn(txtPartikDens) / 1000;
-    FluidDensity = NumberIn(oznDens) / 1000;
-    FluidViscosity = NumberIn(oznVisk) * 10;
+    const populations::ParticleProperties p = populations::PropertiesFromTexts(
+        txtPartikDens->text().toStdString(), oznDens->text().toStdString(), oznVisk->text().toStdString());
+    ParticleDensity = p.ParticleDensity;
+    FluidDensity = p.FluidDensity;
+    FluidViscosity = p.FluidViscosity;
 }
 
 void TfrmBrzTon::ClearSphereFields()
@@ -135,20 +128,19 @@ void TfrmBrzTon::VelocityClick()
     if (depth.TooDeep() || txtFallDiameter->text().isEmpty())
         return;
     ReadWorkingValues();
-    const long double D = NumberIn(txtFallDiameter) / 10;
-    const long double W = SphereFallVelocity(D, ParticleDensity, FluidDensity, FluidViscosity);
-    if (D > 0 && W == 0) {
+    const long double D = physics::CentimetresFromMillimetres(NumberIn(txtFallDiameter));
+    const grains::VelocityStep step = grains::VelocityOfFallDiameter(D, WorkingProperties());
+    if (step.outOfRange) {
         ClearSphereFields();
-        gui::dialogs().Error(kOutOfRange);
+        gui::dialogs().Error(grains::kOutOfRange);
         return;
     }
-    const long double Ds = SieveDiameterFromVelocity(W, ParticleDensity, FluidDensity, FluidViscosity);
     if (editedField_ != txtVelocity)
-        gui::SetText(txtVelocity, Text(rt::FormatGeneral(W / 100, 7, 2)));
+        gui::SetText(txtVelocity, Text(rt::FormatGeneral(physics::MetresPerSecondFromCmPerSecond(step.W), 7, 2)));
     // The exchange found the grain out of range and cleared the fields.
     if (txtVelocity->text().isEmpty())
         return;
-    WriteSieveField(Ds);
+    WriteSieveField(step.Ds);
 }
 
 // Fall diameter from the velocity; also the grain's volume and mass.
@@ -158,20 +150,19 @@ void TfrmBrzTon::FallDiameterClick()
     if (depth.TooDeep() || txtVelocity->text().isEmpty())
         return;
     ReadWorkingValues();
-    const long double D = SphereFallDiameter(100 * NumberIn(txtVelocity), ParticleDensity, FluidDensity,
-                                             FluidViscosity);
-    if (DimensionlessDiameter(D) > kMaxDimensionlessDiameter) {
+    const long double W = physics::CmPerSecondFromMetresPerSecond(NumberIn(txtVelocity));
+    const grains::DiameterStep step = grains::FallDiameterOfVelocity(W, WorkingProperties());
+    if (step.outOfRange) {
         ClearSphereFields();
-        gui::dialogs().Error(kOutOfRange);
+        gui::dialogs().Error(grains::kOutOfRange);
         return;
     }
-    const long double Ds = SieveDiameterFromFallDiameter(D, ParticleDensity, FluidDensity, FluidViscosity);
     if (editedField_ != txtFallDiameter)
-        gui::SetText(txtFallDiameter, Text(rt::FormatGeneral(10 * D, 7, 2)));
+        gui::SetText(txtFallDiameter, Text(rt::FormatGeneral(physics::MillimetresFromCentimetres(step.D), 7, 2)));
     // The exchange found the grain out of range and cleared the fields.
     if (txtFallDiameter->text().isEmpty())
         return;
-    WriteSieveField(Ds);
+    WriteSieveField(step.Ds);
     const long double volume = SphereVolume(NumberIn(txtFallDiameter));
     oznPartikVol->setText(VolumeCaption(volume));
     oznPartikMas->setText(MassCaption(volume * ParticleDensity));

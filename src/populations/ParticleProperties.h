@@ -12,6 +12,10 @@ struct ParticleProperties {
     long double FluidViscosity = 0;   // poise
 };
 
+// From a particle density and fluid density in kg/m3 and a viscosity in kg/(m s).
+ParticleProperties PropertiesFromSI(long double particleDensity, long double fluidDensity,
+                                    long double fluidViscosity);
+
 // From the main window's texts: particle density and fluid density in kg/m3,
 // viscosity in kg/(m s). A text that is not a number raises the conversion error.
 ParticleProperties PropertiesFromTexts(const std::string& particleDensity, const std::string& fluidDensity,

@@ -14,6 +14,7 @@
 #include "gui/LabeledEdit.h"
 #include "gui/UpDown.h"
 #include "physics/CheckedMath.h"
+#include "populations/ColumnNames.h"
 #include "populations/FillHeaderSections.h"
 #include "populations/FrequencyOfColumn.h"
 #include "populations/GrainReynolds.h"
@@ -36,8 +37,6 @@ namespace {
 
 using populations::DistributionKind;
 
-const TStringDynArray kThreeAxesNames{"DShort (mm)", "DInter (mm)", "DLong  (mm)", "SetVel (m/s)", "Mass (mg)"};
-const TStringDynArray kTwoAxesNames{"DShort (mm)", "DLong (mm)", "SetVel (m/s)", "Mass (mg)"};
 
 // Grid geometry inside gbDistPar: three columns of edit and up-down, three rows.
 const int kColumnX[3] = {86, 152, 218};
@@ -266,7 +265,7 @@ void TfrmRandNonSferPartik::IzborRazdiobe()
         break;
     }
 
-    VarNames_ = threeAxes ? kThreeAxesNames : kTwoAxesNames;
+    VarNames_ = populations::GrainColumnNames(ShapeClass());
     HeaderWidth_ = 0;
     MyDraw::FillHeaderSections(VarNames_, HeaderControl1, HeaderWidth_);
     GroupBox3->setFixedWidth(HeaderWidth_ + 40);

@@ -19,6 +19,7 @@
 #include "gui/NumericKeyPress.h"
 #include "physics/CheckedMath.h"
 #include "physics/RandomVariates.h"
+#include "populations/ColumnNames.h"
 #include "populations/Draws.h"
 #include "populations/FillHeaderSections.h"
 #include "populations/FrequencyOfColumn.h"
@@ -31,6 +32,7 @@
 #include "populations/PopulationWidgets.h"
 #include "populations/RunProgressBox.h"
 #include "populations/SavePopulation.h"
+#include "populations/SphereParameters.h"
 #include "populations/ShowDistributionFormula.h"
 #include "populations/SpherePopulation.h"
 #include "runtime/NumberText.h"
@@ -42,9 +44,6 @@ namespace {
 using populations::DistributionKind;
 
 const int kEmpirical = 5;
-const TStringDynArray kDiameterNames{"Diam. (mm)", "SetVel (m/s)", "Mass (mg)"};
-const TStringDynArray kVelocityNames{"SetVel (m/s)", "Diam. (mm)", "Mass (mg)"};
-const TStringDynArray kEmpiricalNames{"   F(x)   ", "Diam. (mm)", ""};
 // A line of the list: three columns and its line break.
 const int kLineBytes = 12 + 19 + 19 + 1;
 
@@ -204,11 +203,11 @@ void TfrmRandPartik::IzborRazdiobe()
 
     if (oznEmpirikText->isHidden()) {
         if (mode == 0)
-            VarNames_ = kDiameterNames;
+            VarNames_ = populations::SphereColumnNames(populations::SphereMode::VelocitiesFromDiameters);
         else if (mode == 1)
-            VarNames_ = kVelocityNames;
+            VarNames_ = populations::SphereColumnNames(populations::SphereMode::DiametersFromVelocities);
     } else {
-        VarNames_ = kEmpiricalNames;
+        VarNames_ = populations::EmpiricalColumnNames();
     }
     SetVarNames(VarNames_);
     GroupBox3->setFixedWidth(HeaderWidth_ + 40);
@@ -289,14 +288,12 @@ void TfrmRandPartik::GenerateParametric(int distribution)
     // The draws take 8-byte reals: a value beyond their range is an overflow,
     // not an infinite parameter.
     const populations::DrawParameters parameters{physics::ToDouble(A), physics::ToDouble(B), physics::ToDouble(C)};
-    if (weibull) {
-        if (!(C > 1)) {
-            gui::dialogs().Warning(
-                "Shape parameter must be greater than 1 otherwise the distribution is exponential!");
-            return;
-        }
-    } else if (!(A < B)) {
-        gui::dialogs().Error(kind == DistributionKind::Exponential ? "Minimum > MeanX!!!" : "Minimum > Maximum!!!");
+    if (const auto refusal = populations::CheckSphereParameters(kind, A, B, C)) {
+        const QString message = QString::fromStdString(refusal->message);
+        if (refusal->warning)
+            gui::dialogs().Warning(message);
+        else
+            gui::dialogs().Error(message);
         return;
     }
     const auto mode = static_cast<populations::SphereMode>(rgIzborButtons->checkedId());
@@ -333,7 +330,7 @@ void TfrmRandPartik::GenerateEmpirical()
     std::string text;
     const auto showParticles = [&] {
         ShowLines(text);
-        SetVarNames(kDiameterNames);
+        SetVarNames(populations::SphereColumnNames(populations::SphereMode::VelocitiesFromDiameters));
         GroupBox3->setFixedWidth(HeaderWidth_ + 40);
         btnOK->setEnabled(false);
         btnRepeat->show();
@@ -363,7 +360,7 @@ void TfrmRandPartik::ShowLines(const std::string& text)
 void TfrmRandPartik::btnRepeatClick()
 {
     btnOK->setEnabled(true);
-    SetVarNames(kEmpiricalNames);
+    SetVarNames(populations::EmpiricalColumnNames());
     std::string text;
     for (const auto& row : EmpiricalTable_) {
         text += populations::ValuesLine({row.size() > 0 ? row[0] : 0.0L, row.size() > 1 ? row[1] : 0.0L});

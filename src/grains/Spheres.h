@@ -1,0 +1,45 @@
+#pragma once
+// A spherical grain as the main window computes it: a velocity from a fall
+// diameter, or a fall diameter from a velocity, with the sieve diameter,
+// volume and mass.
+#include "grains/Outcome.h"
+#include "populations/ParticleProperties.h"
+
+namespace grains {
+
+// The window's steps in centimetre-gram-second units. They raise the
+// physics' arithmetic errors; outOfRange says the grain lies beyond the
+// sphere law, and the window then shows kOutOfRange instead of a result.
+struct VelocityStep {
+    long double W = 0;   // settling velocity, cm/s
+    long double Ds = 0;  // sieve diameter, cm; zero: none
+    bool outOfRange = false;
+};
+struct DiameterStep {
+    long double D = 0;   // fall diameter, cm
+    long double Ds = 0;  // sieve diameter, cm; zero: none
+    bool outOfRange = false;
+};
+
+// From a fall diameter D (cm): out of range when D > 0 gives no velocity.
+VelocityStep VelocityOfFallDiameter(long double D, const populations::ParticleProperties& p);
+// From a velocity W (cm/s): out of range when the diameter found lies beyond
+// the largest dimensionless diameter of the law.
+DiameterStep FallDiameterOfVelocity(long double W, const populations::ParticleProperties& p);
+
+// One sphere in the units the window shows.
+struct Sphere {
+    long double FallDiameterMm = 0;
+    long double VelocityMs = 0;
+    bool HasSieveDiameter = false;  // the window leaves its field empty without one
+    long double SieveDiameterMm = 0;
+    long double VolumeMm3 = 0;
+    long double MassMg = 0;
+};
+
+// The sphere of a fall diameter in mm, or the window's message.
+Outcome<Sphere> SphereOfFallDiameter(long double diameterMm, const populations::ParticleProperties& p);
+// The sphere settling at a velocity in m/s, or the window's message.
+Outcome<Sphere> SphereOfVelocity(long double velocityMs, const populations::ParticleProperties& p);
+
+}  // namespace grains

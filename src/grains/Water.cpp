@@ -1,0 +1,36 @@
+#include "grains/Water.h"
+
+#include "physics/WaterProperties.h"
+#include "runtime/NumberText.h"
+
+namespace grains {
+
+Water WaterAt(long double T, long double S)
+{
+    Water water;
+    water.DensityKgM3 = SeawaterDensity(T, S);
+    water.ViscosityKgMs = SeawaterViscosity(T, S);
+    return water;
+}
+
+Outcome<Water> WaterOf(long double T, long double S)
+{
+    return Attempt<Water>([&] { return Outcome<Water>{WaterAt(T, S), {}}; });
+}
+
+std::string DensityCaption(long double densityKgM3) { return rt::FormatFixed(densityKgM3, 15, 3); }
+
+std::string ViscosityCaption(long double viscosityKgMs) { return rt::FormatFixed(viscosityKgMs, 15, 7); }
+
+populations::ParticleProperties WindowProperties(const Water& water, long double grainDensityKgM3)
+{
+    return populations::PropertiesFromSI(grainDensityKgM3, rt::StrToFloat(DensityCaption(water.DensityKgM3)),
+                                         rt::StrToFloat(ViscosityCaption(water.ViscosityKgMs)));
+}
+
+populations::ParticleProperties ExactProperties(const Water& water, long double grainDensityKgM3)
+{
+    return populations::PropertiesFromSI(grainDensityKgM3, water.DensityKgM3, water.ViscosityKgMs);
+}
+
+}  // namespace grains
