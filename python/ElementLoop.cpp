@@ -8,6 +8,9 @@ namespace {
 
 // Below this many elements per thread, starting a thread costs more than it saves.
 constexpr long kElementsPerThread = 16384;
+// The threads take stretches of this many elements in turn, so a thread
+// that gets less processor time (a busy machine) takes fewer of them.
+constexpr long kStretch = 4096;
 
 int WorkerCount(long size)
 {
@@ -24,19 +27,20 @@ void RunInStretches(long size, const std::function<void(long begin, long end)>& 
         work(0, size);
         return;
     }
-    std::vector<std::thread> threads;
+    std::atomic<long> next{0};
     std::vector<std::exception_ptr> failures(workers);
-    for (int w = 0; w < workers; ++w) {
-        const long begin = size * w / workers;
-        const long end = size * (w + 1) / workers;
-        threads.emplace_back([&, w, begin, end] {
-            try {
-                work(begin, end);
-            } catch (...) {
-                failures[w] = std::current_exception();
-            }
-        });
-    }
+    const auto worker = [&](int w) {
+        try {
+            for (long begin = next.fetch_add(kStretch); begin < size; begin = next.fetch_add(kStretch))
+                work(begin, std::min(size, begin + kStretch));
+        } catch (...) {
+            failures[w] = std::current_exception();
+        }
+    };
+    std::vector<std::thread> threads;
+    for (int w = 1; w < workers; ++w)
+        threads.emplace_back(worker, w);
+    worker(0);
     for (auto& thread : threads)
         thread.join();
     for (const auto& failure : failures)

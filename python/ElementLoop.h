@@ -20,8 +20,9 @@
 
 namespace svpy {
 
-// Runs work(begin, end) over 0..size in stretches, one per worker thread
-// (on this thread alone for small sizes), and returns when all are done.
+// Runs work(begin, end) over 0..size in stretches, on all cores (on this
+// thread alone for small sizes), and returns when all are done. Stretches
+// start in increasing order; several may run at once.
 void RunInStretches(long size, const std::function<void(long begin, long end)>& work);
 
 // The first refused element of a loop: its flat index (-1 for none) and the
@@ -57,6 +58,9 @@ pybind11::object Elementwise(const std::vector<pybind11::object>& arguments, con
     {
         pybind11::gil_scoped_release unlocked;
         RunInStretches(in.size, [&](long begin, long end) {
+            // A lower element already failed: the rest cannot matter.
+            if (mode == ErrorMode::Raise && refusal.Before(begin))
+                return;
             Kernel kernel;
             double args[Kernel::Arity];
             for (long i = begin; i < end; ++i) {
@@ -78,9 +82,6 @@ pybind11::object Elementwise(const std::vector<pybind11::object>& arguments, con
                         return;
                     }
                 }
-                // A lower element already failed: the rest cannot matter.
-                if (mode == ErrorMode::Raise && (i & 1023) == 0 && refusal.Before(begin))
-                    return;
             }
         });
     }

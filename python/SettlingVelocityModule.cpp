@@ -31,4 +31,7 @@ PYBIND11_MODULE(settling_velocity, m)
 {
     m.doc() = kModuleDoc;
     svpy::AddWaterFunctions(m);
+    svpy::AddSphereFunctions(m);
+    svpy::AddShapeFunctions(m);
+    svpy::AddPopulationFunctions(m);
 }

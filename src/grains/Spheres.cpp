@@ -40,11 +40,13 @@ Sphere SphereOf(long double diameterMm, long double velocityMs, long double Ds,
 
 }  // namespace
 
+bool BeyondSphereLaw(long double D, long double W) { return D > 0 && W == 0; }
+
 VelocityStep VelocityOfFallDiameter(long double D, const populations::ParticleProperties& p)
 {
     VelocityStep step;
     step.W = SphereFallVelocity(D, p.ParticleDensity, p.FluidDensity, p.FluidViscosity);
-    if (D > 0 && step.W == 0) {
+    if (BeyondSphereLaw(D, step.W)) {
         step.outOfRange = true;
         return step;
     }

@@ -23,6 +23,9 @@ struct DiameterStep {
 
 // From a fall diameter D (cm): out of range when D > 0 gives no velocity.
 VelocityStep VelocityOfFallDiameter(long double D, const populations::ParticleProperties& p);
+// Whether a fall diameter D (cm) whose velocity by the sphere law is W lies
+// beyond the law: D > 0 with no velocity.
+bool BeyondSphereLaw(long double D, long double W);
 // From a velocity W (cm/s): out of range when the diameter found lies beyond
 // the largest dimensionless diameter of the law.
 DiameterStep FallDiameterOfVelocity(long double W, const populations::ParticleProperties& p);

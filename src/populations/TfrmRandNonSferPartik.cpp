@@ -1,5 +1,8 @@
 #include "populations/TfrmRandNonSferPartik.h"
 
+#include <optional>
+#include <string>
+
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -17,6 +20,7 @@
 #include "populations/ColumnNames.h"
 #include "populations/FillHeaderSections.h"
 #include "populations/FrequencyOfColumn.h"
+#include "populations/GrainLimits.h"
 #include "populations/GrainReynolds.h"
 #include "populations/ListMemory.h"
 #include "populations/RunProgressBox.h"
@@ -57,6 +61,14 @@ long double Centimetres(const QLineEdit* edit)
 long double ReadReal(const QLineEdit* edit)
 {
     return rt::StrToFloat(edit->text().toStdString());
+}
+
+// Shows a check's message, if it has one.
+bool Refused(const std::optional<std::string>& refusal)
+{
+    if (refusal)
+        gui::dialogs().Error(QString::fromStdString(*refusal));
+    return refusal.has_value();
 }
 
 QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, const QRect& geometry)
@@ -303,7 +315,7 @@ bool TfrmRandNonSferPartik::ParamsMissing()
             missing = missing || Missing(txtDInterShape);
     }
     if (missing)
-        gui::dialogs().Error("Wrong distribution parameters data");
+        gui::dialogs().Error(populations::kWrongParameters);
     return missing;
 }
 
@@ -311,37 +323,25 @@ bool TfrmRandNonSferPartik::ReadLimits()
 {
     // The checks work on the limits as read; the draws take them as 8-byte
     // reals, and a limit beyond their range is an overflow.
-    const long double longMin = Centimetres(txtDLongMin);
-    const long double longMax = Centimetres(txtDLongMax);
-    const long double shortMin = Centimetres(txtDShortMin);
-    const long double shortMax = Centimetres(txtDShortMax);
-    Axes_.Long.Min = physics::ToDouble(longMin);
-    Axes_.Long.Second = physics::ToDouble(longMax);
-    Axes_.Short.Min = physics::ToDouble(shortMin);
-    Axes_.Short.Second = physics::ToDouble(shortMax);
-    if (!(longMax > longMin)) {
-        gui::dialogs().Error("Minimum long diameter > Maximum long diameter");
+    populations::GrainLimits limits;
+    limits.Long = {Centimetres(txtDLongMin), Centimetres(txtDLongMax)};
+    limits.Short = {Centimetres(txtDShortMin), Centimetres(txtDShortMax)};
+    Axes_.Long.Min = physics::ToDouble(limits.Long.Min);
+    Axes_.Long.Second = physics::ToDouble(limits.Long.Max);
+    Axes_.Short.Min = physics::ToDouble(limits.Short.Min);
+    Axes_.Short.Second = physics::ToDouble(limits.Short.Max);
+    if (Refused(populations::CheckAxisLimits("long", limits.Long)) ||
+        Refused(populations::CheckAxisLimits("short", limits.Short)))
         return false;
-    }
-    if (!(shortMax > shortMin)) {
-        gui::dialogs().Error("Minimum short diameter > Maximum short diameter");
-        return false;
-    }
     const bool threeAxes = populations::HasInterAxis(ShapeClass());
-    long double interMin = 0;
-    long double interMax = 0;
     if (threeAxes) {
-        interMin = Centimetres(txtDInterMin);
-        interMax = Centimetres(txtDInterMax);
-        Axes_.Inter.Min = physics::ToDouble(interMin);
-        Axes_.Inter.Second = physics::ToDouble(interMax);
-        if (!(interMax > interMin)) {
-            gui::dialogs().Error("Minimum inter diameter > Maximum inter diameter");
+        limits.Inter = {Centimetres(txtDInterMin), Centimetres(txtDInterMax)};
+        Axes_.Inter.Min = physics::ToDouble(limits.Inter.Min);
+        Axes_.Inter.Second = physics::ToDouble(limits.Inter.Max);
+        if (Refused(populations::CheckAxisLimits("inter", limits.Inter)))
             return false;
-        }
     }
-    if (!CheckReynolds("Minimum", shortMin, longMin, interMin) ||
-        !CheckReynolds("Maximum", shortMax, longMax, interMax))
+    if (Refused(populations::CheckReynoldsLimits(ShapeClass(), limits, Properties_)))
         return false;
     if (Weibull()) {
         Axes_.Long.Shape = physics::ToDouble(ReadReal(txtDLongShape));
@@ -350,20 +350,6 @@ bool TfrmRandNonSferPartik::ReadLimits()
             Axes_.Inter.Shape = physics::ToDouble(ReadReal(txtDInterShape));
     }
     return true;
-}
-
-bool TfrmRandNonSferPartik::CheckReynolds(const QString& label, long double shortAxis, long double longAxis,
-                                          long double interAxis)
-{
-    const int shapeClass = ShapeClass();
-    if (!populations::ReynoldsRangeOf(shapeClass))
-        return true;
-    const long double Re = populations::GrainReynolds(shapeClass, longAxis, interAxis, shortAxis, Properties_);
-    if (populations::ReynoldsAccepted(shapeClass, Re))
-        return true;
-    gui::dialogs().Error(label + " Reynolds number is wrong (Re =  " +
-                         QString::fromStdString(rt::FormatGeneral(Re, 7, 2)) + ")!!!");
-    return false;
 }
 
 void TfrmRandNonSferPartik::btnOKClick()

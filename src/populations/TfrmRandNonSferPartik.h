@@ -90,7 +90,6 @@ private:
     void MinDiametersChange(QLineEdit* changed);
     bool ParamsMissing();
     bool ReadLimits();
-    bool CheckReynolds(const QString& label, long double shortAxis, long double longAxis, long double interAxis);
     void btnOKClick();
     void GenerateParticles();
     void btnRepeatClick();

@@ -1,0 +1,71 @@
+#!/usr/bin/python3
+"""10^6 settling velocities from fall diameters: the Python module
+settling_velocity (C++, 80-bit, all cores, GIL released) beside the same
+closed-form steps in NumPy float64 (settling_numpy_peer.py). Prints both
+times, best of 5, and the ratio.
+
+    /usr/bin/python3 bench/settling_python_module.py [--module-dir DIR] [rows]
+
+DIR is the folder holding the built module (build/python/module by default).
+"""
+import argparse
+import importlib.util
+import os
+import sys
+import time
+
+import numpy as np
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+
+
+def load_peer():
+    spec = importlib.util.spec_from_file_location("settling_numpy_peer", os.path.join(HERE, "settling_numpy_peer.py"))
+    peer = importlib.util.module_from_spec(spec)
+    spec.loader.exec_module(peer)
+    return peer
+
+
+def best_of(runs, call):
+    call()  # warm up: first touches of memory and threads
+    best = float("inf")
+    for _ in range(runs):
+        start = time.perf_counter()
+        call()
+        best = min(best, time.perf_counter() - start)
+    return best
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--module-dir", default=os.path.join(HERE, "..", "build", "python", "module"))
+    parser.add_argument("rows", nargs="?", type=int, default=1_000_000)
+    args = parser.parse_args()
+    sys.path.insert(0, os.path.abspath(args.module_dir))
+    import settling_velocity as sv
+
+    peer = load_peer()
+    diameters = np.random.default_rng(1).uniform(0.01, 60.0, args.rows)
+    # Water at 20 degrees Celsius, salinity 0, quartz-like grains: the
+    # module takes the water's temperature and salinity and rounds its
+    # density and viscosity as the window shows them; the peer takes those
+    # rounded values in g/cm3 and poise.
+    T, S, rho_p = 20.0, 0.0, 2500.0
+    rho_f = round(sv.water_density(T, S), 3) / 1000
+    mu = round(sv.water_viscosity(T, S), 7) * 10
+
+    module_time = best_of(5, lambda: sv.settling_velocity(diameters, T, S, rho_p))
+    numpy_time = best_of(5, lambda: peer.velocities(diameters, rho_p / 1000, rho_f, mu))
+
+    ours = sv.settling_velocity(diameters, T, S, rho_p)
+    theirs = peer.velocities(diameters, rho_p / 1000, rho_f, mu)
+    difference = np.max(np.abs(ours - theirs) / ours)
+    print(f"{args.rows} velocities from diameters, best of 5, {os.cpu_count()} cores:")
+    print(f"  settling_velocity (C++, 80-bit): {module_time * 1000:8.1f} ms")
+    print(f"  NumPy float64 peer:              {numpy_time * 1000:8.1f} ms")
+    print(f"  ratio (NumPy / module):          {numpy_time / module_time:8.2f}")
+    print(f"  largest relative difference:     {difference:8.1e}")
+
+
+if __name__ == "__main__":
+    main()
