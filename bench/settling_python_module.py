@@ -46,19 +46,18 @@ def main():
 
     peer = load_peer()
     diameters = np.random.default_rng(1).uniform(0.01, 60.0, args.rows)
-    # Water at 20 degrees Celsius, salinity 0, quartz-like grains: the
-    # module takes the water's temperature and salinity and rounds its
-    # density and viscosity as the window shows them; the peer takes those
-    # rounded values in g/cm3 and poise.
+    # Water at 20 degrees Celsius, salinity 0, and grains of 2500 kg/m3. The
+    # module takes the water's temperature and salinity; the peer takes what
+    # the window shows for that water (998.206 kg/m3, 0.0010018 kg/(m s)) in
+    # its own units, g/cm3 and poise.
     T, S, rho_p = 20.0, 0.0, 2500.0
-    rho_f = round(sv.water_density(T, S), 3) / 1000
-    mu = round(sv.water_viscosity(T, S), 7) * 10
+    peer_water = (2.5, 0.998206, 0.010018)
 
     module_time = best_of(5, lambda: sv.settling_velocity(diameters, T, S, rho_p))
-    numpy_time = best_of(5, lambda: peer.velocities(diameters, rho_p / 1000, rho_f, mu))
+    numpy_time = best_of(5, lambda: peer.velocities(diameters, *peer_water))
 
     ours = sv.settling_velocity(diameters, T, S, rho_p)
-    theirs = peer.velocities(diameters, rho_p / 1000, rho_f, mu)
+    theirs = peer.velocities(diameters, *peer_water)
     difference = np.max(np.abs(ours - theirs) / ours)
     print(f"{args.rows} velocities from diameters, best of 5, {os.cpu_count()} cores:")
     print(f"  settling_velocity (C++, 80-bit): {module_time * 1000:8.1f} ms")

@@ -30,6 +30,9 @@ NaN without an error.
 PYBIND11_MODULE(settling_velocity, m)
 {
     m.doc() = kModuleDoc;
+    // Each docstring opens with its own signature, in Python's terms.
+    pybind11::options options;
+    options.disable_function_signatures();
     svpy::AddWaterFunctions(m);
     svpy::AddSphereFunctions(m);
     svpy::AddShapeFunctions(m);

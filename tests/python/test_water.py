@@ -31,3 +31,9 @@ def test_negative_salinity_is_refused_by_the_density_only():
     with pytest.raises(ValueError, match="^Invalid floating point operation$"):
         sv.water_density(20, -1)
     assert sv.water_viscosity(20, -1) > 0
+
+
+def test_docstring_examples():
+    import doctest
+    result = doctest.testmod(sv, optionflags=doctest.NORMALIZE_WHITESPACE)
+    assert result.attempted >= 5 and result.failed == 0
