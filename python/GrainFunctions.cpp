@@ -30,31 +30,32 @@ T ValueOrRaise(const grains::Outcome<T>& outcome)
 }
 
 // Arguments of the sphere kernels: the grain's value, T, S, grain density.
+// The spheres of the conditions are worked out once for all the elements
+// that share them.
 struct SphereKernel {
     static constexpr int Arity = 4;
     WindowConditions conditions;
-    const populations::ParticleProperties& Properties(const double* a) { return conditions.At(a[1], a[2], a[3]); }
+    const grains::SphereGrains& Spheres(const double* a)
+    {
+        conditions.At(a[1], a[2], a[3]);
+        return conditions.Spheres();
+    }
 };
 
-// The velocity alone: the law of the conditions is worked out once for all
-// the elements that share them (the same value, bit for bit, as the law's
-// function of the window).
 struct VelocityKernel : SphereKernel {
     double operator()(const double* a)
     {
-        Properties(a);
-        const long double D = physics::CentimetresFromMillimetres(a[0]);
-        const long double W = conditions.Law().FallVelocity(D);
-        if (grains::BeyondSphereLaw(D, W))
+        const auto step = Spheres(a).VelocityOnly(physics::CentimetresFromMillimetres(a[0]));
+        if (step.outOfRange)
             throw rt::Error(grains::kOutOfRange);
-        return static_cast<double>(physics::MetresPerSecondFromCmPerSecond(W));
+        return static_cast<double>(physics::MetresPerSecondFromCmPerSecond(step.W));
     }
 };
 
 struct FallDiameterKernel : SphereKernel {
     double operator()(const double* a)
     {
-        const auto step = grains::FallDiameterOfVelocity(physics::CmPerSecondFromMetresPerSecond(a[0]), Properties(a));
+        const auto step = Spheres(a).FallDiameterOfVelocity(physics::CmPerSecondFromMetresPerSecond(a[0]));
         if (step.outOfRange)
             throw rt::Error(grains::kOutOfRange);
         return static_cast<double>(physics::MillimetresFromCentimetres(step.D));
@@ -67,14 +68,11 @@ double SieveDiameterOf(const grains::Sphere& sphere)
 }
 
 struct SieveFromDiameterKernel : SphereKernel {
-    double operator()(const double* a)
-    {
-        return SieveDiameterOf(ValueOrRaise(grains::SphereOfFallDiameter(a[0], Properties(a))));
-    }
+    double operator()(const double* a) { return SieveDiameterOf(ValueOrRaise(Spheres(a).OfFallDiameter(a[0]))); }
 };
 
 struct SieveFromVelocityKernel : SphereKernel {
-    double operator()(const double* a) { return SieveDiameterOf(ValueOrRaise(grains::SphereOfVelocity(a[0], Properties(a)))); }
+    double operator()(const double* a) { return SieveDiameterOf(ValueOrRaise(Spheres(a).OfVelocity(a[0]))); }
 };
 
 // Arguments of the shape kernels: class, long, intermediate and short axis, T, S, grain density.

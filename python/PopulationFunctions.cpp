@@ -161,7 +161,7 @@ py::array_t<double> SphereRun(long n, populations::SphereMode mode, const std::o
         failure = RunPopulation(
             n, 1, 3, seed, [&](double* values) { values[0] = draw(); },
             [&](const double* values, double* row) {
-                const auto line = populations::SphereValues(mode, values[0], law, properties.ParticleDensity);
+                const auto line = populations::SphereValuesOf(mode, values[0], law, properties.ParticleDensity);
                 for (int c = 0; c < 3; ++c)
                     row[c] = static_cast<double>(line[c]);
             },
@@ -282,9 +282,9 @@ py::array_t<double> GrainPopulation(long n, int shapeClass, const std::string& d
                                      properties.FluidViscosity);
         failure = RunPopulation(
             n, 3, columns, seed,
-            [&](double* axesCm) { populations::DrawAxes(shapeClass, kind, axes, axesCm); },
+            [&](double* axesCm) { populations::DrawGrainAxes(shapeClass, kind, axes, axesCm); },
             [&](const double* axesCm, double* row) {
-                const auto line = populations::GrainValues(
+                const auto line = populations::GrainValuesOf(
                     shapeClass, physics::MillimetresFromCentimetres(axesCm[0]),
                     physics::MillimetresFromCentimetres(axesCm[2]), physics::MillimetresFromCentimetres(axesCm[1]),
                     law, properties.ParticleDensity);

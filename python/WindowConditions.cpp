@@ -13,7 +13,7 @@ const populations::ParticleProperties& WindowConditions::At(double T, double S, 
         S_ = S;
         grainDensity_ = grainDensity;
         error_.clear();
-        law_.reset();
+        spheres_.reset();
         try {
             properties_ = grains::WindowProperties(grains::WaterAt(T, S), grainDensity);
         } catch (const rt::Error& error) {
@@ -25,11 +25,11 @@ const populations::ParticleProperties& WindowConditions::At(double T, double S, 
     return properties_;
 }
 
-const physics::SphereLaw& WindowConditions::Law()
+const grains::SphereGrains& WindowConditions::Spheres()
 {
-    if (!law_)
-        law_.emplace(properties_.ParticleDensity, properties_.FluidDensity, properties_.FluidViscosity);
-    return *law_;
+    if (!spheres_)
+        spheres_.emplace(properties_);
+    return *spheres_;
 }
 
 }  // namespace svpy

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "physics/SphereSettling.h"
+#include "grains/Spheres.h"
 #include "populations/ParticleProperties.h"
 
 namespace svpy {
@@ -23,14 +23,14 @@ public:
     // T in degrees Celsius, S in g/kg, grain density in kg/m3. Raises the
     // window's error (rt::Error) when the water cannot be computed.
     const populations::ParticleProperties& At(double T, double S, double grainDensity);
-    // The sphere law of the properties of the last At(), worked out once.
-    const physics::SphereLaw& Law();
+    // The spheres of the properties of the last At(), their law worked out once.
+    const grains::SphereGrains& Spheres();
 
 private:
     bool known_ = false;
     double T_ = 0, S_ = 0, grainDensity_ = 0;
     populations::ParticleProperties properties_;
-    std::optional<physics::SphereLaw> law_;
+    std::optional<grains::SphereGrains> spheres_;
     std::string error_;  // the water's error for these conditions, if any
 };
 

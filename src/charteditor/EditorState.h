@@ -11,7 +11,7 @@
 // Export and Print flags stay set for the rest of the run.
 #include <array>
 
-#include "graph/PrintLayout.h"
+#include "printlayout/PrintLayout.h"
 
 namespace chart {
 class TChartPen;

@@ -28,7 +28,7 @@
 #include "charteditor/pages/SeriesPages.h"
 #include "charteditor/pages/TitlesPage.h"
 #include "charteditor/pages/View3DPage.h"
-#include "graph/PrintLayout.h"
+#include "printlayout/PrintLayout.h"
 #include "gui/HandlerGuard.h"
 #include "gui/NumericKeyPress.h"
 #include "gui/ScreenFonts.h"

@@ -24,9 +24,43 @@ long double DimensionlessDiameter(long double D, const populations::ParticleProp
     });
 }
 
+}  // namespace
+
+SphereGrains::SphereGrains(const populations::ParticleProperties& p)
+    : p_(p), law_(p.ParticleDensity, p.FluidDensity, p.FluidViscosity)
+{
+}
+
+VelocityStep SphereGrains::VelocityOnly(long double D) const
+{
+    VelocityStep step;
+    step.W = law_.FallVelocity(D);
+    step.outOfRange = D > 0 && step.W == 0;
+    return step;
+}
+
+VelocityStep SphereGrains::VelocityOfFallDiameter(long double D) const
+{
+    VelocityStep step = VelocityOnly(D);
+    if (!step.outOfRange)
+        step.Ds = law_.SieveDiameterFromVelocity(step.W);
+    return step;
+}
+
+DiameterStep SphereGrains::FallDiameterOfVelocity(long double W) const
+{
+    DiameterStep step;
+    step.D = law_.FallDiameter(W);
+    if (DimensionlessDiameter(step.D, p_) > kMaxDimensionlessDiameter) {
+        step.outOfRange = true;
+        return step;
+    }
+    step.Ds = law_.SieveDiameterFromFallDiameter(step.D);
+    return step;
+}
+
 // The sphere with its volume and mass; the given value is kept as given.
-Sphere SphereOf(long double diameterMm, long double velocityMs, long double Ds,
-                const populations::ParticleProperties& p)
+Sphere SphereGrains::SphereOf(long double diameterMm, long double velocityMs, long double Ds) const
 {
     Sphere sphere;
     sphere.FallDiameterMm = diameterMm;
@@ -34,58 +68,48 @@ Sphere SphereOf(long double diameterMm, long double velocityMs, long double Ds,
     sphere.HasSieveDiameter = !rt::IsZero(Ds);
     sphere.SieveDiameterMm = physics::MillimetresFromCentimetres(Ds);
     sphere.VolumeMm3 = SphereVolume(sphere.FallDiameterMm);
-    sphere.MassMg = sphere.VolumeMm3 * p.ParticleDensity;
+    sphere.MassMg = sphere.VolumeMm3 * p_.ParticleDensity;
     return sphere;
 }
 
-}  // namespace
+Outcome<Sphere> SphereGrains::OfFallDiameter(long double diameterMm) const
+{
+    return Attempt<Sphere>([&]() -> Outcome<Sphere> {
+        const VelocityStep step = VelocityOfFallDiameter(physics::CentimetresFromMillimetres(diameterMm));
+        if (step.outOfRange)
+            return Refused<Sphere>(kOutOfRange);
+        return {SphereOf(diameterMm, physics::MetresPerSecondFromCmPerSecond(step.W), step.Ds), {}};
+    });
+}
 
-bool BeyondSphereLaw(long double D, long double W) { return D > 0 && W == 0; }
+Outcome<Sphere> SphereGrains::OfVelocity(long double velocityMs) const
+{
+    return Attempt<Sphere>([&]() -> Outcome<Sphere> {
+        const DiameterStep step = FallDiameterOfVelocity(physics::CmPerSecondFromMetresPerSecond(velocityMs));
+        if (step.outOfRange)
+            return Refused<Sphere>(kOutOfRange);
+        return {SphereOf(physics::MillimetresFromCentimetres(step.D), velocityMs, step.Ds), {}};
+    });
+}
 
 VelocityStep VelocityOfFallDiameter(long double D, const populations::ParticleProperties& p)
 {
-    VelocityStep step;
-    step.W = SphereFallVelocity(D, p.ParticleDensity, p.FluidDensity, p.FluidViscosity);
-    if (BeyondSphereLaw(D, step.W)) {
-        step.outOfRange = true;
-        return step;
-    }
-    step.Ds = SieveDiameterFromVelocity(step.W, p.ParticleDensity, p.FluidDensity, p.FluidViscosity);
-    return step;
+    return SphereGrains(p).VelocityOfFallDiameter(D);
 }
 
 DiameterStep FallDiameterOfVelocity(long double W, const populations::ParticleProperties& p)
 {
-    DiameterStep step;
-    step.D = SphereFallDiameter(W, p.ParticleDensity, p.FluidDensity, p.FluidViscosity);
-    if (DimensionlessDiameter(step.D, p) > kMaxDimensionlessDiameter) {
-        step.outOfRange = true;
-        return step;
-    }
-    step.Ds = SieveDiameterFromFallDiameter(step.D, p.ParticleDensity, p.FluidDensity, p.FluidViscosity);
-    return step;
+    return SphereGrains(p).FallDiameterOfVelocity(W);
 }
 
 Outcome<Sphere> SphereOfFallDiameter(long double diameterMm, const populations::ParticleProperties& p)
 {
-    return Attempt<Sphere>([&]() -> Outcome<Sphere> {
-        const long double D = physics::CentimetresFromMillimetres(diameterMm);
-        const VelocityStep step = VelocityOfFallDiameter(D, p);
-        if (step.outOfRange)
-            return Refused<Sphere>(kOutOfRange);
-        return {SphereOf(diameterMm, physics::MetresPerSecondFromCmPerSecond(step.W), step.Ds, p), {}};
-    });
+    return SphereGrains(p).OfFallDiameter(diameterMm);
 }
 
 Outcome<Sphere> SphereOfVelocity(long double velocityMs, const populations::ParticleProperties& p)
 {
-    return Attempt<Sphere>([&]() -> Outcome<Sphere> {
-        const long double W = physics::CmPerSecondFromMetresPerSecond(velocityMs);
-        const DiameterStep step = FallDiameterOfVelocity(W, p);
-        if (step.outOfRange)
-            return Refused<Sphere>(kOutOfRange);
-        return {SphereOf(physics::MillimetresFromCentimetres(step.D), velocityMs, step.Ds, p), {}};
-    });
+    return SphereGrains(p).OfVelocity(velocityMs);
 }
 
 }  // namespace grains

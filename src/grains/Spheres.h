@@ -3,6 +3,7 @@
 // diameter, or a fall diameter from a velocity, with the sieve diameter,
 // volume and mass.
 #include "grains/Outcome.h"
+#include "physics/SphereSettling.h"
 #include "populations/ParticleProperties.h"
 
 namespace grains {
@@ -23,9 +24,6 @@ struct DiameterStep {
 
 // From a fall diameter D (cm): out of range when D > 0 gives no velocity.
 VelocityStep VelocityOfFallDiameter(long double D, const populations::ParticleProperties& p);
-// Whether a fall diameter D (cm) whose velocity by the sphere law is W lies
-// beyond the law: D > 0 with no velocity.
-bool BeyondSphereLaw(long double D, long double W);
 // From a velocity W (cm/s): out of range when the diameter found lies beyond
 // the largest dimensionless diameter of the law.
 DiameterStep FallDiameterOfVelocity(long double W, const populations::ParticleProperties& p);
@@ -38,6 +36,27 @@ struct Sphere {
     long double SieveDiameterMm = 0;
     long double VolumeMm3 = 0;
     long double MassMg = 0;
+};
+
+// The spheres of one set of properties, the law's fluid scales worked out
+// once: for tables of many grains. The same numbers and errors as the
+// functions around it, which make one for each grain.
+class SphereGrains {
+public:
+    explicit SphereGrains(const populations::ParticleProperties& p);
+
+    VelocityStep VelocityOfFallDiameter(long double D) const;
+    // The same without the sieve diameter (Ds stays 0): for velocities alone.
+    VelocityStep VelocityOnly(long double D) const;
+    DiameterStep FallDiameterOfVelocity(long double W) const;
+    Outcome<Sphere> OfFallDiameter(long double diameterMm) const;
+    Outcome<Sphere> OfVelocity(long double velocityMs) const;
+
+private:
+    Sphere SphereOf(long double diameterMm, long double velocityMs, long double Ds) const;
+
+    populations::ParticleProperties p_;
+    physics::SphereLaw law_;
 };
 
 // The sphere of a fall diameter in mm, or the window's message.

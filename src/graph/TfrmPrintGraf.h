@@ -9,7 +9,7 @@
 
 #include <QDialog>
 
-#include "graph/PrintLayout.h"
+#include "printlayout/PrintLayout.h"
 #include "gui/ActivationTracker.h"
 
 class QPushButton;

@@ -84,14 +84,22 @@ long double SieveEquivalentVelocity(long double Ws)
 
 namespace {
 
-long double sieveDiameter(long double WstarGrain, long double RhoF, long double Delta,
-                          long double Mu)
+// The sieve diameter of a grain of dimensionless velocity WstarGrain;
+// scale() gives the diameter scale, worked out only when there is a value.
+template <typename DiameterScale>
+long double sieveDiameterOf(long double WstarGrain, DiameterScale scale)
 {
     if (WstarGrain > 17.4857L)
         return 0.0L;
     const long double WstarSieve = physics::SieveEquivalentVelocity(WstarGrain);
     const long double DstarSieve = physics::DimensionlessDiameter(WstarSieve);
-    return Div(DstarSieve, diameterScale(RhoF, Delta, Mu));
+    return Div(DstarSieve, scale());
+}
+
+long double sieveDiameter(long double WstarGrain, long double RhoF, long double Delta,
+                          long double Mu)
+{
+    return sieveDiameterOf(WstarGrain, [&] { return diameterScale(RhoF, Delta, Mu); });
 }
 
 }  // namespace
@@ -180,6 +188,22 @@ long double SphereLaw::FallVelocity(long double D) const
         const long double Dstar = D * diameterScale_.get();
         const long double Wstar = DimensionlessVelocity(Dstar);
         return Div(Wstar, velocityScale_.get());
+    });
+}
+
+long double SphereLaw::SieveDiameterFromVelocity(long double W) const
+{
+    return Guarded<long double>([&] {
+        const long double Wstar = W * velocityScale_.get();
+        return sieveDiameterOf(Wstar, [this] { return diameterScale_.get(); });
+    });
+}
+
+long double SphereLaw::SieveDiameterFromFallDiameter(long double D) const
+{
+    return Guarded<long double>([&] {
+        const long double Dstar = D * diameterScale_.get();
+        return sieveDiameterOf(DimensionlessVelocity(Dstar), [this] { return diameterScale_.get(); });
     });
 }
 

@@ -43,6 +43,9 @@ public:
 
     long double FallVelocity(long double D) const;
     long double FallDiameter(long double W) const;
+    // Bit for bit what SieveDiameterFromVelocity and SieveDiameterFromFallDiameter give.
+    long double SieveDiameterFromVelocity(long double W) const;
+    long double SieveDiameterFromFallDiameter(long double D) const;
 
 private:
     // A scale as worked out once: its value, or the error its computation

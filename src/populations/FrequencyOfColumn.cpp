@@ -6,6 +6,7 @@
 
 #include "graph/ShowHistogram.h"
 #include "gui/Dialogs.h"
+#include "populations/ListLines.h"
 #include "populations/MemoToTable.h"
 #include "runtime/NumberText.h"
 
@@ -37,10 +38,10 @@ bool ColumnValues(const populations::NumberTable& table, int column, TDoubleDynA
 
 }  // namespace
 
-void FrequencyOfColumn(const ParticleList* memo, const TStringDynArray& names, int column)
+void FrequencyOfColumn(const ParticleList* memo, const TStringDynArray& names, int columnCount, int column)
 {
     populations::NumberTable table;
-    MyDraw::MemoToTable(memo, 1, table);
+    MyDraw::MemoToTable(memo, MyDraw::FirstParticleLine(memo, NamesLine(names, columnCount)), table);
     TDoubleDynArray values;
     if (!ColumnValues(table, column, values))
         return;

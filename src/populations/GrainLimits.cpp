@@ -8,46 +8,37 @@ namespace populations {
 
 const char* const kWrongParameters = "Wrong distribution parameters data";
 
-std::optional<std::string> CheckAxisLimits(const char* axis, const AxisLimits& limits)
+std::optional<std::string> CheckAxisLimits(const char* axis, long double min, long double max)
 {
-    if (limits.Max > limits.Min)
+    if (max > min)
         return std::nullopt;
     return std::string("Minimum ") + axis + " diameter > Maximum " + axis + " diameter";
 }
 
-namespace {
-
-std::optional<std::string> CheckReynolds(const char* label, int shapeClass, long double longAxis,
-                                         long double interAxis, long double shortAxis, const ParticleProperties& p)
+std::optional<std::string> CheckGrainReynolds(const char* label, int shapeClass, long double shortAxis,
+                                              long double longAxis, long double interAxis,
+                                              const ParticleProperties& properties)
 {
-    const long double Re = GrainReynolds(shapeClass, longAxis, interAxis, shortAxis, p);
+    if (!ReynoldsRangeOf(shapeClass))
+        return std::nullopt;
+    const long double Re = GrainReynolds(shapeClass, longAxis, interAxis, shortAxis, properties);
     if (ReynoldsAccepted(shapeClass, Re))
         return std::nullopt;
     return std::string(label) + " Reynolds number is wrong (Re =  " + rt::FormatGeneral(Re, 7, 2) + ")!!!";
 }
 
-}  // namespace
-
-std::optional<std::string> CheckReynoldsLimits(int shapeClass, const GrainLimits& l, const ParticleProperties& p)
+std::optional<std::string> CheckGrainLimits(int shapeClass, const GrainLimits& l, const ParticleProperties& p)
 {
-    if (!ReynoldsRangeOf(shapeClass))
-        return std::nullopt;
-    if (auto refusal = CheckReynolds("Minimum", shapeClass, l.Long.Min, l.Inter.Min, l.Short.Min, p))
+    if (auto refusal = CheckAxisLimits("long", l.Long.Min, l.Long.Max))
         return refusal;
-    return CheckReynolds("Maximum", shapeClass, l.Long.Max, l.Inter.Max, l.Short.Max, p);
-}
-
-std::optional<std::string> CheckGrainLimits(int shapeClass, const GrainLimits& limits,
-                                            const ParticleProperties& properties)
-{
-    if (auto refusal = CheckAxisLimits("long", limits.Long))
-        return refusal;
-    if (auto refusal = CheckAxisLimits("short", limits.Short))
+    if (auto refusal = CheckAxisLimits("short", l.Short.Min, l.Short.Max))
         return refusal;
     if (HasInterAxis(shapeClass))
-        if (auto refusal = CheckAxisLimits("inter", limits.Inter))
+        if (auto refusal = CheckAxisLimits("inter", l.Inter.Min, l.Inter.Max))
             return refusal;
-    return CheckReynoldsLimits(shapeClass, limits, properties);
+    if (auto refusal = CheckGrainReynolds("Minimum", shapeClass, l.Short.Min, l.Long.Min, l.Inter.Min, p))
+        return refusal;
+    return CheckGrainReynolds("Maximum", shapeClass, l.Short.Max, l.Long.Max, l.Inter.Max, p);
 }
 
 }  // namespace populations

@@ -1,6 +1,7 @@
 #pragma once
-// The non-spherical population window's checks of its axis limits before a
-// run, with its messages.
+// The non-spherical population window's checks of its limits before a run,
+// with its messages: each axis's second parameter above its lower limit,
+// and the smallest and largest grain inside the Reynolds range of the class.
 #include <optional>
 #include <string>
 
@@ -11,8 +12,18 @@ namespace populations {
 // A parameter field left empty or holding "0".
 extern const char* const kWrongParameters;  // "Wrong distribution parameters data"
 
-// An axis's lower limit and its second parameter (upper limit, mean or
-// scale), in cm.
+// axis: "long", "short" or "inter". Unless max > min (equal fails):
+// "Minimum <axis> diameter > Maximum <axis> diameter".
+std::optional<std::string> CheckAxisLimits(const char* axis, long double min, long double max);
+
+// label: "Minimum" or "Maximum". The Reynolds number of the grain with these
+// axes (cm) outside its class's range: "<label> Reynolds number is wrong
+// (Re =  <Re, 7 digits>)!!!". Natural grains have no range.
+std::optional<std::string> CheckGrainReynolds(const char* label, int shapeClass, long double shortAxis,
+                                              long double longAxis, long double interAxis,
+                                              const ParticleProperties& properties);
+
+// An axis's lower limit and second parameter (upper limit, mean or scale), in cm.
 struct AxisLimits {
     long double Min = 0;
     long double Max = 0;
@@ -23,19 +34,10 @@ struct GrainLimits {
     AxisLimits Inter;  // classes 0 and 8 only
 };
 
-// "Minimum <axis> diameter > Maximum <axis> diameter" unless Max > Min;
-// axis is "long", "short" or "inter".
-std::optional<std::string> CheckAxisLimits(const char* axis, const AxisLimits& limits);
-
-// For classes 0 to 7, the Reynolds numbers of the grain of the lower limits
-// and of the grain of the second parameters against the class's range:
-// "Minimum Reynolds number is wrong (Re =  <Re>)!!!", then the same with
-// "Maximum". Natural grains have no range.
-std::optional<std::string> CheckReynoldsLimits(int shapeClass, const GrainLimits& limits,
-                                               const ParticleProperties& properties);
-
-// Every check in the window's order: long, short, (classes 0 and 8)
-// intermediate axis, then the Reynolds numbers. The first message, or none.
+// All of the above in the window's order: the long, the short and (classes
+// 0 and 8) the intermediate axis, then the grain of the lower limits
+// ("Minimum") and the grain of the second parameters ("Maximum"). The
+// first message, or none.
 std::optional<std::string> CheckGrainLimits(int shapeClass, const GrainLimits& limits,
                                             const ParticleProperties& properties);
 

@@ -35,4 +35,19 @@ std::string NamesLine(const TStringDynArray& names, int columnCount)
     return line;
 }
 
+int LeadingNamesLines(std::string_view text, std::string_view namesLine)
+{
+    if (namesLine.empty())
+        return 0;
+    int count = 0;
+    while (text.substr(0, namesLine.size()) == namesLine) {
+        const std::string_view rest = text.substr(namesLine.size());
+        if (!rest.empty() && rest.front() != '\n')
+            break;
+        ++count;
+        text = rest.empty() ? rest : rest.substr(1);
+    }
+    return count;
+}
+
 }  // namespace populations

@@ -3,6 +3,7 @@
 // further column one blank and 18 characters, right-aligned.
 #include <initializer_list>
 #include <string>
+#include <string_view>
 
 #include "physics/MyTypes.h"
 
@@ -14,5 +15,9 @@ std::string ValuesLine(std::initializer_list<long double> values);
 void AppendValuesLine(std::string& out, std::initializer_list<long double> values);
 // "%12s %18s ..." of the first columnCount names; a missing name is empty.
 std::string NamesLine(const TStringDynArray& names, int columnCount);
+// How many lines at the top of text ('\n' line breaks) are exactly
+// namesLine: "Save..." may have put it there, once per confirmed save in
+// files of older versions.
+int LeadingNamesLines(std::string_view text, std::string_view namesLine);
 
 }  // namespace populations

@@ -49,6 +49,8 @@ QString Size(std::uint64_t bytes)
 
 std::uint64_t ListMemoryNeed(long long count, int lineBytes)
 {
+    if (count < 1)
+        return 0;
     const double perLine = 2 * lineBytes * kTextSlack + kEditorBytesPerLine;
     return static_cast<std::uint64_t>(std::ceil(static_cast<double>(count) * perLine));
 }

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 
+#include "populations/ListLines.h"
 #include "populations/ParticleList.h"
 
 namespace MyDraw {
@@ -50,6 +51,11 @@ void MemoToTable(const populations::ParticleList* memo, int firstLine, populatio
 void MemoToTable(const populations::ParticleList* memo, int firstLine, TNizNiz& table)
 {
     ReadRows(table, [&](populations::NumberTable& flat) { MemoToTable(memo, firstLine, flat); });
+}
+
+int FirstParticleLine(const populations::ParticleList* memo, std::string_view namesLine)
+{
+    return 1 + populations::LeadingNamesLines(memo->Bytes(), namesLine);
 }
 
 }  // namespace MyDraw

@@ -1,5 +1,7 @@
 #pragma once
 // Reads a particle list back as a table of numbers.
+#include <string_view>
+
 #include <QString>
 
 #include "physics/MyTypes.h"
@@ -20,5 +22,9 @@ void MemoToTable(const populations::ParticleList* memo, int firstLine, TNizNiz& 
 void MemoToTable(const populations::ParticleList* memo, int firstLine, populations::NumberTable& table);
 // The same on the memo's text.
 void TextToTable(const QString& text, int firstLine, TNizNiz& table);
+// The first particle line of the memo (counted from 1): the first line after
+// the names lines at its top that are exactly namesLine, the line its
+// window's "Save..." writes.
+int FirstParticleLine(const populations::ParticleList* memo, std::string_view namesLine);
 
 }  // namespace MyDraw

@@ -19,13 +19,32 @@ int ColumnCount(int shapeClass)
     return HasInterAxis(shapeClass) ? 5 : 4;
 }
 
+void DrawGrainAxes(int shapeClass, DistributionKind kind, const AxesParameters& axes, double* values)
+{
+    values[0] = DrawValue(kind, axes.Long);
+    values[1] = DrawValue(kind, axes.Short);
+    values[2] = HasInterAxis(shapeClass) ? DrawValue(kind, axes.Inter) : 0.0;
+}
+
+GrainValues GrainValuesOf(int shapeClass, long double longMm, long double interMm, long double shortMm,
+                          const physics::SphereLaw& law, long double particleDensity)
+{
+    // Natural grains weigh as the ellipsoid of their axes.
+    const long double volume = GrainVolume(shapeClass, longMm, interMm, shortMm);
+    const long double mass = volume * particleDensity;
+    const long double w = ShapeFallVelocity(static_cast<std::uint8_t>(shapeClass), longMm, interMm, shortMm, law);
+    if (HasInterAxis(shapeClass))
+        return {shortMm, interMm, longMm, w / 100, mass};
+    return {shortMm, longMm, w / 100, mass, 0};
+}
+
 namespace {
 
 // One grain's line, with the sphere law worked out for the whole run.
 void AppendGrainLine(std::string& text, int shapeClass, long double longMm, long double interMm,
                      long double shortMm, const physics::SphereLaw& law, long double particleDensity)
 {
-    const auto v = GrainValues(shapeClass, longMm, interMm, shortMm, law, particleDensity);
+    const GrainValues v = GrainValuesOf(shapeClass, longMm, interMm, shortMm, law, particleDensity);
     if (HasInterAxis(shapeClass))
         AppendValuesLine(text, {v[0], v[1], v[2], v[3], v[4]});
     else
@@ -38,25 +57,6 @@ physics::SphereLaw LawOf(const ParticleProperties& p)
 }
 
 }  // namespace
-
-void DrawAxes(int shapeClass, DistributionKind kind, const AxesParameters& axes, double axesCm[3])
-{
-    axesCm[0] = DrawValue(kind, axes.Long);
-    axesCm[1] = DrawValue(kind, axes.Short);
-    axesCm[2] = HasInterAxis(shapeClass) ? DrawValue(kind, axes.Inter) : 0.0;
-}
-
-std::array<long double, 5> GrainValues(int shapeClass, long double longMm, long double interMm, long double shortMm,
-                                       const physics::SphereLaw& law, long double particleDensity)
-{
-    // Natural grains weigh as the ellipsoid of their axes.
-    const long double volume = GrainVolume(shapeClass, longMm, interMm, shortMm);
-    const long double mass = volume * particleDensity;
-    const long double w = ShapeFallVelocity(static_cast<std::uint8_t>(shapeClass), longMm, interMm, shortMm, law);
-    if (HasInterAxis(shapeClass))
-        return {shortMm, interMm, longMm, w / 100, mass};
-    return {shortMm, longMm, w / 100, mass, 0};
-}
 
 std::string GrainLine(int shapeClass, long double longMm, long double interMm, long double shortMm,
                       const ParticleProperties& p)
@@ -72,7 +72,7 @@ void AppendGrainLines(std::string& text, int count, int shapeClass, Distribution
     const physics::SphereLaw law = LawOf(properties);
     ParticleRunSteps steps;
     steps.valuesPerParticle = 3;  // long, short, intermediate (cm)
-    steps.draw = [&](double* values) { DrawAxes(shapeClass, kind, axes, values); };
+    steps.draw = [&](double* values) { DrawGrainAxes(shapeClass, kind, axes, values); };
     steps.line = [&](const double* values, std::string& lines) {
         AppendGrainLine(lines, shapeClass, values[0] * 10.0L, values[2] * 10.0L, values[1] * 10.0L, law,
                         properties.ParticleDensity);

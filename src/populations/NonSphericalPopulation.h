@@ -3,11 +3,13 @@
 #include <array>
 #include <string>
 
-#include "physics/SphereSettling.h"
-
 #include "populations/Draws.h"
 #include "populations/ParticleProperties.h"
 #include "populations/ParticleRun.h"
+
+namespace physics {
+class SphereLaw;
+}
 
 namespace populations {
 
@@ -23,15 +25,16 @@ bool HasInterAxis(int shapeClass);
 // Columns of a line: 5 with the intermediate axis, else 4.
 int ColumnCount(int shapeClass);
 
-// Draws one grain's axes in cm, in the generator's order: the long axis,
-// the short axis, then for classes 0 and 8 the intermediate axis. axesCm
-// receives long, short and intermediate (0 for classes 1 to 7).
-void DrawAxes(int shapeClass, DistributionKind kind, const AxesParameters& axes, double axesCm[3]);
+// Draws the axes of one grain (cm) into values: long, short, and the
+// intermediate axis for classes 0 and 8 (else 0), in this order.
+void DrawGrainAxes(int shapeClass, DistributionKind kind, const AxesParameters& axes, double* values);
 
-// The values of a grain's line, the first ColumnCount(shapeClass) of them:
-// the columns of GrainLine, with the law of the run.
-std::array<long double, 5> GrainValues(int shapeClass, long double longMm, long double interMm, long double shortMm,
-                                       const physics::SphereLaw& law, long double particleDensity);
+// The values of a grain's line, in its order; the first ColumnCount count.
+using GrainValues = std::array<long double, 5>;
+
+// The values of a grain with axes in mm, the law worked out for the run.
+GrainValues GrainValuesOf(int shapeClass, long double longMm, long double interMm, long double shortMm,
+                          const physics::SphereLaw& law, long double particleDensity);
 
 // One grain with axes in mm: classes 0 and 8 short, intermediate, long axis,
 // velocity (m/s), mass (mg); classes 1 to 7 short, long axis, velocity, mass.

@@ -5,14 +5,18 @@
 #include "gui/Dialogs.h"
 #include "populations/ListLines.h"
 #include "populations/MemoLines.h"
+#include "populations/ParticleList.h"
 
 namespace populations {
 
 void SavePopulation(ParticleList* memo, const TStringDynArray& names, int columnCount,
                     MyDraw::SaveDialogState& dialog)
 {
-    if (gui::dialogs().Confirm("In the first line put the names of variables!"))
-        InsertMemoLine(memo, 0, QString::fromStdString(NamesLine(names, columnCount)));
+    const std::string namesLine = NamesLine(names, columnCount);
+    // A list saved before already starts with the names line: one is enough.
+    if (gui::dialogs().Confirm("In the first line put the names of variables!") &&
+        LeadingNamesLines(memo->Bytes(), namesLine) == 0)
+        InsertMemoLine(memo, 0, QString::fromStdString(namesLine));
     MyDraw::SaveMemoToDat(dialog, memo, "Save data...", "dat");
 }
 

@@ -12,7 +12,7 @@ namespace {
 void AppendSphereLine(std::string& text, SphereMode mode, double drawn, const physics::SphereLaw& law,
                       long double particleDensity)
 {
-    const auto values = SphereValues(mode, drawn, law, particleDensity);
+    const SphereValues values = SphereValuesOf(mode, drawn, law, particleDensity);
     AppendValuesLine(text, {values[0], values[1], values[2]});
 }
 
@@ -23,8 +23,7 @@ physics::SphereLaw LawOf(const ParticleProperties& p)
 
 }  // namespace
 
-std::array<long double, 3> SphereValues(SphereMode mode, double drawn, const physics::SphereLaw& law,
-                                        long double particleDensity)
+SphereValues SphereValuesOf(SphereMode mode, double drawn, const physics::SphereLaw& law, long double particleDensity)
 {
     if (mode == SphereMode::VelocitiesFromDiameters) {
         const long double D = drawn / 10.0L;

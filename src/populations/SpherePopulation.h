@@ -5,10 +5,12 @@
 #include <functional>
 #include <string>
 
-#include "physics/SphereSettling.h"
-
 #include "populations/ParticleProperties.h"
 #include "populations/ParticleRun.h"
+
+namespace physics {
+class SphereLaw;
+}
 
 namespace populations {
 
@@ -17,11 +19,14 @@ enum class SphereMode {
     DiametersFromVelocities = 1,  // a settling velocity (m/s) drawn
 };
 
+// The values of a line, in its order.
+using SphereValues = std::array<long double, 3>;
+
+// The values of a particle drawn as drawn (mm or m/s), the law worked out for the run.
+SphereValues SphereValuesOf(SphereMode mode, double drawn, const physics::SphereLaw& law, long double particleDensity);
+
 // Mode 0: diameter (mm), velocity (m/s), mass (mg); mode 1: velocity (m/s),
 // diameter (mm), mass (mg).
-std::array<long double, 3> SphereValues(SphereMode mode, double drawn, const physics::SphereLaw& law,
-                                        long double particleDensity);
-// The same values as a line.
 std::string SphereLine(SphereMode mode, double drawn, const ParticleProperties& properties);
 
 // Appends count lines, each ending in '\n', with values from draw (called

@@ -1,8 +1,5 @@
 #include "populations/TfrmRandNonSferPartik.h"
 
-#include <optional>
-#include <string>
-
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -58,17 +55,17 @@ long double Centimetres(const QLineEdit* edit)
     return rt::StrToFloat(edit->text().toStdString()) / 10;
 }
 
+// Shows a check's message; true when there is one.
+bool Refused(const std::optional<std::string>& message)
+{
+    if (message)
+        gui::dialogs().Error(QString::fromStdString(*message));
+    return message.has_value();
+}
+
 long double ReadReal(const QLineEdit* edit)
 {
     return rt::StrToFloat(edit->text().toStdString());
-}
-
-// Shows a check's message, if it has one.
-bool Refused(const std::optional<std::string>& refusal)
-{
-    if (refusal)
-        gui::dialogs().Error(QString::fromStdString(*refusal));
-    return refusal.has_value();
 }
 
 QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, const QRect& geometry)
@@ -323,25 +320,30 @@ bool TfrmRandNonSferPartik::ReadLimits()
 {
     // The checks work on the limits as read; the draws take them as 8-byte
     // reals, and a limit beyond their range is an overflow.
-    populations::GrainLimits limits;
-    limits.Long = {Centimetres(txtDLongMin), Centimetres(txtDLongMax)};
-    limits.Short = {Centimetres(txtDShortMin), Centimetres(txtDShortMax)};
-    Axes_.Long.Min = physics::ToDouble(limits.Long.Min);
-    Axes_.Long.Second = physics::ToDouble(limits.Long.Max);
-    Axes_.Short.Min = physics::ToDouble(limits.Short.Min);
-    Axes_.Short.Second = physics::ToDouble(limits.Short.Max);
-    if (Refused(populations::CheckAxisLimits("long", limits.Long)) ||
-        Refused(populations::CheckAxisLimits("short", limits.Short)))
+    const long double longMin = Centimetres(txtDLongMin);
+    const long double longMax = Centimetres(txtDLongMax);
+    const long double shortMin = Centimetres(txtDShortMin);
+    const long double shortMax = Centimetres(txtDShortMax);
+    Axes_.Long.Min = physics::ToDouble(longMin);
+    Axes_.Long.Second = physics::ToDouble(longMax);
+    Axes_.Short.Min = physics::ToDouble(shortMin);
+    Axes_.Short.Second = physics::ToDouble(shortMax);
+    if (Refused(populations::CheckAxisLimits("long", longMin, longMax)) ||
+        Refused(populations::CheckAxisLimits("short", shortMin, shortMax)))
         return false;
     const bool threeAxes = populations::HasInterAxis(ShapeClass());
+    long double interMin = 0;
+    long double interMax = 0;
     if (threeAxes) {
-        limits.Inter = {Centimetres(txtDInterMin), Centimetres(txtDInterMax)};
-        Axes_.Inter.Min = physics::ToDouble(limits.Inter.Min);
-        Axes_.Inter.Second = physics::ToDouble(limits.Inter.Max);
-        if (Refused(populations::CheckAxisLimits("inter", limits.Inter)))
+        interMin = Centimetres(txtDInterMin);
+        interMax = Centimetres(txtDInterMax);
+        Axes_.Inter.Min = physics::ToDouble(interMin);
+        Axes_.Inter.Second = physics::ToDouble(interMax);
+        if (Refused(populations::CheckAxisLimits("inter", interMin, interMax)))
             return false;
     }
-    if (Refused(populations::CheckReynoldsLimits(ShapeClass(), limits, Properties_)))
+    if (!CheckReynolds("Minimum", shortMin, longMin, interMin) ||
+        !CheckReynolds("Maximum", shortMax, longMax, interMax))
         return false;
     if (Weibull()) {
         Axes_.Long.Shape = physics::ToDouble(ReadReal(txtDLongShape));
@@ -352,6 +354,13 @@ bool TfrmRandNonSferPartik::ReadLimits()
     return true;
 }
 
+bool TfrmRandNonSferPartik::CheckReynolds(const char* label, long double shortAxis, long double longAxis,
+                                          long double interAxis)
+{
+    return !Refused(
+        populations::CheckGrainReynolds(label, ShapeClass(), shortAxis, longAxis, interAxis, Properties_));
+}
+
 void TfrmRandNonSferPartik::btnOKClick()
 {
     if (SelectDistribution->currentRow() < 0) {
@@ -359,10 +368,14 @@ void TfrmRandNonSferPartik::btnOKClick()
         return;
     }
     if (txtPartCount->text().isEmpty() || txtPartCount->text() == "0") {
-        gui::dialogs().Error("No particles count!");
+        gui::dialogs().Error(populations::kNoCountText);
         return;
     }
     ParticleCount_ = rt::StrToInt(txtPartCount->text().toStdString());
+    if (ParticleCount_ < 1) {
+        gui::dialogs().Error(populations::kNoCountText);
+        return;
+    }
     // A line: the first column, one blank and 18 characters per further column, the line break.
     const int lineBytes = 12 + 19 * (populations::ColumnCount(ShapeClass()) - 1) + 1;
     if (!populations::ListFitsInMemory(ParticleCount_, lineBytes))
@@ -423,7 +436,7 @@ void TfrmRandNonSferPartik::Frequency1Click()
 
 void TfrmRandNonSferPartik::FrequencyOfColumn(int column)
 {
-    populations::FrequencyOfColumn(Memo1, VarNames_, column);
+    populations::FrequencyOfColumn(Memo1, VarNames_, populations::ColumnCount(ShapeClass()), column);
 }
 
 void TfrmRandNonSferPartik::Distribution1Click()

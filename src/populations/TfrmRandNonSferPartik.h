@@ -90,6 +90,7 @@ private:
     void MinDiametersChange(QLineEdit* changed);
     bool ParamsMissing();
     bool ReadLimits();
+    bool CheckReynolds(const char* label, long double shortAxis, long double longAxis, long double interAxis);
     void btnOKClick();
     void GenerateParticles();
     void btnRepeatClick();

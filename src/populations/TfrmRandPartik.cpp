@@ -44,6 +44,8 @@ namespace {
 using populations::DistributionKind;
 
 const int kEmpirical = 5;
+// "Save..." writes a names line of three columns in every mode.
+const int kSavedColumns = 3;
 // A line of the list: three columns and its line break.
 const int kLineBytes = 12 + 19 + 19 + 1;
 
@@ -260,7 +262,7 @@ void TfrmRandPartik::btnOKClick()
         return;
     }
     if (txtPartCount->text().isEmpty() || txtPartCount->text() == "0") {
-        gui::dialogs().Error("No particles count!");
+        gui::dialogs().Error(populations::kNoCountText);
         return;
     }
     if (distribution == kEmpirical && populations::MemoLine(Memo1, 0).isEmpty()) {
@@ -268,6 +270,10 @@ void TfrmRandPartik::btnOKClick()
         return;
     }
     ParticleCount_ = rt::StrToInt(txtPartCount->text().toStdString());
+    if (ParticleCount_ < 1) {
+        gui::dialogs().Error(populations::kNoCountText);
+        return;
+    }
     if (!populations::ListFitsInMemory(ParticleCount_, kLineBytes))
         return;
     if (distribution == kEmpirical)
@@ -317,7 +323,8 @@ void TfrmRandPartik::GenerateEmpirical()
 {
     btnRepeat->hide();
     TNizNiz table;
-    MyDraw::MemoToTable(Memo1, 1, table);
+    MyDraw::MemoToTable(Memo1, MyDraw::FirstParticleLine(Memo1, populations::NamesLine(VarNames_, kSavedColumns)),
+                        table);
     TDoubleDynArray cumulative;
     TDoubleDynArray values;
     for (const auto& row : table) {
@@ -377,7 +384,7 @@ void TfrmRandPartik::txtKeyPress(QObject* sender, QChar& key)
 
 void TfrmRandPartik::Save1Click()
 {
-    populations::SavePopulation(Memo1, VarNames_, 3, SaveDialog1_);
+    populations::SavePopulation(Memo1, VarNames_, kSavedColumns, SaveDialog1_);
 }
 
 void TfrmRandPartik::Frequency1Click()
@@ -389,7 +396,7 @@ void TfrmRandPartik::Frequency1Click()
 
 void TfrmRandPartik::FrequencyOfColumn(int column)
 {
-    populations::FrequencyOfColumn(Memo1, VarNames_, column);
+    populations::FrequencyOfColumn(Memo1, VarNames_, kSavedColumns, column);
 }
 
 void TfrmRandPartik::Distribution1Click()

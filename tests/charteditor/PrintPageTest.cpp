@@ -20,8 +20,8 @@
 #include "EditorTestSupport.h"
 #include "PrivateCups.h"
 #include "chart/metafile/ChartPrinting.h"
-#include "graph/PrintGrafImage.h"
-#include "graph/PrintLayout.h"
+#include "printlayout/PrintGrafImage.h"
+#include "printlayout/PrintLayout.h"
 #include "graph/TfrmPrintGraf.h"
 #include "gui/ScriptedDialogs.h"
 

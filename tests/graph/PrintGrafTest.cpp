@@ -23,7 +23,7 @@
 #include "TitleInk.h"
 #include "chart/Chart.h"
 #include "chart/ChartView.h"
-#include "graph/PrintGrafImage.h"
+#include "printlayout/PrintGrafImage.h"
 #include "graph/TfrmGrafEn.h"
 #include "gui/ScriptedDialogs.h"
 #include "gui/UpDown.h"

@@ -56,6 +56,10 @@ TEST(SphereLaw, SameBitsAndErrorsAsTheLawPerCall)
                       Outcome([&] { return SphereFallVelocity(x, p.RhoP, p.RhoF, p.Mu); }));
             EXPECT_EQ(Outcome([&] { return law.FallDiameter(x); }),
                       Outcome([&] { return SphereFallDiameter(x, p.RhoP, p.RhoF, p.Mu); }));
+            EXPECT_EQ(Outcome([&] { return law.SieveDiameterFromVelocity(x); }),
+                      Outcome([&] { return SieveDiameterFromVelocity(x, p.RhoP, p.RhoF, p.Mu); }));
+            EXPECT_EQ(Outcome([&] { return law.SieveDiameterFromFallDiameter(x); }),
+                      Outcome([&] { return SieveDiameterFromFallDiameter(x, p.RhoP, p.RhoF, p.Mu); }));
         }
     }
 }

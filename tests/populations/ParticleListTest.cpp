@@ -83,6 +83,31 @@ TEST(MemoToTable, NamesLineRaisesTheConversionErrorOfItsFirstWord)
     }
 }
 
+// The names lines that "Save..." puts on top are counted only where they
+// stand exactly as written, each on a line of its own.
+TEST(LeadingNamesLines, CountsTheExactNamesLinesOnTop)
+{
+    const std::string names = "  Diam. (mm)       SetVel (m/s)";
+    const struct {
+        const char* name;
+        std::string text;
+        int expected;
+    } cases[] = {
+        {"none", "1 2\n", 0},
+        {"one", names + "\n1 2\n", 1},
+        {"threeFromOlderSaves", names + "\n" + names + "\n" + names + "\n1 2\n", 3},
+        {"theWholeListWithoutABreak", names, 1},
+        {"onlyOnTop", names + "\n1 2\n" + names + "\n", 1},
+        {"belowAParticle", "1 2\n" + names + "\n", 0},
+        {"aWordMore", names + " x\n1 2\n", 0},
+        {"aBlankLess", names.substr(1) + "\n1 2\n", 0},
+        {"emptyList", "", 0},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(populations::LeadingNamesLines(c.text, names), c.expected) << c.name;
+    EXPECT_EQ(populations::LeadingNamesLines("\n\n1 2\n", ""), 0);
+}
+
 TEST(MemoLines, EveryLineEndsWithABreak)
 {
     populations::ParticleList memo;

@@ -1,10 +1,12 @@
 // The non-spherical population window and the variable picker, driven
 // through their controls.
 #include <QApplication>
+#include <QClipboard>
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include "PopulationTestSupport.h"
@@ -81,6 +83,27 @@ TEST_F(GrainWindowTest, CountAndDistributionChecksLeaveTheList)
     EXPECT_EQ(dialogs_->Texts(Kind::Error),
               (QStringList{"No selection distribution!", "No particles count!", "No particles count!"}));
     EXPECT_EQ(window().Memo1->toPlainText(), "kept\n");
+}
+
+// A pasted sign gets past the digits-only count field; a count below 1 is
+// no count, and the list stays as it was.
+TEST_F(GrainWindowTest, CountBelowOneGetsTheCountError)
+{
+    ChooseDistribution(kUniform);
+    SetLimits(kSpheroidLimits);
+    auto* field = Find<QLineEdit>(w(), "txtPartCount");
+    for (const char* count : {"-1", "00"}) {
+        SCOPED_TRACE(count);
+        dialogs_->ClearCalls();
+        populations::SetMemoText(window().Memo1, "kept\n");
+        field->clear();
+        QApplication::clipboard()->setText(count);
+        field->paste();
+        ASSERT_EQ(field->text(), count);
+        ClickOK();
+        EXPECT_EQ(dialogs_->Texts(Kind::Error), QStringList{"No particles count!"});
+        EXPECT_EQ(window().Memo1->toPlainText(), "kept\n");
+    }
 }
 
 struct LimitCase {
@@ -382,17 +405,6 @@ TEST_F(GrainWindowTest, ExponentialAndWeibullStartAtEachAxisMinimum)
     }
 }
 
-TEST_F(GrainWindowTest, CountOfDoubleZeroEmptiesTheList)
-{
-    ChooseDistribution(kUniform);
-    SetLimits(kSpheroidLimits);
-    populations::SetMemoText(window().Memo1, "kept\n");
-    Type(w(), "txtPartCount", "00");
-    ClickOK();
-    EXPECT_TRUE(dialogs_->Calls().empty());
-    EXPECT_TRUE(Lines(w()).isEmpty());
-}
-
 // The list of distributions takes the focus when the window first opens;
 // that chooses nothing, as on every later showing.
 TEST_F(GrainWindowTest, FirstShowingChoosesNoDistribution)
@@ -482,6 +494,35 @@ TEST_F(GrainWindowTest, PickerCancelledOrWithoutSelectionDoesNothing)
         window().Frequency1->trigger();
     }
     EXPECT_TRUE(dialogs_->Calls().empty());
+}
+
+// Save, then plot: the names line that "Save..." put on top is passed over.
+TEST_F(GrainWindowTest, SavedListIsPlottedWithoutItsNamesLine)
+{
+    QTemporaryDir dir;
+    Generate(kUniform, kSpheroidLimits, "20");
+    for (const char* file : {"first.dat", "second.dat"}) {
+        dialogs_->QueueConfirm(true);
+        dialogs_->QueueFileName(dir.filePath(file));
+        window().Save1->trigger();
+    }
+    ASSERT_EQ(Lines(w()).size(), 21);
+    // The picker chooses "DLong (mm)"; the graph window is counted.
+    int histograms = 0;
+    const gui::ModalRunner previous = gui::SetModalRunner([&](QDialog& dialog) {
+        if (&dialog == frmVarList)
+            frmVarList->lbVarList->item(1)->setSelected(true);
+        else
+            ++histograms;
+        return int(QDialog::Accepted);
+    });
+    dialogs_->ClearCalls();
+    dialogs_->QueueInput("5");
+    window().Frequency1->trigger();
+    gui::SetModalRunner(previous);
+    EXPECT_TRUE(dialogs_->Texts(Kind::Error).isEmpty()) << dialogs_->Texts(Kind::Error).join("; ").toStdString();
+    EXPECT_EQ(dialogs_->Texts(Kind::InputBox).size(), 1);
+    EXPECT_EQ(histograms, 1);
 }
 
 // The shape class may change in the main window after the last choice of a

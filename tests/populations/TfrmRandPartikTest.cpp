@@ -5,6 +5,8 @@
 #include <sys/resource.h>
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QClipboard>
 #include <QButtonGroup>
 #include <QGroupBox>
 #include <QLabel>
@@ -269,15 +271,25 @@ TEST_F(SphereWindowTest, WeibullNeedsNoOrderOfItsLimits)
         EXPECT_GE(double(row[0]), 0.3);
 }
 
-TEST_F(SphereWindowTest, CountOfDoubleZeroEmptiesTheList)
+// The count field takes only digits from the keyboard, but pasting gets a
+// sign in. A count below 1 is no count: the list stays as it was.
+TEST_F(SphereWindowTest, CountBelowOneGetsTheCountError)
 {
     Choose(0, kUniform);
     Parameters("0.1", "0.5");
-    TypeList("kept\n");
-    Count("00");
-    ClickOK();
-    EXPECT_TRUE(dialogs_->Calls().empty());
-    EXPECT_TRUE(Lines(w()).isEmpty());
+    auto* field = Find<QLineEdit>(w(), "txtPartCount");
+    for (const char* count : {"-1", "-2147483648", "00"}) {
+        SCOPED_TRACE(count);
+        dialogs_->ClearCalls();
+        TypeList("kept\n");
+        field->clear();
+        QApplication::clipboard()->setText(count);
+        field->paste();
+        ASSERT_EQ(field->text(), count);
+        ClickOK();
+        EXPECT_EQ(dialogs_->Texts(Kind::Error), QStringList{"No particles count!"});
+        EXPECT_EQ(Lines(w()), QStringList{"kept"});
+    }
 }
 
 TEST_F(SphereWindowTest, CountBeyondTheIntegerRangeShowsTheConversionError)
@@ -577,7 +589,7 @@ QByteArray FileBytes(const QString& name)
     return file.readAll();
 }
 
-TEST_F(SphereWindowTest, EachConfirmedSavePutsOneMoreNamesLineOnTop)
+TEST_F(SphereWindowTest, AConfirmedSavePutsTheNamesLineOnTopOnce)
 {
     QTemporaryDir dir;
     Choose(0, kUniform);
@@ -592,7 +604,7 @@ TEST_F(SphereWindowTest, EachConfirmedSavePutsOneMoreNamesLineOnTop)
     dialogs_->QueueConfirm(true);
     dialogs_->QueueFileName(dir.filePath("one.dat"));
     dialogs_->QueueConfirm(true);
-    dialogs_->QueueFileName(dir.filePath("two.dat"));
+    dialogs_->QueueFileName(dir.filePath("again.dat"));
     for (int i = 0; i < 3; ++i)
         window().Save1->trigger();
 
@@ -603,9 +615,80 @@ TEST_F(SphereWindowTest, EachConfirmedSavePutsOneMoreNamesLineOnTop)
     EXPECT_EQ(save.filter, "dat(*.dat)");
     EXPECT_EQ(save.defaultSuffix, "dat");
     EXPECT_EQ(FileBytes(dir.filePath("none.dat")), (particles.join("\r\n") + "\r\n").toLatin1());
-    EXPECT_EQ(FileBytes(dir.filePath("two.dat")),
-              (QStringList{names, names} + particles).join("\r\n").toLatin1() + "\r\n");
-    EXPECT_EQ(Lines(w()), QStringList({names, names}) + particles);
+    const QByteArray named = (QStringList{names} + particles).join("\r\n").toLatin1() + "\r\n";
+    EXPECT_EQ(FileBytes(dir.filePath("one.dat")), named);
+    EXPECT_EQ(FileBytes(dir.filePath("again.dat")), named);
+    EXPECT_EQ(Lines(w()), QStringList{names} + particles);
+}
+
+// Save, then plot: the names lines of this window's "Save..." on top of the
+// list are passed over, however many an older file brought; any other
+// words still stop the reading.
+TEST_F(SphereWindowTest, FrequencyPassesOverTheNamesLinesOfSave)
+{
+    const QString names = "  Diam. (mm)       SetVel (m/s)          Mass (mg)";
+    const QString particles = "0.1 0.063 1\n0.5 0.125 2\n";
+    const struct {
+        const char* name;
+        QString list;
+        QString error;
+    } cases[] = {
+        {"oneNamesLine", names + "\n" + particles, ""},
+        {"threeNamesLines", names + "\n" + names + "\n" + names + "\n" + particles, ""},
+        {"namesLineBelowAParticle", "0.3 0.1 1\n" + names + "\n" + particles,
+         "'Diam.' is not a valid floating point value"},
+        {"strayWord", "Diam.\n" + particles, "'Diam.' is not a valid floating point value"},
+        {"onlyNamesLines", names + "\n" + names + "\n", "The list holds no particles!"},
+    };
+    Choose(0, kUniform);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        GraphWindowWatch graphs;
+        dialogs_->ClearCalls();
+        TypeList(c.list);
+        dialogs_->QueueInput("2");
+        window().FreqSub2->trigger();
+        EXPECT_EQ(dialogs_->Texts(Kind::Error), c.error.isEmpty() ? QStringList() : QStringList{c.error});
+        ASSERT_EQ(graphs.histograms.size(), c.error.isEmpty() ? 1u : 0u);
+        if (c.error.isEmpty()) {
+            EXPECT_EQ(dialogs_->Texts(Kind::InputBox), QStringList{"Min = 0.063   Max = 0.125"});
+            EXPECT_EQ(graphs.histograms[0].valuesCounted, 2);
+        }
+    }
+}
+
+TEST_F(SphereWindowTest, SavedThenPlottedAsTheUserDoesIt)
+{
+    GraphWindowWatch graphs;
+    QTemporaryDir dir;
+    Choose(0, kUniform);
+    Parameters("0.1", "0.5");
+    Count("20");
+    ClickOK();
+    dialogs_->QueueConfirm(true);
+    dialogs_->QueueFileName(dir.filePath("list.dat"));
+    window().Save1->trigger();
+    dialogs_->QueueInput("5");
+    window().FreqSub1->trigger();
+    EXPECT_TRUE(dialogs_->Texts(Kind::Error).isEmpty()) << dialogs_->Texts(Kind::Error).join("; ").toStdString();
+    ASSERT_EQ(graphs.histograms.size(), 1u);
+    EXPECT_EQ(graphs.histograms[0].valuesCounted, 20);
+}
+
+TEST_F(SphereWindowTest, EmpiricalTableSavedWithItsNamesLineStillGenerates)
+{
+    QTemporaryDir dir;
+    ChooseDistribution(kEmpirical);
+    TypeList("0.1 0.063\n0.5 0.125\n1 0.25\n");
+    dialogs_->QueueConfirm(true);
+    dialogs_->QueueFileName(dir.filePath("table.dat"));
+    window().Save1->trigger();
+    ASSERT_EQ(Lines(w()).size(), 4);
+    dialogs_->ClearCalls();
+    Count("10");
+    ClickOK();
+    EXPECT_TRUE(dialogs_->Texts(Kind::Error).isEmpty()) << dialogs_->Texts(Kind::Error).join("; ").toStdString();
+    EXPECT_EQ(Table(w()).size(), 10u);
 }
 
 TEST_F(SphereWindowTest, SaveAnsweredNoKeepsAnEarlierNamesLine)

@@ -52,7 +52,11 @@ QRect ChartPrintRect(const QRect& paper, const QRect& m, bool printProportional,
     const int top = EdgeAt(paper.top(), paper.height(), m.top());
     const int right = EdgeAt(paper.left(), paper.width(), 100.0L - m.right());
     const int bottom = EdgeAt(paper.top(), paper.height(), 100.0L - m.bottom());
-    QRect area(QPoint(left, top), QSize(right - left, bottom - top));
+    return FitChartInto(QRect(QPoint(left, top), QSize(right - left, bottom - top)), printProportional, chartSize);
+}
+
+QRect FitChartInto(const QRect& area, bool printProportional, const QSize& chartSize)
+{
     if (!printProportional || chartSize.isEmpty() || area.isEmpty())
         return area;
     const QSize fitted = chartSize.scaled(area.size(), Qt::KeepAspectRatio);

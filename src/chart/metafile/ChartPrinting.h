@@ -43,6 +43,10 @@ QSize PaperPixels(const QPrinter& printer, QPageLayout::Orientation orientation)
 QRect ChartPrintRect(const QRect& paper, const QRect& printMargins, bool printProportional,
                      const QSize& chartSize);
 
+// Where the chart stands in the rectangle of its margins: all of it, or with
+// PrintProportional as large as fits with the chart's proportions, centred.
+QRect FitChartInto(const QRect& area, bool printProportional, const QSize& chartSize);
+
 // Draws the chart into `target`: nothing when the target is empty. A target
 // larger than LargestChartLayout pixels on a side, which only margins far
 // below zero give, is drawn at that size and magnified: the chart is never

@@ -1,5 +1,7 @@
-#include "graph/PrintLayout.h"
+#include "printlayout/PrintLayout.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <utility>
 
@@ -18,7 +20,7 @@
 
 #include "chart/Chart.h"
 #include "chart/metafile/ChartPrinting.h"
-#include "graph/PrintGrafImage.h"
+#include "printlayout/PrintGrafImage.h"
 #include "gui/Dialogs.h"
 #include "gui/HandlerGuard.h"
 #include "gui/KeyPress.h"
@@ -100,6 +102,14 @@ metafile::PrintRequest PrintRequestOf(chart::TChart& chart)
     request.PrintMargins = metafile::PrintMarginsOf(m.left(), m.top(), m.right(), m.bottom());
     request.PrintProportional = chart.PrintProportional();
     return request;
+}
+
+// A preview edge on the paper, in its pixels. Edges far off the page stay
+// far off, with room for their differences within an int.
+int PaperEdge(int previewEdge, double scale)
+{
+    constexpr double kFarOff = 1 << 28;
+    return static_cast<int>(std::clamp(std::round(previewEdge * scale), -kFarOff, kFarOff));
 }
 
 }  // namespace
@@ -251,9 +261,10 @@ void PrintLayout::DrawPreview()
 {
     QImage& canvas = PrintImage->Canvas();
     if (Chart != nullptr) {
-        // The page in small: the chart is laid out on the paper as it
-        // prints, and the whole page is reduced to the preview's size. A
-        // rectangle turned inside out by a drag past its opposite line has
+        // The page in small: the chart is placed on the paper as it prints,
+        // in the margin rectangle and with "Proportional" at its own
+        // proportions, and the whole page is reduced to the preview's size.
+        // A rectangle turned inside out by a drag past its opposite line has
         // no room for the chart.
         const QSize paper = metafile::PaperPixels(
             metafile::CurrentPrinter(),
@@ -261,13 +272,13 @@ void PrintLayout::DrawPreview()
         const double sx = static_cast<double>(paper.width()) / canvas.width();
         const double sy = static_cast<double>(paper.height()) / canvas.height();
         const TPreviewRect& r = state_.PreviewRect;
-        const QRectF onPaper(r.Left * sx, r.Top * sy, (static_cast<double>(r.Right) - r.Left) * sx,
-                             (static_cast<double>(r.Bottom) - r.Top) * sy);
+        const QRect margins(QPoint(PaperEdge(r.Left, sx), PaperEdge(r.Top, sy)),
+                            QPoint(PaperEdge(r.Right, sx) - 1, PaperEdge(r.Bottom, sy) - 1));
+        const metafile::PrintRequest request = PrintRequestOf(*Chart);
+        const QRect onPaper = metafile::FitChartInto(margins, request.PrintProportional, request.chartSize);
         QPainter painter(&canvas);
         painter.scale(1 / sx, 1 / sy);
-        metafile::DrawChartInto(painter, onPaper, [this](QPainter& p, const QRect& rect) {
-            Chart->PrintPartialCanvas(p, rect);
-        });
+        metafile::DrawChartInto(painter, onPaper, request.draw);
     }
     PrintImage->update();
 }

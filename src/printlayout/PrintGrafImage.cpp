@@ -1,4 +1,4 @@
-#include "graph/PrintGrafImage.h"
+#include "printlayout/PrintGrafImage.h"
 
 #include <QMouseEvent>
 #include <QPainter>

@@ -1,4 +1,4 @@
-#include "graph/PrintGrafLayout.h"
+#include "printlayout/PrintGrafLayout.h"
 
 #include <algorithm>
 #include <cmath>

@@ -14,7 +14,7 @@
 
 #include <QString>
 
-#include "graph/PrintGrafLayout.h"
+#include "printlayout/PrintGrafLayout.h"
 #include "gui/KeyPress.h"
 
 class QButtonGroup;

@@ -1,0 +1,27 @@
+#!/usr/bin/env bash
+# Times `settle velocity` on 10^6 rows (a CSV file in, a CSV file out, one
+# core) and the NumPy peer doing the same closed-form steps on arrays.
+#   bench/settle_velocity.sh [path/to/settle]
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+settle=${1:-$here/../build/src/cli/settle}
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+/usr/bin/python3 - "$work/grains.csv" <<'PY'
+import sys
+import numpy as np
+d = np.random.default_rng(1).uniform(0.01, 60.0, 1_000_000)
+with open(sys.argv[1], "w") as f:
+    f.write("diameter_mm\n")
+    np.savetxt(f, d, fmt="%.6f")
+PY
+best=""
+for _ in 1 2 3; do
+  start=$(date +%s.%N)
+  taskset -c 0 "$settle" velocity "$work/grains.csv" -o "$work/out.csv"
+  end=$(date +%s.%N)
+  t=$(echo "($end - $start) * 1000" | bc)
+  if [ -z "$best" ] || [ "$(echo "$t < $best" | bc)" = 1 ]; then best=$t; fi
+done
+printf 'settle velocity: 1000000 rows in %.1f ms (best of 3, one core, CSV file to CSV file)\n' "$best"
+/usr/bin/python3 "$here/settling_numpy_peer.py"

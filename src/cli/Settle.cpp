@@ -1,0 +1,63 @@
+#include "cli/Settle.h"
+
+#include <ostream>
+
+#include "cli/Commands.h"
+
+namespace cli {
+namespace {
+
+const char* const kHelp =
+    "Usage: settle COMMAND [OPTION]... [FILE]\n"
+    "Settling velocity of sediment grains in water, for tables of grains: the\n"
+    "main window's computations, row by row, from CSV to CSV.\n"
+    "\n"
+    "Commands:\n"
+    "  water       density and viscosity of water from temperature and salinity\n"
+    "  velocity    settling velocity of spheres from their fall diameter\n"
+    "  diameter    fall diameter of spheres from their settling velocity\n"
+    "  shape       settling velocity of grains of the nine shape classes\n"
+    "  population  a random population of spheres or grains, as a .dat file or CSV\n"
+    "\n"
+    "  -h, --help     this help; 'settle COMMAND --help' for a command's\n"
+    "      --version  the version\n"
+    "\n"
+    "Exit status: 0 success, 1 a refused row or a problem with a file, 2 a\n"
+    "mistake in the command line.\n";
+
+struct Entry {
+    const char* name;
+    Command command;
+};
+
+const Entry kCommands[] = {{"water", WaterCommand},
+                           {"velocity", VelocityCommand},
+                           {"diameter", DiameterCommand},
+                           {"shape", ShapeCommand},
+                           {"population", PopulationCommand}};
+
+}  // namespace
+
+int RunSettle(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err)
+{
+    if (args.empty()) {
+        err << "settle: a command is needed\nTry 'settle --help'.\n";
+        return 2;
+    }
+    const std::string& first = args[0];
+    if (first == "--help" || first == "-h") {
+        out << kHelp;
+        return 0;
+    }
+    if (first == "--version") {
+        out << "settle " SETTLE_VERSION "\n";
+        return 0;
+    }
+    for (const Entry& entry : kCommands)
+        if (first == entry.name)
+            return entry.command({args.begin() + 1, args.end()}, in, out, err);
+    err << "settle: unknown command '" << first << "'\nTry 'settle --help'.\n";
+    return 2;
+}
+
+}  // namespace cli

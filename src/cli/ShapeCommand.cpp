@@ -1,0 +1,82 @@
+// settle shape: non-spherical grains of the nine shape classes.
+#include <ostream>
+
+#include "cli/Commands.h"
+#include "cli/FluidInputs.h"
+#include "cli/TableCommand.h"
+#include "grains/GrainMessages.h"
+#include "grains/Shapes.h"
+
+namespace cli {
+namespace {
+
+const char* const kHelp =
+    "Usage: settle shape [OPTION]... [FILE]\n"
+    "Settling velocity of non-spherical grains by shape class, as the main\n"
+    "window's \"Non-spherical particles\" computes it.\n"
+    "\n"
+    "Input columns (or options giving one value for every row):\n"
+    "  shape_class          --shape-class C   0 ellipsoid, 1 spheroid, 2 prolate\n"
+    "                       spheroid, 3 and 4 oblate spheroid, 5 disc, 6 and 7\n"
+    "                       cylinder or rod, 8 natural grains\n"
+    "  long_mm, short_mm                      long and short axis, mm\n"
+    "  inter_mm                               intermediate axis, mm (classes 0\n"
+    "                                         and 8; 0 when there is no column)\n"
+    "  temperature_C        --temperature T   water temperature, degrees Celsius (20)\n"
+    "  salinity_g_kg        --salinity S      salinity, g/kg (0)\n"
+    "  grain_density_kg_m3  --grain-density R grain density, kg/m3 (2500)\n"
+    "      --exact-fluid    compute with the water's unrounded density and\n"
+    "                       viscosity instead of the window's rounded ones\n"
+    "Result columns:\n"
+    "  volume_mm3, mass_mg (0 for natural grains, which have no volume formula),\n"
+    "  reynolds (of the sphere of equal volume), velocity_m_s, and\n"
+    "  reynolds_in_range: 1 when the Reynolds number lies in the range the\n"
+    "  class's law was fitted for (the range the window's list shows), else 0.\n"
+    "Classes 1 to 7 with a short axis above the long one are refused with the\n"
+    "window's message \"Short axis > Long axis!!!\".\n"
+    "\n";
+
+}  // namespace
+
+int ShapeCommand(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err)
+{
+    return RunSubcommand("shape", kHelp, out, err, [&] {
+        std::set<std::string> valued = TableOptions();
+        valued.insert(FluidOptions().begin(), FluidOptions().end());
+        valued.insert("shape-class");
+        const Arguments arguments(args, valued, {"help", "exact-fluid"});
+        if (arguments.Has("help")) {
+            out << kHelp << kTableHelp;
+            return 0;
+        }
+        TableRequest request;
+        request.inputs = {{"shape_class", "shape-class", "", true},
+                          {"long_mm", "", ""},
+                          {"inter_mm", "", "0"},
+                          {"short_mm", "", ""}};
+        for (const InputColumn& input : FluidInputs())
+            request.inputs.push_back(input);
+        request.outputs = {"volume_mm3", "mass_mg", "reynolds", "velocity_m_s", "reynolds_in_range"};
+        RowProperties properties(arguments.Has("exact-fluid"));
+        request.compute = [&](const long double* v, Cell* cells) {
+            const populations::ParticleProperties* p = nullptr;
+            try {
+                p = &properties.Of(v[4], v[5], v[6]);
+            } catch (const rt::Error& error) {
+                return RowResult{error.what(), 5};  // the water: a negative salinity
+            }
+            const auto shape = grains::ShapeOf(static_cast<int>(v[0]), v[1], v[2], v[3], *p);
+            if (!shape.ok())
+                return RowResult{shape.message, shape.message == grains::kShortAxisOverLong ? 3 : 0};
+            cells[0].value = shape.value->VolumeMm3;
+            cells[1].value = shape.value->MassMg;
+            cells[2].value = shape.value->Reynolds;
+            cells[3].value = shape.value->VelocityMs;
+            cells[4].value = shape.value->ReynoldsInRange ? 1 : 0;
+            return RowResult{};
+        };
+        return RunTable(request, arguments, in, out, err);
+    });
+}
+
+}  // namespace cli

@@ -1,0 +1,51 @@
+// settle water: density and viscosity of water from temperature and salinity.
+#include <ostream>
+
+#include "cli/Commands.h"
+#include "cli/TableCommand.h"
+#include "grains/Water.h"
+
+namespace cli {
+namespace {
+
+const char* const kHelp =
+    "Usage: settle water [OPTION]... [FILE]\n"
+    "Density and dynamic viscosity of sea water (pure water at salinity 0) at\n"
+    "atmospheric pressure.\n"
+    "\n"
+    "Input columns (or options giving one value for every row):\n"
+    "  temperature_C        --temperature T   degrees Celsius\n"
+    "  salinity_g_kg        --salinity S      g/kg\n"
+    "Result columns:\n"
+    "  density_kg_m3, viscosity_kg_m_s (kg/(m s)), unrounded; the main window\n"
+    "  shows them rounded to 3 and 7 decimals.\n"
+    "\n";
+
+}  // namespace
+
+int WaterCommand(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err)
+{
+    return RunSubcommand("water", kHelp, out, err, [&] {
+        std::set<std::string> valued = TableOptions();
+        valued.insert({"temperature", "salinity"});
+        const Arguments arguments(args, valued, {"help"});
+        if (arguments.Has("help")) {
+            out << kHelp << kTableHelp;
+            return 0;
+        }
+        TableRequest request;
+        request.inputs = {{"temperature_C", "temperature", ""}, {"salinity_g_kg", "salinity", ""}};
+        request.outputs = {"density_kg_m3", "viscosity_kg_m_s"};
+        request.compute = [](const long double* v, Cell* cells) {
+            const grains::Outcome<grains::Water> water = grains::WaterOf(v[0], v[1]);
+            if (!water.ok())
+                return RowResult{water.message, 1};
+            cells[0].value = water.value->DensityKgM3;
+            cells[1].value = water.value->ViscosityKgMs;
+            return RowResult{};
+        };
+        return RunTable(request, arguments, in, out, err);
+    });
+}
+
+}  // namespace cli
