@@ -54,6 +54,9 @@ def main():
     peer_water = (2.5, 0.998206, 0.010018)
 
     module_time = best_of(5, lambda: sv.settling_velocity(diameters, T, S, rho_p))
+    # Slices small enough to stay on one thread: the module's speed per core.
+    slices = np.array_split(diameters, max(1, args.rows // 10_000))
+    one_core_time = best_of(5, lambda: [sv.settling_velocity(part, T, S, rho_p) for part in slices])
     numpy_time = best_of(5, lambda: peer.velocities(diameters, *peer_water))
 
     ours = sv.settling_velocity(diameters, T, S, rho_p)
@@ -63,6 +66,9 @@ def main():
     print(f"  settling_velocity (C++, 80-bit): {module_time * 1000:8.1f} ms")
     print(f"  NumPy float64 peer:              {numpy_time * 1000:8.1f} ms")
     print(f"  ratio (NumPy / module):          {numpy_time / module_time:8.2f}")
+    print(f"  module on one core:              {one_core_time * 1000:8.1f} ms "
+          f"(so {one_core_time / module_time:.1f} cores' worth were free; load average "
+          f"{os.getloadavg()[0]:.1f})")
     print(f"  largest relative difference:     {difference:8.1e}")
 
 
