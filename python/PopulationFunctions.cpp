@@ -12,12 +12,12 @@
 #include "ElementLoop.h"
 #include "ModuleFunctions.h"
 #include "WindowConditions.h"
-#include "grains/Water.h"
 #include "physics/RandomVariates.h"
 #include "physics/SphereSettling.h"
 #include "populations/ColumnNames.h"
 #include "populations/GrainLimits.h"
 #include "populations/NonSphericalPopulation.h"
+#include "populations/ParticleRun.h"
 #include "populations/SphereParameters.h"
 #include "populations/SpherePopulation.h"
 #include "physics/Units.h"
@@ -33,8 +33,6 @@ namespace {
 
 // The program's generator is one for the whole process.
 std::mutex generatorMutex;
-
-const char* const kNoParticles = "No particles count!";
 
 // The distribution names, in the order of the windows' lists.
 const char* const kDistributionNames[] = {"uniform", "normal", "lognormal", "exponential", "weibull"};
@@ -107,7 +105,7 @@ py::array_t<double> Table(long rows, int columns)
 void CheckCount(long n)
 {
     if (n <= 0)
-        RaiseValueError(kNoParticles);
+        RaiseValueError(populations::kNoCountText);
 }
 
 // The windows draw nothing when a parameter field is empty or "0".
@@ -189,7 +187,7 @@ py::array_t<double> SpherePopulation(long n, const std::string& distribution, py
         const auto cum = cumulative.cast<TDoubleDynArray>();
         const auto values = diameters.cast<TDoubleDynArray>();
         if (cum.empty())
-            RaiseValueError("No data!");
+            RaiseValueError(populations::kNoDataText);
         const auto properties = PropertiesOf(T, S, rho_p);
         return SphereRun(n, mode, seed, properties,
                          [&] { return static_cast<double>(RandomFromCumulativeTable(cum, values)); });

@@ -9,6 +9,9 @@
 #include "runtime/Random.h"
 
 namespace populations {
+
+const char* const kNoCountText = "No particles count!";
+
 namespace {
 
 // Particles per stretch: drawn, then lined up, then handed on.

@@ -23,8 +23,6 @@
 
 namespace populations {
 
-const char* const kNoCountText = "No particles count!";
-
 namespace {
 
 // The header gives a column 8 pixels per character of its name, at least

@@ -2,6 +2,8 @@
 // Controls both population windows build the same way.
 #include <functional>
 
+#include "populations/ParticleRun.h"
+
 #include <QRect>
 #include <QSize>
 #include <QStringList>
@@ -42,9 +44,8 @@ void ClearDistributionChoice(QListWidget* list);
 gui::LabeledEdit* MakeLabeledEdit(QWidget* parent, const char* name, const QRect& geometry, const QString& caption);
 // The particle-count edit: digits only, captioned "Particles count:".
 gui::LabeledEdit* MakeCountEdit(QWidget* parent, const char* name, const QRect& geometry, bool boldCaption);
-// The windows' error for a count field that gives no particles: empty, "0",
-// or a count below 1 (pasting gets a "-1" past the digits-only filter).
-extern const char* const kNoCountText;
+// kNoCountText, the windows' error for a count field that gives no
+// particles, is in ParticleRun.h.
 
 // The particle list: fixed-width font so its columns line up, vertical
 // scroll bar, no wrapping.

@@ -266,7 +266,7 @@ void TfrmRandPartik::btnOKClick()
         return;
     }
     if (distribution == kEmpirical && populations::MemoLine(Memo1, 0).isEmpty()) {
-        gui::dialogs().Error("No data!");
+        gui::dialogs().Error(populations::kNoDataText);
         return;
     }
     ParticleCount_ = rt::StrToInt(txtPartCount->text().toStdString());
