@@ -139,3 +139,12 @@ def test_population_columns_are_the_windows_names():
     assert sv.population_columns(drawn="velocity") == ["SetVel (m/s)", "Diam. (mm)", "Mass (mg)"]
     assert sv.population_columns(0) == ["DShort (mm)", "DInter (mm)", "DLong  (mm)", "SetVel (m/s)", "Mass (mg)"]
     assert sv.population_columns(4) == ["DShort (mm)", "DLong (mm)", "SetVel (m/s)", "Mass (mg)"]
+
+
+def test_populations_drawn_at_once_from_several_threads_keep_their_seeds():
+    from concurrent.futures import ThreadPoolExecutor
+    seeds = [11, 12, 13, 14]
+    alone = [sv.sphere_population(100_000, "normal", 0.1, 2.0, seed=s) for s in seeds]
+    with ThreadPoolExecutor(len(seeds)) as pool:
+        together = list(pool.map(lambda s: sv.sphere_population(100_000, "normal", 0.1, 2.0, seed=s), seeds))
+    assert all(np.array_equal(a, b) for a, b in zip(alone, together))
