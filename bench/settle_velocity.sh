@@ -15,13 +15,12 @@ with open(sys.argv[1], "w") as f:
     f.write("diameter_mm\n")
     np.savetxt(f, d, fmt="%.6f")
 PY
-best=""
+best=0
 for _ in 1 2 3; do
-  start=$(date +%s.%N)
+  start=$(date +%s%N)
   taskset -c 0 "$settle" velocity "$work/grains.csv" -o "$work/out.csv"
-  end=$(date +%s.%N)
-  t=$(echo "($end - $start) * 1000" | bc)
-  if [ -z "$best" ] || [ "$(echo "$t < $best" | bc)" = 1 ]; then best=$t; fi
+  t=$((($(date +%s%N) - start) / 1000000))
+  if [ "$best" -eq 0 ] || [ "$t" -lt "$best" ]; then best=$t; fi
 done
-printf 'settle velocity: 1000000 rows in %.1f ms (best of 3, one core, CSV file to CSV file)\n' "$best"
+echo "settle velocity: 1000000 rows in $best ms (best of 3, one core, CSV file to CSV file)"
 /usr/bin/python3 "$here/settling_numpy_peer.py"

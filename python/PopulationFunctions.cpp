@@ -17,7 +17,7 @@
 #include "populations/ColumnNames.h"
 #include "populations/GrainLimits.h"
 #include "populations/NonSphericalPopulation.h"
-#include "populations/ParticleRun.h"
+#include "populations/PopulationMessages.h"
 #include "populations/SphereParameters.h"
 #include "populations/SpherePopulation.h"
 #include "physics/Units.h"

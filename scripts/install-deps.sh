@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building, running and testing need, and
 # only those that are missing. Works as root, or as a user with sudo.
+# Usage: install-deps.sh [--package | --test]  (--test includes --package)
 set -euo pipefail
 
 packages=(
@@ -20,7 +21,15 @@ packages=(
   # the Python module, built for Debian's own python3, and its tests
   python3-dev pybind11-dev python3-pytest
 )
-if [ "${1:-}" = "--test" ]; then
+mode=${1:-}
+if [ "$mode" = "--package" ] || [ "$mode" = "--test" ]; then
+  packages+=(
+    # the Debian package: CPack finds its run-time libraries with
+    # dpkg-shlibdeps (dpkg-dev), which reads the binaries' type with file
+    dpkg-dev file
+  )
+fi
+if [ "$mode" = "--test" ]; then
   packages+=(
     # looking at the program: a virtual display and screenshots
     xvfb x11-apps imagemagick xdotool xauth
@@ -28,6 +37,9 @@ if [ "${1:-}" = "--test" ]; then
     emf2svg libwmf-bin libreoffice-draw-nogui poppler-utils cups printer-driver-cups-pdf
     # a decimal-comma locale for the runtime's locale test
     locales
+    # the checks of the Debian package (packaging/check-package.sh), and a
+    # window manager for the screenshots (scripts/screenshots.sh)
+    desktop-file-utils appstream lintian openbox
   )
 fi
 

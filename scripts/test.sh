@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, then builds and runs every test twice: a normal
 # build (build/) and a build with AddressSanitizer and
-# UndefinedBehaviorSanitizer (build-asan/).
+# UndefinedBehaviorSanitizer (build-asan/); last it builds the Debian package
+# and checks it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh --test
@@ -18,3 +19,6 @@ cmake --build build-asan -j"$jobs"
 # Leak reports are off: Qt and fontconfig keep caches until exit.
 ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 \
   ctest --test-dir build-asan --output-on-failure -j"$jobs"
+
+# The Debian package, built in build-deb/ and checked (packaging/check-package.sh).
+JOBS=$jobs bash packaging/check-package.sh

@@ -4,6 +4,7 @@
 
 #include "calculator/Artwork.h"
 #include "calculator/InfoWindowStyle.h"
+#include "calculator/ProgramInfo.h"
 
 TfrmAbout* frmAbout = nullptr;
 
@@ -36,7 +37,8 @@ TfrmAbout::TfrmAbout(QWidget* parent) : QDialog(parent)
     Image2 = NewPicture(calculator::BannerPicture(), QRect(131, 8, 305, 121), this);
     Image2->setObjectName(QStringLiteral("Image2"));
 
-    lblVersion = NewText(QStringLiteral("Version 1.0"), QRect(24, 148, 300, 32), this);
+    lblVersion = NewText(QStringLiteral("Version %1").arg(calculator::kProgramVersion), QRect(24, 148, 300, 32),
+                         this);
     lblVersion->setObjectName(QStringLiteral("lblVersion"));
     QFont large = font();
     large.setPointSize(16);

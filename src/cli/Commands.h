@@ -18,10 +18,9 @@ int ShapeCommand(const std::vector<std::string>& args, std::istream& in, std::os
 int PopulationCommand(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
                       std::ostream& err);
 
-// Runs one subcommand: its --help, its usage errors (exit status 2, with a
-// hint on stderr), and otherwise run().
-int RunSubcommand(const std::string& name, const std::string& help, std::ostream& out, std::ostream& err,
-                  const std::function<int()>& run);
+// Runs one subcommand's run(), turning a usage error into its message and a
+// hint on stderr and exit status 2.
+int RunSubcommand(const std::string& name, std::ostream& err, const std::function<int()>& run);
 
 // The part of every table subcommand's help about input, output and errors.
 extern const char* const kTableHelp;

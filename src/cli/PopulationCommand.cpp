@@ -7,20 +7,11 @@
 #include "cli/Arguments.h"
 #include "cli/Commands.h"
 #include "cli/DecimalScope.h"
-#include "cli/NumberCells.h"
-#include "cli/Output.h"
+#include "cli/Population.h"
 #include "grains/Water.h"
-#include "physics/CheckedMath.h"
-#include "physics/SphereSettling.h"
-#include "physics/Units.h"
-#include "populations/ColumnNames.h"
-#include "populations/GrainLimits.h"
-#include "populations/NonSphericalPopulation.h"
-#include "populations/Draws.h"
-#include "populations/ListLines.h"
-#include "populations/SphereParameters.h"
-#include "populations/SpherePopulation.h"
+#include "populations/PopulationMessages.h"
 #include "runtime/Errors.h"
+#include "runtime/NumberText.h"
 #include "runtime/Random.h"
 
 namespace cli {
@@ -67,12 +58,13 @@ const char* const kHelp =
     "  -h, --help         this help\n"
     "\n"
     "Parameters the windows refuse are refused with their message, exit status 1:\n"
-    "\"Minimum > Maximum!!!\", \"Minimum > MeanX!!!\", \"Shape parameter must be\n"
-    "greater than 1 otherwise the distribution is exponential!\", \"No particles\n"
-    "count!\", \"Minimum long diameter > Maximum long diameter\" (and short,\n"
-    "inter), \"Minimum Reynolds number is wrong (Re =  ...)!!!\" (and Maximum).\n"
-    "A particle the settling law cannot compute (a negative velocity drawn)\n"
-    "ends the run with the runtime's message; nothing is written.\n";
+    "\"No particles count!\" (also for a count below 1), \"Minimum > Maximum!!!\",\n"
+    "\"Minimum > MeanX!!!\", \"Shape parameter must be greater than 1 otherwise\n"
+    "the distribution is exponential!\", \"Minimum long diameter > Maximum long\n"
+    "diameter\" (and short, inter), \"Minimum Reynolds number is wrong (Re =\n"
+    "...)!!!\" (and Maximum). A particle the settling law cannot compute (a\n"
+    "negative velocity drawn) ends the run with the runtime's message; nothing\n"
+    "is written.\n";
 
 populations::DistributionKind DistributionOption(const std::string& text)
 {
@@ -91,38 +83,6 @@ populations::DistributionKind DistributionOption(const std::string& text)
                      text + "'"};
 }
 
-populations::SphereMode ModeOption(const std::optional<std::string>& text)
-{
-    if (!text)
-        throw UsageError{"option '--mode' is needed: diameters or velocities"};
-    if (*text == "diameters")
-        return populations::SphereMode::VelocitiesFromDiameters;
-    if (*text == "velocities")
-        return populations::SphereMode::DiametersFromVelocities;
-    throw UsageError{"option '--mode' takes diameters or velocities, not '" + *text + "'"};
-}
-
-// The option naming the second parameter of a distribution.
-const char* SecondParameterOption(populations::DistributionKind kind)
-{
-    switch (kind) {
-    case populations::DistributionKind::Exponential:
-        return "mean";
-    case populations::DistributionKind::Weibull:
-        return "scale";
-    default:
-        return "max";
-    }
-}
-
-long double RequiredReal(const Arguments& arguments, const std::string& name)
-{
-    const auto text = arguments.Value(name);
-    if (!text)
-        throw UsageError{"option '--" + name + "' is needed"};
-    return RealOption(name, *text);
-}
-
 std::uint32_t SeedOption(const std::string& text)
 {
     std::size_t used = 0;
@@ -135,190 +95,6 @@ std::uint32_t SeedOption(const std::string& text)
     if (used == 0 || used != text.size() || text[0] == '-' || value > 0xFFFFFFFFull)
         throw UsageError{"option '--seed' needs a whole number from 0 to 4294967295, not '" + text + "'"};
     return static_cast<std::uint32_t>(value);
-}
-
-// A refusal of the window: its message, exit status 1.
-struct Refusal {
-    std::string message;
-};
-
-// The particles written in stretches, so the memory a run takes does not
-// grow with its count; the generator goes on from one stretch to the next.
-constexpr int kStretch = 1 << 16;
-
-// What every population has, and how one particle is drawn and written.
-struct Population {
-    populations::DistributionKind kind = populations::DistributionKind::Uniform;
-    populations::ParticleProperties properties;
-    int count = 0;
-    TStringDynArray names;  // of the .dat file's names line
-    std::string csvHeader;
-    // Appends the .dat lines of count particles.
-    std::function<void(std::string& text, int count)> datLines;
-    // Draws one particle and gives the values of its line.
-    std::function<std::vector<long double>()> particle;
-};
-
-// Appends text with its line breaks as the file has them: CR LF.
-void AppendFileLines(std::string& out, const std::string& text)
-{
-    for (char c : text) {
-        if (c == '\n')
-            out += '\r';
-        out += c;
-    }
-}
-
-void WriteDat(const Population& p, bool names, Output& output)
-{
-    if (names)
-        AppendFileLines(output.Buffer(),
-                        populations::NamesLine(p.names, static_cast<int>(p.names.size())) + '\n');
-    std::string text;
-    for (int done = 0; done < p.count;) {
-        const int stretch = std::min(kStretch, p.count - done);
-        text.clear();
-        p.datLines(text, stretch);
-        AppendFileLines(output.Buffer(), text);
-        output.Flush();
-        done += stretch;
-    }
-}
-
-void WriteCsv(const Population& p, const NumberCells& numbers, Output& output)
-{
-    std::string& out = output.Buffer();
-    out += p.csvHeader + '\n';
-    for (int i = 0; i < p.count; ++i) {
-        const std::vector<long double> values = p.particle();
-        for (std::size_t k = 0; k < values.size(); ++k) {
-            if (k > 0)
-                out += ',';
-            numbers.Append(out, values[k]);
-        }
-        out += '\n';
-        output.Flush();
-    }
-}
-
-// Options that belong to the other kind of population.
-void Refuse(const Arguments& arguments, std::initializer_list<const char*> names, const char* why)
-{
-    for (const char* name : names)
-        if (arguments.Has(name))
-            throw UsageError{"option '--" + std::string(name) + "' " + why};
-}
-
-// The spheres of the "Random particles" window.
-void SpherePopulation(const Arguments& arguments, Population& p, const std::function<void()>& windowChecks)
-{
-    Refuse(arguments, {"long-min", "long-max", "long-shape", "short-min", "short-max", "short-shape", "inter-min",
-                       "inter-max", "inter-shape"},
-           "belongs to non-spherical grains (--shape-class)");
-    const populations::SphereMode mode = ModeOption(arguments.Value("mode"));
-    for (const char* second : {"max", "mean", "scale"})
-        if (arguments.Has(second) && second != std::string(SecondParameterOption(p.kind)))
-            throw UsageError{"option '--" + std::string(second) + "' does not belong to this distribution; use '--" +
-                             SecondParameterOption(p.kind) + "'"};
-    const bool weibull = p.kind == populations::DistributionKind::Weibull;
-    if (!weibull)
-        Refuse(arguments, {"shape"}, "belongs to the weibull distribution only");
-    const long double A = RequiredReal(arguments, "min");
-    const long double B = RequiredReal(arguments, SecondParameterOption(p.kind));
-    const long double C = weibull ? RequiredReal(arguments, "shape") : 0;
-    windowChecks();
-    if (const auto refusal = populations::CheckSphereParameters(p.kind, A, B, C))
-        throw Refusal{refusal->message};
-    // The draws take 8-byte reals: a limit beyond their range is an overflow.
-    const populations::DrawParameters parameters{physics::ToDouble(A), physics::ToDouble(B), physics::ToDouble(C)};
-
-    p.names = populations::SphereColumnNames(mode);
-    p.csvHeader = mode == populations::SphereMode::VelocitiesFromDiameters ? "diameter_mm,velocity_m_s,mass_mg"
-                                                                           : "velocity_m_s,diameter_mm,mass_mg";
-    const auto kind = p.kind;
-    const auto properties = p.properties;
-    p.datLines = [=](std::string& text, int count) {
-        populations::AppendSphereLines(text, count, mode, properties,
-                                       [&] { return populations::DrawValue(kind, parameters); });
-    };
-    const auto law = std::make_shared<physics::SphereLaw>(properties.ParticleDensity, properties.FluidDensity,
-                                                          properties.FluidViscosity);
-    p.particle = [=] {
-        const double drawn = populations::DrawValue(kind, parameters);
-        const populations::SphereValues v = populations::SphereValuesOf(mode, drawn, *law, properties.ParticleDensity);
-        return std::vector<long double>(v.begin(), v.end());
-    };
-}
-
-// The grains of one shape class of the non-spherical population window.
-void GrainPopulation(const Arguments& arguments, Population& p, const std::function<void()>& windowChecks)
-{
-    Refuse(arguments, {"mode", "min", "max", "mean", "scale", "shape"}, "belongs to spheres, not to --shape-class");
-    const int shapeClass = IntegerOption("shape-class", *arguments.Value("shape-class"), 0, 8);
-    const bool threeAxes = populations::HasInterAxis(shapeClass);
-    const bool weibull = p.kind == populations::DistributionKind::Weibull;
-    if (!threeAxes)
-        Refuse(arguments, {"inter-min", "inter-max", "inter-shape"}, "belongs to shape classes 0 and 8 only");
-    if (!weibull)
-        Refuse(arguments, {"long-shape", "short-shape", "inter-shape"}, "belongs to the weibull distribution only");
-    // The limits in cm, read and checked in the window's order.
-    auto centimetres = [&](const char* name) { return physics::CentimetresFromMillimetres(RequiredReal(arguments, name)); };
-    const long double longMin = centimetres("long-min");
-    const long double longMax = centimetres("long-max");
-    const long double shortMin = centimetres("short-min");
-    const long double shortMax = centimetres("short-max");
-    const long double interMin = threeAxes ? centimetres("inter-min") : 0;
-    const long double interMax = threeAxes ? centimetres("inter-max") : 0;
-    if (weibull) {
-        RequiredReal(arguments, "long-shape");
-        RequiredReal(arguments, "short-shape");
-        if (threeAxes)
-            RequiredReal(arguments, "inter-shape");
-    }
-    windowChecks();
-    std::optional<std::string> refusal = populations::CheckAxisLimits("long", longMin, longMax);
-    if (!refusal)
-        refusal = populations::CheckAxisLimits("short", shortMin, shortMax);
-    if (!refusal && threeAxes)
-        refusal = populations::CheckAxisLimits("inter", interMin, interMax);
-    try {
-        if (!refusal)
-            refusal = populations::CheckGrainReynolds("Minimum", shapeClass, shortMin, longMin, interMin, p.properties);
-        if (!refusal)
-            refusal = populations::CheckGrainReynolds("Maximum", shapeClass, shortMax, longMax, interMax, p.properties);
-    } catch (const rt::Error& error) {
-        refusal = error.what();
-    }
-    if (refusal)
-        throw Refusal{*refusal};
-    populations::AxesParameters axes;
-    axes.Long = {physics::ToDouble(longMin), physics::ToDouble(longMax), 0};
-    axes.Short = {physics::ToDouble(shortMin), physics::ToDouble(shortMax), 0};
-    axes.Inter = {physics::ToDouble(interMin), physics::ToDouble(interMax), 0};
-    if (weibull) {
-        axes.Long.Shape = physics::ToDouble(RequiredReal(arguments, "long-shape"));
-        axes.Short.Shape = physics::ToDouble(RequiredReal(arguments, "short-shape"));
-        if (threeAxes)
-            axes.Inter.Shape = physics::ToDouble(RequiredReal(arguments, "inter-shape"));
-    }
-
-    p.names = populations::GrainColumnNames(shapeClass);
-    p.csvHeader = threeAxes ? "short_mm,inter_mm,long_mm,velocity_m_s,mass_mg" : "short_mm,long_mm,velocity_m_s,mass_mg";
-    const auto kind = p.kind;
-    const auto properties = p.properties;
-    p.datLines = [=](std::string& text, int count) {
-        populations::AppendGrainLines(text, count, shapeClass, kind, axes, properties);
-    };
-    const auto law = std::make_shared<physics::SphereLaw>(properties.ParticleDensity, properties.FluidDensity,
-                                                          properties.FluidViscosity);
-    p.particle = [=] {
-        double cm[3];
-        populations::DrawGrainAxes(shapeClass, kind, axes, cm);
-        const populations::GrainValues v = populations::GrainValuesOf(
-            shapeClass, physics::MillimetresFromCentimetres(cm[0]), physics::MillimetresFromCentimetres(cm[2]),
-            physics::MillimetresFromCentimetres(cm[1]), *law, properties.ParticleDensity);
-        return std::vector<long double>(v.begin(), v.begin() + populations::ColumnCount(shapeClass));
-    };
 }
 
 int Run(const Arguments& arguments, std::ostream& out)
@@ -344,13 +120,15 @@ int Run(const Arguments& arguments, std::ostream& out)
     const auto windowChecks = [&] {
         const std::string countText = arguments.Value("count").value_or("");
         if (countText.empty() || countText == "0")
-            throw Refusal{"No particles count!"};
+            throw Refusal{populations::kNoCountText};
         try {
             p.count = rt::StrToInt(countText);
             p.properties = grains::WindowProperties(grains::WaterAt(T, S), R);
         } catch (const rt::Error& error) {
             throw Refusal{error.what()};
         }
+        if (p.count < 1)
+            throw Refusal{populations::kNoCountText};
     };
     if (arguments.Has("shape-class"))
         GrainPopulation(arguments, p, windowChecks);
@@ -378,7 +156,7 @@ int Run(const Arguments& arguments, std::ostream& out)
 
 int PopulationCommand(const std::vector<std::string>& args, std::istream&, std::ostream& out, std::ostream& err)
 {
-    return RunSubcommand("population", kHelp, out, err, [&] {
+    return RunSubcommand("population", err, [&] {
         const Arguments arguments(args,
                                   {"distribution", "mode", "min", "max", "mean", "scale", "shape", "count", "seed",
                                    "temperature", "salinity", "grain-density", "format", "output", "digits",

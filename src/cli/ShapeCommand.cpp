@@ -22,7 +22,7 @@ const char* const kHelp =
     "  long_mm, short_mm                      long and short axis, mm\n"
     "  inter_mm                               intermediate axis, mm (classes 0\n"
     "                                         and 8; 0 when there is no column)\n"
-    "  temperature_C        --temperature T   water temperature, degrees Celsius (20)\n"
+    "  temperature_C        --temperature T   temperature, degrees Celsius (20)\n"
     "  salinity_g_kg        --salinity S      salinity, g/kg (0)\n"
     "  grain_density_kg_m3  --grain-density R grain density, kg/m3 (2500)\n"
     "      --exact-fluid    compute with the water's unrounded density and\n"
@@ -40,7 +40,7 @@ const char* const kHelp =
 
 int ShapeCommand(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err)
 {
-    return RunSubcommand("shape", kHelp, out, err, [&] {
+    return RunSubcommand("shape", err, [&] {
         std::set<std::string> valued = TableOptions();
         valued.insert(FluidOptions().begin(), FluidOptions().end());
         valued.insert("shape-class");

@@ -10,7 +10,7 @@ namespace cli {
 namespace {
 
 const char* const kFluidHelp =
-    "  temperature_C        --temperature T   water temperature, degrees Celsius (20)\n"
+    "  temperature_C        --temperature T   temperature, degrees Celsius (20)\n"
     "  salinity_g_kg        --salinity S      salinity, g/kg (0)\n"
     "  grain_density_kg_m3  --grain-density R grain density, kg/m3 (2500)\n"
     "      --exact-fluid    compute with the water's unrounded density and\n"
@@ -60,7 +60,7 @@ int SphereCommand(const char* name, const std::string& help, const char* inputCo
                   SphereOf sphereOf, bool resultIsVelocity, const std::vector<std::string>& args, std::istream& in,
                   std::ostream& out, std::ostream& err)
 {
-    return RunSubcommand(name, help, out, err, [&] {
+    return RunSubcommand(name, err, [&] {
         std::set<std::string> valued = TableOptions();
         valued.insert(FluidOptions().begin(), FluidOptions().end());
         const Arguments arguments(args, valued, {"help", "exact-fluid"});

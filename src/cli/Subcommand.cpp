@@ -22,8 +22,7 @@ const char* const kTableHelp =
     "                       or 'mark' (the message in an added 'error' column)\n"
     "  -h, --help           this help\n";
 
-int RunSubcommand(const std::string& name, const std::string& help, std::ostream& out, std::ostream& err,
-                  const std::function<int()>& run)
+int RunSubcommand(const std::string& name, std::ostream& err, const std::function<int()>& run)
 {
     try {
         return run();
@@ -32,8 +31,6 @@ int RunSubcommand(const std::string& name, const std::string& help, std::ostream
             << "Try 'settle " << name << " --help'.\n";
         return 2;
     }
-    (void)help;
-    (void)out;
 }
 
 }  // namespace cli

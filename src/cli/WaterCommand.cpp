@@ -25,7 +25,7 @@ const char* const kHelp =
 
 int WaterCommand(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err)
 {
-    return RunSubcommand("water", kHelp, out, err, [&] {
+    return RunSubcommand("water", err, [&] {
         std::set<std::string> valued = TableOptions();
         valued.insert({"temperature", "salinity"});
         const Arguments arguments(args, valued, {"help"});

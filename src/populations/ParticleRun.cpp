@@ -9,9 +9,6 @@
 #include "runtime/Random.h"
 
 namespace populations {
-
-const char* const kNoCountText = "No particles count!";
-
 namespace {
 
 // Particles per stretch: drawn, then lined up, then handed on.

@@ -11,10 +11,6 @@
 
 namespace populations {
 
-// The windows' error for a count that gives no particles: an empty count
-// field, "0", or a count below 1 (pasting gets a "-1" past the digits-only filter).
-extern const char* const kNoCountText;  // "No particles count!"
-
 // Raised out of a run whose progress callback asked to stop.
 struct RunCancelled {};
 

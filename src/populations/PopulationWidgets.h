@@ -2,8 +2,6 @@
 // Controls both population windows build the same way.
 #include <functional>
 
-#include "populations/ParticleRun.h"
-
 #include <QRect>
 #include <QSize>
 #include <QStringList>
@@ -44,8 +42,6 @@ void ClearDistributionChoice(QListWidget* list);
 gui::LabeledEdit* MakeLabeledEdit(QWidget* parent, const char* name, const QRect& geometry, const QString& caption);
 // The particle-count edit: digits only, captioned "Particles count:".
 gui::LabeledEdit* MakeCountEdit(QWidget* parent, const char* name, const QRect& geometry, bool boldCaption);
-// kNoCountText, the windows' error for a count field that gives no
-// particles, is in ParticleRun.h.
 
 // The particle list: fixed-width font so its columns line up, vertical
 // scroll bar, no wrapping.

@@ -25,6 +25,7 @@
 #include "populations/MainWindowLink.h"
 #include "populations/MemoLines.h"
 #include "gui/ModalRunner.h"
+#include "populations/PopulationMessages.h"
 #include "populations/PopulationWidgets.h"
 #include "populations/SavePopulation.h"
 #include "populations/ShowDistributionFormula.h"

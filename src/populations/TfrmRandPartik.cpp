@@ -29,6 +29,7 @@
 #include "populations/MainWindowLink.h"
 #include "populations/MemoLines.h"
 #include "populations/MemoToTable.h"
+#include "populations/PopulationMessages.h"
 #include "populations/PopulationWidgets.h"
 #include "populations/RunProgressBox.h"
 #include "populations/SavePopulation.h"

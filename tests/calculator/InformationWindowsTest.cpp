@@ -11,6 +11,7 @@
 
 #include "CalculatorFixture.h"
 #include "calculator/LinkLabel.h"
+#include "calculator/ProgramInfo.h"
 #include "calculator/TfrmAbout.h"
 #include "calculator/TfrmAboutCalc.h"
 #include "calculator/UrlOpener.h"
@@ -67,7 +68,8 @@ TEST_F(InformationWindows, VersionShowsAFreshProgramWindowEachTime)
             EXPECT_EQ(&window, frmAbout);
             EXPECT_EQ(window.windowTitle(), "Program");
             EXPECT_EQ(window.size(), QSize(532, 318));
-            EXPECT_EQ(window.findChild<QLabel*>("lblVersion")->text(), "Version 1.0");
+            EXPECT_EQ(window.findChild<QLabel*>("lblVersion")->text(),
+                      QStringLiteral("Version %1").arg(calculator::kProgramVersion));
             EXPECT_EQ(window.findChild<QLabel*>("Image2")->pixmap().size(), QSize(305, 121));
             shown.emplace_back(&window);
         });

@@ -39,6 +39,7 @@ TEST(SettlePopulation, RefusesWhatTheWindowRefusesWithItsMessage)
          "Shape parameter must be greater than 1 otherwise the distribution is exponential!"},
         {{"--distribution", "uniform", "--min", "0.1", "--max", "0.5"}, "No particles count!"},
         {{"--distribution", "uniform", "--min", "0.1", "--max", "0.5", "--count", "0"}, "No particles count!"},
+        {{"--distribution", "uniform", "--min", "0.1", "--max", "0.5", "--count", "-3"}, "No particles count!"},
         {{"--distribution", "uniform", "--min", "0.1", "--max", "0.5", "--count", "1e3"},
          "''1e3'' is not a valid integer value"},
         {{"--distribution", "uniform", "--min", "0.1", "--max", "0.5", "--count", "5", "--salinity", "-1"},

@@ -1,0 +1,47 @@
+#pragma once
+// A population of settle population: what it draws and how its particles
+// are written, for spheres and for the grains of one shape class.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "cli/Arguments.h"
+#include "cli/NumberCells.h"
+#include "cli/Output.h"
+#include "physics/MyTypes.h"
+#include "populations/Draws.h"
+#include "populations/ParticleProperties.h"
+
+namespace cli {
+
+// A refusal of the window: its message, exit status 1.
+struct Refusal {
+    std::string message;
+};
+
+// What every population has, and how one particle is drawn and written.
+struct Population {
+    populations::DistributionKind kind = populations::DistributionKind::Uniform;
+    populations::ParticleProperties properties;
+    int count = 0;
+    TStringDynArray names;  // of the .dat file's names line
+    std::string csvHeader;
+    // Appends the .dat lines of count particles.
+    std::function<void(std::string& text, int count)> datLines;
+    // Draws one particle and gives the values of its line.
+    std::function<std::vector<long double>()> particle;
+};
+
+// Spheres (--mode and one set of parameters) or the grains of one shape
+// class (--shape-class and parameters per axis), from the command line.
+// windowChecks runs the window's checks that come before those of the
+// parameters; the parameters' refusals raise Refusal.
+void SpherePopulation(const Arguments& arguments, Population& p, const std::function<void()>& windowChecks);
+void GrainPopulation(const Arguments& arguments, Population& p, const std::function<void()>& windowChecks);
+
+// The population file as the window's Save writes it, with or without the
+// names line; or CSV with a header row.
+void WriteDat(const Population& p, bool names, Output& output);
+void WriteCsv(const Population& p, const NumberCells& numbers, Output& output);
+
+}  // namespace cli

@@ -1,0 +1,171 @@
+#include <memory>
+
+#include "cli/Population.h"
+#include "physics/CheckedMath.h"
+#include "physics/SphereSettling.h"
+#include "physics/Units.h"
+#include "populations/ColumnNames.h"
+#include "populations/GrainLimits.h"
+#include "populations/NonSphericalPopulation.h"
+#include "populations/SphereParameters.h"
+#include "populations/SpherePopulation.h"
+#include "runtime/Errors.h"
+
+namespace cli {
+namespace {
+
+populations::SphereMode ModeOption(const std::optional<std::string>& text)
+{
+    if (!text)
+        throw UsageError{"option '--mode' is needed: diameters or velocities"};
+    if (*text == "diameters")
+        return populations::SphereMode::VelocitiesFromDiameters;
+    if (*text == "velocities")
+        return populations::SphereMode::DiametersFromVelocities;
+    throw UsageError{"option '--mode' takes diameters or velocities, not '" + *text + "'"};
+}
+
+// The option naming the second parameter of a distribution.
+const char* SecondParameterOption(populations::DistributionKind kind)
+{
+    switch (kind) {
+    case populations::DistributionKind::Exponential:
+        return "mean";
+    case populations::DistributionKind::Weibull:
+        return "scale";
+    default:
+        return "max";
+    }
+}
+
+long double RequiredReal(const Arguments& arguments, const std::string& name)
+{
+    const auto text = arguments.Value(name);
+    if (!text)
+        throw UsageError{"option '--" + name + "' is needed"};
+    return RealOption(name, *text);
+}
+
+// Options that belong to the other kind of population.
+void Refuse(const Arguments& arguments, std::initializer_list<const char*> names, const char* why)
+{
+    for (const char* name : names)
+        if (arguments.Has(name))
+            throw UsageError{"option '--" + std::string(name) + "' " + why};
+}
+
+}  // namespace
+
+// The spheres of the "Random particles" window.
+void SpherePopulation(const Arguments& arguments, Population& p, const std::function<void()>& windowChecks)
+{
+    Refuse(arguments, {"long-min", "long-max", "long-shape", "short-min", "short-max", "short-shape", "inter-min",
+                       "inter-max", "inter-shape"},
+           "belongs to non-spherical grains (--shape-class)");
+    const populations::SphereMode mode = ModeOption(arguments.Value("mode"));
+    for (const char* second : {"max", "mean", "scale"})
+        if (arguments.Has(second) && second != std::string(SecondParameterOption(p.kind)))
+            throw UsageError{"option '--" + std::string(second) + "' does not belong to this distribution; use '--" +
+                             SecondParameterOption(p.kind) + "'"};
+    const bool weibull = p.kind == populations::DistributionKind::Weibull;
+    if (!weibull)
+        Refuse(arguments, {"shape"}, "belongs to the weibull distribution only");
+    const long double A = RequiredReal(arguments, "min");
+    const long double B = RequiredReal(arguments, SecondParameterOption(p.kind));
+    const long double C = weibull ? RequiredReal(arguments, "shape") : 0;
+    windowChecks();
+    if (const auto refusal = populations::CheckSphereParameters(p.kind, A, B, C))
+        throw Refusal{refusal->message};
+    // The draws take 8-byte reals: a limit beyond their range is an overflow.
+    const populations::DrawParameters parameters{physics::ToDouble(A), physics::ToDouble(B), physics::ToDouble(C)};
+
+    p.names = populations::SphereColumnNames(mode);
+    p.csvHeader = mode == populations::SphereMode::VelocitiesFromDiameters ? "diameter_mm,velocity_m_s,mass_mg"
+                                                                           : "velocity_m_s,diameter_mm,mass_mg";
+    const auto kind = p.kind;
+    const auto properties = p.properties;
+    p.datLines = [=](std::string& text, int count) {
+        populations::AppendSphereLines(text, count, mode, properties,
+                                       [&] { return populations::DrawValue(kind, parameters); });
+    };
+    const auto law = std::make_shared<physics::SphereLaw>(properties.ParticleDensity, properties.FluidDensity,
+                                                          properties.FluidViscosity);
+    p.particle = [=] {
+        const double drawn = populations::DrawValue(kind, parameters);
+        const populations::SphereValues v = populations::SphereValuesOf(mode, drawn, *law, properties.ParticleDensity);
+        return std::vector<long double>(v.begin(), v.end());
+    };
+}
+
+// The grains of one shape class of the non-spherical population window.
+void GrainPopulation(const Arguments& arguments, Population& p, const std::function<void()>& windowChecks)
+{
+    Refuse(arguments, {"mode", "min", "max", "mean", "scale", "shape"}, "belongs to spheres, not to --shape-class");
+    const int shapeClass = IntegerOption("shape-class", *arguments.Value("shape-class"), 0, 8);
+    const bool threeAxes = populations::HasInterAxis(shapeClass);
+    const bool weibull = p.kind == populations::DistributionKind::Weibull;
+    if (!threeAxes)
+        Refuse(arguments, {"inter-min", "inter-max", "inter-shape"}, "belongs to shape classes 0 and 8 only");
+    if (!weibull)
+        Refuse(arguments, {"long-shape", "short-shape", "inter-shape"}, "belongs to the weibull distribution only");
+    // The limits in cm, read and checked in the window's order.
+    auto centimetres = [&](const char* name) { return physics::CentimetresFromMillimetres(RequiredReal(arguments, name)); };
+    const long double longMin = centimetres("long-min");
+    const long double longMax = centimetres("long-max");
+    const long double shortMin = centimetres("short-min");
+    const long double shortMax = centimetres("short-max");
+    const long double interMin = threeAxes ? centimetres("inter-min") : 0;
+    const long double interMax = threeAxes ? centimetres("inter-max") : 0;
+    if (weibull) {
+        RequiredReal(arguments, "long-shape");
+        RequiredReal(arguments, "short-shape");
+        if (threeAxes)
+            RequiredReal(arguments, "inter-shape");
+    }
+    windowChecks();
+    std::optional<std::string> refusal = populations::CheckAxisLimits("long", longMin, longMax);
+    if (!refusal)
+        refusal = populations::CheckAxisLimits("short", shortMin, shortMax);
+    if (!refusal && threeAxes)
+        refusal = populations::CheckAxisLimits("inter", interMin, interMax);
+    try {
+        if (!refusal)
+            refusal = populations::CheckGrainReynolds("Minimum", shapeClass, shortMin, longMin, interMin, p.properties);
+        if (!refusal)
+            refusal = populations::CheckGrainReynolds("Maximum", shapeClass, shortMax, longMax, interMax, p.properties);
+    } catch (const rt::Error& error) {
+        refusal = error.what();
+    }
+    if (refusal)
+        throw Refusal{*refusal};
+    populations::AxesParameters axes;
+    axes.Long = {physics::ToDouble(longMin), physics::ToDouble(longMax), 0};
+    axes.Short = {physics::ToDouble(shortMin), physics::ToDouble(shortMax), 0};
+    axes.Inter = {physics::ToDouble(interMin), physics::ToDouble(interMax), 0};
+    if (weibull) {
+        axes.Long.Shape = physics::ToDouble(RequiredReal(arguments, "long-shape"));
+        axes.Short.Shape = physics::ToDouble(RequiredReal(arguments, "short-shape"));
+        if (threeAxes)
+            axes.Inter.Shape = physics::ToDouble(RequiredReal(arguments, "inter-shape"));
+    }
+
+    p.names = populations::GrainColumnNames(shapeClass);
+    p.csvHeader = threeAxes ? "short_mm,inter_mm,long_mm,velocity_m_s,mass_mg" : "short_mm,long_mm,velocity_m_s,mass_mg";
+    const auto kind = p.kind;
+    const auto properties = p.properties;
+    p.datLines = [=](std::string& text, int count) {
+        populations::AppendGrainLines(text, count, shapeClass, kind, axes, properties);
+    };
+    const auto law = std::make_shared<physics::SphereLaw>(properties.ParticleDensity, properties.FluidDensity,
+                                                          properties.FluidViscosity);
+    p.particle = [=] {
+        double cm[3];
+        populations::DrawGrainAxes(shapeClass, kind, axes, cm);
+        const populations::GrainValues v = populations::GrainValuesOf(
+            shapeClass, physics::MillimetresFromCentimetres(cm[0]), physics::MillimetresFromCentimetres(cm[2]),
+            physics::MillimetresFromCentimetres(cm[1]), *law, properties.ParticleDensity);
+        return std::vector<long double>(v.begin(), v.begin() + populations::ColumnCount(shapeClass));
+    };
+}
+
+}  // namespace cli

@@ -1,0 +1,9 @@
+#pragma once
+// Messages of both population windows that the batch command shows too.
+namespace populations {
+
+// The windows' error for a count field that gives no particles: empty, "0",
+// or a count below 1 (pasting gets a "-1" past the digits-only filter).
+extern const char* const kNoCountText;  // "No particles count!"
+
+}  // namespace populations
