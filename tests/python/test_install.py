@@ -11,8 +11,10 @@ def test_installed_module_imports_from_the_python_path(tmp_path):
     build, prefix, folder = (os.environ.get(v) for v in ("SV_BUILD_DIR", "SV_INSTALL_PREFIX", "SV_PYTHON_INSTALL_DIR"))
     if not build:
         pytest.skip("run through ctest")
+    # cmake is not built with the sanitizers: it runs without their preloaded runtime.
+    cmake_env = {k: v for k, v in os.environ.items() if k != "LD_PRELOAD"}
     subprocess.run(["cmake", "--install", build, "--component", "python"], check=True, capture_output=True,
-                   env=dict(os.environ, DESTDIR=str(tmp_path)))
+                   env=dict(cmake_env, DESTDIR=str(tmp_path)), timeout=120)
     target = os.path.join(prefix, folder)
     staged = str(tmp_path) + target
     assert any(name.startswith("settling_velocity.") for name in os.listdir(staged))
