@@ -14,7 +14,7 @@
 
 namespace {
 
-void FillChart(chart::TChart& c, int bars, bool marks)
+void FillChart(chart::TChart& c, int bars, bool marks, const QString& valueFormat = "###0.###")
 {
     c.Color = QColor(Qt::white);
     c.Legend.Visible = false;
@@ -25,9 +25,19 @@ void FillChart(chart::TChart& c, int bars, bool marks)
     s->YValues.Reserve(bars);
     for (int i = 0; i < bars; ++i)
         s->AddXY(0.5 + i, (i * 7919) % 1000);
-    s->ValueFormat = "###0.###";
+    s->ValueFormat = valueFormat;
     s->Marks.Visible = marks;
     c.AddSeries(s);
+}
+
+// Full repaints into a window-sized image.
+void RepaintInWindow(benchmark::State& state, chart::TChart& c)
+{
+    QImage img(800, 600, QImage::Format_RGB32);
+    for (auto _ : state) {
+        QPainter p(&img);
+        c.Draw(p, img.rect());
+    }
 }
 
 enum class View { Flat, Orthogonal, Rotated };
@@ -39,14 +49,27 @@ void Repaint(benchmark::State& state, bool marks, View view = View::Flat, bool m
     c.View3D = view != View::Flat;
     c.View3DOptions.Orthogonal = view == View::Orthogonal;
     c.Monochrome = monochrome;
-    QImage img(800, 600, QImage::Format_RGB32);
-    for (auto _ : state) {
-        QPainter p(&img);
-        c.Draw(p, img.rect());
-    }
+    RepaintInWindow(state, c);
 }
 
 void BM_RepaintBars(benchmark::State& state) { Repaint(state, false); }
+// Marks of a hundred characters each: measuring their texts dominates.
+void BM_RepaintBarsWithLongMarks(benchmark::State& state)
+{
+    chart::TChart c;
+    FillChart(c, static_cast<int>(state.range(0)), true, "0." + QString(98, '0'));
+    RepaintInWindow(state, c);
+}
+// A legend in a 1000-point font.
+void BM_RepaintHugeLegendFont(benchmark::State& state)
+{
+    chart::TChart c;
+    FillChart(c, 25, false);
+    c.Legend.Visible = true;
+    c.Legend.LegendStyle = chart::lsValues;
+    c.Legend.Font.Size = 1000;
+    RepaintInWindow(state, c);
+}
 void BM_RepaintBarsWithMarks(benchmark::State& state) { Repaint(state, true); }
 // The same in black and white: every drawing passes through the colour mapping.
 void BM_RepaintBarsWithMarksMonochrome(benchmark::State& state) { Repaint(state, true, View::Flat, true); }
@@ -58,6 +81,8 @@ void BM_Repaint3DBarsRotatedWithMarks(benchmark::State& state) { Repaint(state, 
 
 BENCHMARK(BM_RepaintBars)->Arg(1000)->Arg(65535)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RepaintBarsWithMarks)->Arg(1000)->Arg(65535)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RepaintBarsWithLongMarks)->Arg(1000)->Arg(65535)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RepaintHugeLegendFont)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RepaintBarsWithMarksMonochrome)->Arg(1000)->Arg(65535)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Repaint3DBarsOrthogonal)->Arg(20)->Arg(1000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Repaint3DBarsRotated)->Arg(20)->Arg(1000)->Arg(65535)->Unit(benchmark::kMillisecond);

@@ -43,7 +43,7 @@ void BM_OpenEditor(benchmark::State& state)
         editor.show();
         editor.FormActivate();
         QTreeWidgetItem* series = editor.SeriesNode()->child(0);
-        emit editor.TreeView1->itemPressed(series, 0);
+        editor.TreeView1MouseDown(series);
         benchmark::DoNotOptimize(editor.grab());
         editor.hide();
     }

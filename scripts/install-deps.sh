@@ -11,6 +11,8 @@ packages=(
   # the editor of the population lists
   libqscintilla2-qt6-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
+  # tests tell Qt of focus moves the way a windowing system does
+  qt6-base-private-dev
   # background pictures: enhanced metafiles (libemf2svg) and metafiles
   # (libwmf, which draws text with the URW fonts)
   libemf2svg-dev libwmf-dev fonts-urw-base35
@@ -33,8 +35,10 @@ if [ "$mode" = "--test" ]; then
   packages+=(
     # looking at the program: a virtual display and screenshots
     xvfb x11-apps imagemagick xdotool xauth
+    # a window manager, for how the windows are decorated and placed
+    openbox
     # independent readers of our metafiles, and a private PDF print queue
-    emf2svg libwmf-bin libreoffice-draw-nogui poppler-utils cups printer-driver-cups-pdf
+    emf2svg libwmf-bin libreoffice-draw-nogui inkscape poppler-utils cups printer-driver-cups-pdf
     # a decimal-comma locale for the runtime's locale test
     locales
     # the checks of the Debian package (packaging/check-package.sh), and a

@@ -241,7 +241,7 @@ Limits Widened(const TChartAxis& a, Limits l, int lo, int hi)
 // zero; marks moved up clear of their neighbours stand higher still, so the
 // room grows until the marks fit as they are placed. The bars keep at least
 // half of the axis.
-Limits WithOffsets(const TChart& chart, TChartAxis& a, Limits l)
+Limits WithOffsets(MarksPlacements& marks, const TChart& chart, TChartAxis& a, Limits l)
 {
     const int lo = Px(a.MinimumOffset());
     const int hi = Px(a.MaximumOffset());
@@ -256,7 +256,7 @@ Limits WithOffsets(const TChart& chart, TChartAxis& a, Limits l)
     const int most = std::max(0, a.IAxisSize / 2);
     for (int pass = 0; pass < 4 && (autoMax || autoMin); ++pass) {
         a.SetDrawRange(eff.min, eff.max);
-        const MarksRoom over = MarksOverflow(chart, a);
+        const MarksRoom over = MarksOverflow(marks, chart, a);
         // An inverted axis has its highest value at the bottom.
         const int overMax = std::max(0, a.Inverted() ? over.below : over.above);
         const int overMin = std::max(0, a.Inverted() ? over.above : over.below);
@@ -370,7 +370,7 @@ void PlanAxes(RenderContext& ctx, const QRect& inner)
         AxisPlan& plan = *plans[i];
         TChartAxis& a = *plan.axis;
         PlaceAxis(plan, chart.ChartRect);
-        const Limits eff = WithOffsets(chart, a, limits[i]);
+        const Limits eff = WithOffsets(ctx.marks, chart, a, limits[i]);
         a.SetDrawRange(eff.min, eff.max);
         if (AutoMin(a))
             a.Minimum.SetQuiet(eff.min);

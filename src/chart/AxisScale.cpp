@@ -146,15 +146,17 @@ std::vector<double> LogLabels(double min, double max, double base, int maxCount)
     std::vector<double> out;
     if (!(min > 0) || !(max > min) || !(base > 1))
         return out;
+    // The powers' exponents stay doubles: a base just above 1 makes them
+    // larger than any int.
     const double lb = std::log(base);
-    const int k0 = static_cast<int>(std::ceil(std::log(min) / lb - 1e-9));
-    const int k1 = static_cast<int>(std::floor(std::log(max) / lb + 1e-9));
-    const int count = k1 - k0 + 1;
-    if (count <= 0)
+    const double k0 = std::ceil(std::log(min) / lb - 1e-9);
+    const double k1 = std::floor(std::log(max) / lb + 1e-9);
+    if (!std::isfinite(k0) || !std::isfinite(k1) || k1 < k0)
         return out;
-    const int every = std::max(1, (count + std::max(1, maxCount) - 1) / std::max(1, maxCount));
-    for (int k = k0; k <= k1; k += every)
-        out.push_back(std::pow(base, k));
+    const int most = std::max(1, maxCount);
+    const double every = std::max(1.0, std::ceil((k1 - k0 + 1) / most));
+    for (int i = 0; i < most && k0 + i * every <= k1; ++i)
+        out.push_back(std::pow(base, k0 + i * every));
     return out;
 }
 

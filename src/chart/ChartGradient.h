@@ -3,10 +3,13 @@
 #include "chart/ChangeNotifier.h"
 #include "chart/ChartEnums.h"
 
+#include <QBrush>
 #include <QColor>
+#include <QPolygonF>
 #include <QRect>
 
-class QBrush;
+#include <vector>
+
 class QPainter;
 
 namespace chart {
@@ -22,12 +25,23 @@ public:
     Prop<int> Angle{notifier_};
 
     // The named direction runs from EndColor to StartColor: gdBottomTop has
-    // StartColor at the top edge and EndColor at the bottom edge. Angle turns
-    // a linear direction counter-clockwise by that many degrees; the radial
-    // directions have no axis to turn.
-    QBrush Brush(const QRect& rect) const;
-    // Fills rect with the gradient (rounded corners of roundRectSize pixels).
-    void Draw(QPainter& painter, const QRect& rect, int roundRectSize = 0) const;
+    // StartColor at the top edge and EndColor at the bottom edge. The
+    // directions that grow from a point have EndColor there: gdFromCenter
+    // as rectangles about the centre, gdRadial as ellipses about it (the
+    // last through the corners), gdFromTopLeft and gdFromBottomLeft as
+    // rectangles from that corner. gdDiagonalUp and gdDiagonalDown are
+    // straight bands from corner to corner. Angle turns a linear direction
+    // counter-clockwise by that many degrees; the others have no axis to turn.
+    //
+    // A fill is a few polygons, each with a linear or radial brush, so that
+    // every device (screen, bitmap, metafile, printer) draws the same.
+    struct Piece {
+        QPolygonF area;
+        QBrush brush;
+    };
+    std::vector<Piece> Pieces(const QRect& rect) const;
+    // Fills rect with the gradient.
+    void Draw(QPainter& painter, const QRect& rect) const;
 };
 
 }  // namespace chart

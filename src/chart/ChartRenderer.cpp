@@ -29,7 +29,7 @@ void RenderInColour(TChart& chart, QPainter& painter, const QRect& rect)
 {
     painter.save();
     painter.setClipRect(rect, Qt::IntersectClip);
-    RenderContext ctx{chart, painter, rect, {}, {}, {}, {}};
+    RenderContext ctx{chart, painter, rect, {}, {}, {}, {}, {}};
     ctx.left.axis = &chart.LeftAxis;
     ctx.right.axis = &chart.RightAxis;
     ctx.top.axis = &chart.TopAxis;

@@ -13,9 +13,11 @@ namespace {
 
 constexpr double kPi = 3.14159265358979323846;
 
-double Radians(int degrees)
+// Whole turns are dropped first, in a type wide enough for any angle the
+// editor lets through (360 - INT_MIN included), so that large angles stay exact.
+double Radians(long long degrees)
 {
-    return degrees * kPi / 180.0;
+    return static_cast<double>(degrees % 360) * kPi / 180.0;
 }
 
 // The viewer's distance from the middle of the box: far away at a small
@@ -54,10 +56,10 @@ Projection3D::Projection3D(const Projection3DSetup& setup)
       cz_(setup.Depth / 2),
       // Rotation and elevation count down from 360 (facing front): 345
       // turns the box so that its right side and top show.
-      cosYaw_(std::cos(Radians(360 - setup.Rotation))),
-      sinYaw_(std::sin(Radians(360 - setup.Rotation))),
-      cosPitch_(std::cos(Radians(360 - setup.Elevation))),
-      sinPitch_(std::sin(Radians(360 - setup.Elevation))),
+      cosYaw_(std::cos(Radians(360LL - setup.Rotation))),
+      sinYaw_(std::sin(Radians(360LL - setup.Rotation))),
+      cosPitch_(std::cos(Radians(360LL - setup.Elevation))),
+      sinPitch_(std::sin(Radians(360LL - setup.Elevation))),
       cosOrtho_(std::cos(Radians(setup.OrthoAngle))),
       sinOrtho_(std::sin(Radians(setup.OrthoAngle))),
       viewer_(setup.Orthogonal ? 0 : ViewerDistance(setup)),

@@ -34,10 +34,17 @@ Scene3D PlanAxes3D(RenderContext& ctx, const QRect& inner);
 void DrawWalls3D(RenderContext& ctx, const Scene3D& scene);
 // Grid lines on their plane across the box and along the left and bottom walls.
 void DrawGrids3D(RenderContext& ctx, const Scene3D& scene);
-// Each axis in the plane of its ZPosition, its texts upright.
+// Each axis in the plane of its ZPosition, its texts upright and moved by
+// the plan's shifts.
 void DrawAxes3D(RenderContext& ctx, const Scene3D& scene);
+// Some parts of one axis so, its texts moved by textShift.
+void DrawAxisParts3D(RenderContext& ctx, const Scene3D& scene, const AxisPlan& plan, unsigned parts,
+                     const QPointF& textShift);
 // Every active series in its row of the depth, then the marks in front.
 void DrawAllSeries3D(RenderContext& ctx, const Scene3D& scene);
+// Where the marks that DrawAllSeries3D draws stand (an empty rectangle
+// without marks).
+QRectF MarksReach3D(RenderContext& ctx, const Scene3D& scene);
 
 // The part of the depth a series takes: each active series has a row of
 // its own, the first series at the front.

@@ -141,9 +141,19 @@ double MarksDepth(const TChartSeries& s, const Row3D& row)
     return row.Middle();
 }
 
+// Where a mark stands upright at the projected point it belongs to, sized
+// by the texts' scale.
+QRectF MarkOnScreen(const Scene3D& scene, const PlacedMark& mark, double z)
+{
+    const QPointF at = Projected(scene, mark.anchor, z);
+    return QRectF(at + (QPointF(mark.box.topLeft()) - mark.anchor) * scene.textScale,
+                  QSizeF(mark.box.size()) * scene.textScale);
+}
+
 // Each mark upright at the projected point it belongs to, sized by the
 // texts' scale, its arrow and box as they stand flat.
-void DrawMarks3D(QPainter& p, const Scene3D& scene, const QRect& area, TChartSeries& s, double z)
+void DrawMarks3D(QPainter& p, const Scene3D& scene, const QRect& area, const std::vector<PlacedMark>& placed,
+                 TChartSeries& s, double z)
 {
     const TSeriesMarks& m = s.Marks;
     const QFont font = ToQFont(m.Font);
@@ -155,10 +165,19 @@ void DrawMarks3D(QPainter& p, const Scene3D& scene, const QRect& area, TChartSer
     const int arrowLength = std::max(0, Px(m.ArrowLength()));
     const bool stamp = StampsMarks(p, s.Count());
     MarkStamps stamps;
-    for (const PlacedMark& mark : PlaceMarks(s, QFontMetrics(font))) {
+    // A shadow's offset grows with the texts' scale: only unscaled marks are
+    // told hidden.
+    std::vector<bool> hidden;
+    if (stamp && scale == 1) {
+        std::vector<QRectF> boxes;
+        for (const PlacedMark& mark : placed)
+            boxes.push_back(MarkOnScreen(scene, mark, z));
+        hidden = HiddenMarks(p, m, boxes, area);
+    }
+    for (size_t k = 0; k < placed.size(); ++k) {
+        const PlacedMark& mark = placed[k];
         const QPointF at = Projected(scene, mark.anchor, z);
-        const QRectF reach(at + (QPointF(mark.box.topLeft()) - mark.anchor) * scale, QSizeF(mark.box.size()) * scale);
-        if (!reach.intersects(area))
+        if (!MarkOnScreen(scene, mark, z).intersects(area))
             continue;
         p.save();
         p.translate(at);
@@ -168,10 +187,12 @@ void DrawMarks3D(QPainter& p, const Scene3D& scene, const QRect& area, TChartSer
             p.setPen(ToQPen(m.Arrow));
             p.drawLine(mark.anchor, QPointF(mark.anchor.x(), mark.below ? mark.box.top() : mark.box.bottom() + 1));
         }
-        if (stamp)
-            stamps.Draw(p, m, mark.box, mark.text);
-        else
-            DrawMarkBox(p, m, mark.box, mark.text);
+        if (hidden.empty() || !hidden[k]) {
+            if (stamp)
+                stamps.Draw(p, m, mark.box, mark.text);
+            else
+                DrawMarkBox(p, m, mark.box, mark.text);
+        }
         p.restore();
     }
     p.restore();
@@ -237,6 +258,26 @@ bool Drawn(const TChartSeries& s)
 
 }  // namespace
 
+QRectF MarksReach3D(RenderContext& ctx, const Scene3D& scene)
+{
+    QRectF reach;
+    if (scene.textScale <= 0)
+        return reach;
+    std::vector<TChartSeries*> drawn;
+    for (TChartSeries* s : ctx.chart.SeriesList())
+        if (s->Active())
+            drawn.push_back(s);
+    const double rowDepth = drawn.empty() ? 0 : scene.depth / drawn.size();
+    for (size_t k = 0; k < drawn.size(); ++k) {
+        if (!Drawn(*drawn[k]) || !drawn[k]->Marks.Visible())
+            continue;
+        const double z = MarksDepth(*drawn[k], Row3D{k * rowDepth, (k + 1) * rowDepth});
+        for (const PlacedMark& mark : ctx.marks.Of(*drawn[k]))
+            reach |= MarkOnScreen(scene, mark, z);
+    }
+    return reach;
+}
+
 void DrawAllSeries3D(RenderContext& ctx, const Scene3D& scene)
 {
     QPainter& p = ctx.p;
@@ -269,7 +310,7 @@ void DrawAllSeries3D(RenderContext& ctx, const Scene3D& scene)
     p.restore();
     for (size_t k : order)
         if (Drawn(*drawn[k]) && drawn[k]->Marks.Visible())
-            DrawMarks3D(p, scene, ctx.rect, *drawn[k], MarksDepth(*drawn[k], rowOf(k)));
+            DrawMarks3D(p, scene, ctx.rect, ctx.marks.Of(*drawn[k]), *drawn[k], MarksDepth(*drawn[k], rowOf(k)));
 }
 
 }  // namespace chart

@@ -29,6 +29,7 @@ public:
     OnPlane& operator=(const OnPlane&) = delete;
     // A plane seen edge-on shows nothing.
     bool Drawable() const { return drawable_; }
+    UprightTextScope& Texts() { return text_; }
 
 private:
     QPainter& p_;
@@ -155,13 +156,22 @@ void DrawGrids3D(RenderContext& ctx, const Scene3D& s)
     p.restore();
 }
 
+void DrawAxisParts3D(RenderContext& ctx, const Scene3D& s, const AxisPlan& plan, unsigned parts,
+                     const QPointF& textShift)
+{
+    const double z = s.depth * std::clamp(plan.axis->ZPosition(), 0.0, 100.0) / 100.0;
+    OnPlane plane(ctx.p, s, s.DepthPlane(z));
+    plane.Texts().shift = textShift;
+    if (plane.Drawable())
+        DrawOneAxis(ctx, plan, parts);
+}
+
 void DrawAxes3D(RenderContext& ctx, const Scene3D& s)
 {
     for (AxisPlan* plan : ctx.Plans()) {
-        const double z = s.depth * std::clamp(plan->axis->ZPosition(), 0.0, 100.0) / 100.0;
-        const OnPlane plane(ctx.p, s, s.DepthPlane(z));
-        if (plane.Drawable())
-            DrawOneAxis(ctx, *plan);
+        DrawAxisParts3D(ctx, s, *plan, kAxisLines, QPointF());
+        DrawAxisParts3D(ctx, s, *plan, kAxisLabels, plan->labelShift3D);
+        DrawAxisParts3D(ctx, s, *plan, kAxisTitle, plan->titleShift3D);
     }
 }
 

@@ -219,8 +219,8 @@ void DrawAxisTitle(QPainter& p, const AxisPlan& plan)
     const QSizeF text = RotatedTextSize(fm, title.Caption(), 0);
     const QSizeF sz = RotatedSize(QSizeF(text.width() + 4, text.height()), title.Angle());
     const QRectF box(center.x() - sz.width() / 2, center.y() - sz.height() / 2, sz.width(), sz.height());
-    DrawShadow(p, title.Shadow, box.toAlignedRect());
     if (!title.Transparent()) {
+        DrawShadow(p, title.Shadow, box.toAlignedRect());
         QColor col = title.Color();
         col.setAlpha(255 - std::clamp(title.Transparency(), 0, 100) * 255 / 100);
         p.fillRect(box, col);
@@ -235,21 +235,25 @@ void DrawAxisTitle(QPainter& p, const AxisPlan& plan)
     DrawTextCentered(p, center, title.Caption(), title.Angle());
 }
 
-void DrawAxis(RenderContext& ctx, const AxisPlan& plan)
+void DrawAxis(RenderContext& ctx, const AxisPlan& plan, unsigned parts)
 {
     const TChartAxis& a = *plan.axis;
     QPainter& p = ctx.p;
     p.save();
-    if (PenDraws(a.Axis)) {
-        p.setPen(ToQPen(a.Axis));
-        if (a.Horizontal())
-            p.drawLine(QPointF(a.IStartPos, a.PosAxis), QPointF(a.IEndPos, a.PosAxis));
-        else
-            p.drawLine(QPointF(a.PosAxis, a.IStartPos), QPointF(a.PosAxis, a.IEndPos));
+    if ((parts & kAxisLines) != 0) {
+        if (PenDraws(a.Axis)) {
+            p.setPen(ToQPen(a.Axis));
+            if (a.Horizontal())
+                p.drawLine(QPointF(a.IStartPos, a.PosAxis), QPointF(a.IEndPos, a.PosAxis));
+            else
+                p.drawLine(QPointF(a.PosAxis, a.IStartPos), QPointF(a.PosAxis, a.IEndPos));
+        }
+        DrawTicks(p, plan);
     }
-    DrawTicks(p, plan);
-    DrawLabels(p, plan);
-    DrawAxisTitle(p, plan);
+    if ((parts & kAxisLabels) != 0)
+        DrawLabels(p, plan);
+    if ((parts & kAxisTitle) != 0)
+        DrawAxisTitle(p, plan);
     p.restore();
 }
 
@@ -265,13 +269,13 @@ void DrawAxes(RenderContext& ctx)
 {
     for (AxisPlan* plan : ctx.Plans())
         if (plan->shown)
-            DrawAxis(ctx, *plan);
+            DrawAxis(ctx, *plan, kWholeAxis);
 }
 
-void DrawOneAxis(RenderContext& ctx, const AxisPlan& plan)
+void DrawOneAxis(RenderContext& ctx, const AxisPlan& plan, unsigned parts)
 {
     if (plan.shown)
-        DrawAxis(ctx, plan);
+        DrawAxis(ctx, plan, parts);
 }
 
 }  // namespace chart

@@ -37,7 +37,8 @@ struct Metrics {
 Metrics Measure(const TChartLegend& l, const LegendContents& c)
 {
     Metrics m;
-    const QFontMetrics fm(ToQFont(l.Font));
+    const QFont font = ToQFont(l.Font);
+    const QFontMetrics fm(font);
     m.lineHeight = fm.height();
     m.columnGap = std::max(kPad, fm.horizontalAdvance(QLatin1Char(' ')) * 2);
     for (const LegendItem& item : c.items) {
@@ -45,7 +46,7 @@ Metrics Measure(const TChartLegend& l, const LegendContents& c)
             m.columnWidths.resize(static_cast<size_t>(item.columns.size()));
         for (int i = 0; i < item.columns.size(); ++i)
             m.columnWidths[static_cast<size_t>(i)] =
-                std::max(m.columnWidths[static_cast<size_t>(i)], fm.horizontalAdvance(item.columns[i]));
+                std::max(m.columnWidths[static_cast<size_t>(i)], TextWidth(font, item.columns[i]));
     }
     for (size_t i = 0; i < m.columnWidths.size(); ++i)
         m.textWidth += m.columnWidths[i] + (i > 0 ? m.columnGap : 0);
@@ -153,7 +154,8 @@ void DrawItem(QPainter& p, const TChartLegend& l, const Metrics& m, const std::v
 
 void DrawBox(QPainter& p, const TChartLegend& l, const QRect& box)
 {
-    DrawShadow(p, l.Shadow, box);
+    if (l.Gradient.Visible() || !l.Transparent())
+        DrawShadow(p, l.Shadow, box);
     if (l.Gradient.Visible())
         l.Gradient.Draw(p, box);
     else if (!l.Transparent())

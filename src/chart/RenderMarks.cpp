@@ -3,7 +3,9 @@
 #include "BarSeries.h"
 #include "BubbleSeries.h"
 #include "ChartSeries.h"
+#include "CoverageMask.h"
 #include "RenderParts.h"
+#include "RenderText.h"
 #include "RenderTools.h"
 
 #include <QFontMetrics>
@@ -90,15 +92,29 @@ QRect Lifted(const TSeriesMarks& m, const QRect& box, const QRect& previous, int
     return lifted;
 }
 
+// The left edge of a mark moved sideways, if need be, so that the mark and
+// its shadow stay between the plot's sides: the marks of the first and last
+// bars are wider than their bars and would stand over the axis labels
+// beside the plot. A mark wider than the plot starts at its left side.
+int KeptBetween(const TSeriesMarks& m, const QRect& box, int left, int right)
+{
+    const QRect reach = Footprint(m, box);
+    const int lowest = left + (box.left() - reach.left());
+    const int highest = right - (reach.right() - box.right()) - box.width() + 1;
+    return highest < lowest ? lowest : std::clamp(box.left(), lowest, highest);
+}
+
 }  // namespace
 
 // Where each mark of the series stands in the current layout. With
 // AutoMarkPosition a bar's mark that would overlap the previous one moves up
 // above it, as far as the plot's fixed top leaves room.
-std::vector<PlacedMark> PlaceMarks(const TChartSeries& s, const QFontMetrics& fm)
+std::vector<PlacedMark> PlaceMarks(const TChartSeries& s)
 {
     std::vector<PlacedMark> placed;
     const TSeriesMarks& m = s.Marks;
+    const QFont font = ToQFont(m.Font);
+    const QFontMetrics fm(font);
     const auto* bar = dynamic_cast<const TBarSeries*>(&s);
     const double barWidth = bar != nullptr ? bar->BarWidthPixels() : 0;
     const bool avoidOverlap = bar != nullptr && bar->AutoMarkPosition();
@@ -106,6 +122,9 @@ std::vector<PlacedMark> PlaceMarks(const TChartSeries& s, const QFontMetrics& fm
     const int frame = PenDraws(m.Frame) ? Px(m.Frame.Width()) : 0;
     const int arrowLength = std::max(0, Px(m.ArrowLength()));
     const int ceiling = Ceiling(*s.GetVertAxis());
+    const TChartAxis& across = *s.GetHorizAxis();
+    const int plotLeft = std::min(across.IStartPos, across.IEndPos);
+    const int plotRight = std::max(across.IStartPos, across.IEndPos);
     QRect previous;
     // Histograms repeat few distinct counts: format and measure each once.
     struct Text {
@@ -122,11 +141,11 @@ std::vector<PlacedMark> PlaceMarks(const TChartSeries& s, const QFontMetrics& fm
             auto known = byValue.find(s.YValues[i]);
             if (known == byValue.end()) {
                 const QString t = s.MarkText(i);
-                known = byValue.insert(s.YValues[i], {t, fm.horizontalAdvance(t)});
+                known = byValue.insert(s.YValues[i], {t, TextWidth(font, t)});
             }
             text = &known.value();
         } else {
-            labelled = {s.Label(i), fm.horizontalAdvance(s.Label(i))};
+            labelled = {s.Label(i), TextWidth(font, s.Label(i))};
         }
         bool below = false;
         const QPointF at = Anchor(s, i, barWidth, &below);
@@ -134,6 +153,7 @@ std::vector<PlacedMark> PlaceMarks(const TChartSeries& s, const QFontMetrics& fm
         const int x = PxF(at.x() - w / 2.0);
         const int y = below ? PxF(at.y()) + arrowLength : PxF(at.y()) - arrowLength - h;
         QRect box(x, y, w, h);
+        box.moveLeft(KeptBetween(m, box, plotLeft, plotRight));
         if (avoidOverlap && !below && previous.intersects(box))
             box = Lifted(m, box, previous, ceiling);
         previous = box;
@@ -217,7 +237,19 @@ int MarksSpace(const TChart& chart, const TChartAxis& axis, bool belowZero)
     return space;
 }
 
-MarksRoom MarksOverflow(const TChart& chart, const TChartAxis& axis)
+const std::vector<PlacedMark>& MarksPlacements::Of(const TChartSeries& s)
+{
+    const TChartAxis& h = *s.GetHorizAxis();
+    const TChartAxis& v = *s.GetVertAxis();
+    const std::array<double, 8> layout{double(h.IStartPos), double(h.IEndPos), h.IMinimum(), h.IMaximum(),
+                                       double(v.IStartPos), double(v.IEndPos), v.IMinimum(), v.IMaximum()};
+    auto known = entries_.find(&s);
+    if (known == entries_.end() || known->second.layout != layout)
+        known = entries_.insert_or_assign(&s, Entry{layout, PlaceMarks(s)}).first;
+    return known->second.marks;
+}
+
+MarksRoom MarksOverflow(MarksPlacements& placements, const TChart& chart, const TChartAxis& axis)
 {
     MarksRoom over;
     const int top = std::min(axis.IStartPos, axis.IEndPos);
@@ -225,14 +257,50 @@ MarksRoom MarksOverflow(const TChart& chart, const TChartAxis& axis)
     for (const TChartSeries* s : chart.SeriesList()) {
         if (!HasMarksOn(*s, axis))
             continue;
-        const QFontMetrics fm(ToQFont(s->Marks.Font));
-        for (const PlacedMark& mark : PlaceMarks(*s, fm)) {
+        for (const PlacedMark& mark : placements.Of(*s)) {
             const QRect reach = Footprint(s->Marks, mark.box);
             over.above = std::max(over.above, top - reach.top());
             over.below = std::max(over.below, reach.bottom() - bottom);
         }
     }
     return over;
+}
+
+namespace {
+
+bool OnWholePixels(const QRectF& r)
+{
+    return r.left() == std::round(r.left()) && r.top() == std::round(r.top()) && r.width() == std::round(r.width()) &&
+           r.height() == std::round(r.height());
+}
+
+// The pixels a box surely paints over: all of them on whole pixels; else
+// those a pixel inside it, wherever the painter rounds its edges to.
+QRect SurelyPainted(const QRectF& r)
+{
+    if (OnWholePixels(r))
+        return QRect(PxF(r.left()), PxF(r.top()), PxF(r.width()), PxF(r.height()));
+    return QRect(QPoint(static_cast<int>(std::ceil(r.left())) + 1, static_cast<int>(std::ceil(r.top())) + 1),
+                 QPoint(static_cast<int>(std::floor(r.right())) - 2, static_cast<int>(std::floor(r.bottom())) - 2));
+}
+
+}  // namespace
+
+std::vector<bool> HiddenMarks(const QPainter& p, const TSeriesMarks& m, const std::vector<QRectF>& boxes,
+                              const QRect& area)
+{
+    constexpr long long kLargestMask = 4096LL * 4096LL;
+    const bool opaque = !m.Transparent() && m.Color().alpha() == 255;
+    if (!opaque || p.transform().type() != QTransform::TxNone ||
+        static_cast<long long>(area.width()) * area.height() > kLargestMask)
+        return {};
+    std::vector<bool> hidden(boxes.size());
+    CoverageMask drawnOver(area);
+    for (size_t k = boxes.size(); k-- > 0;) {
+        hidden[k] = drawnOver.Covers(Footprint(m, boxes[k].toAlignedRect()));
+        drawnOver.Add(SurelyPainted(boxes[k]));
+    }
+    return hidden;
 }
 
 void DrawMarks(RenderContext& ctx, TChartSeries& s)
@@ -243,19 +311,29 @@ void DrawMarks(RenderContext& ctx, TChartSeries& s)
     const TSeriesMarks& m = s.Marks;
     const QFont font = ToQFont(m.Font);
     p.save();
-    // Marks may reach over the plot's sides but never over the titles or
-    // axis labels above and below it (a zoomed chart cuts them as its bars).
+    // Marks never reach over the titles or axis labels around the plot (a
+    // zoomed chart cuts them as its bars).
     QRect shown = ctx.rect;
     if (ctx.chart.ClipPoints()) {
-        const QRect& plot = ctx.chart.ChartRect;
-        shown &= QRect(ctx.rect.left(), plot.top(), ctx.rect.width(), plot.height() + 1);
+        shown &= ctx.chart.ChartRect.adjusted(0, 0, 1, 1);
         p.setClipRect(shown, Qt::IntersectClip);
     }
     p.setFont(font);
     const bool stamp = StampsMarks(p, s.Count());
     const int frame = PenDraws(m.Frame) ? Px(m.Frame.Width()) : 0;
     MarkStamps stamps;
-    for (const PlacedMark& mark : PlaceMarks(s, QFontMetrics(font))) {
+    const std::vector<PlacedMark>& placed = ctx.marks.Of(s);
+    std::vector<bool> hidden;
+    // Thousands of marks: those wholly covered by later ones are left out,
+    // on screen and in picture files alike.
+    if (s.Count() > kStampAbove) {
+        std::vector<QRectF> boxes;
+        for (const PlacedMark& mark : placed)
+            boxes.emplace_back(mark.box);
+        hidden = HiddenMarks(p, m, boxes, shown);
+    }
+    for (size_t k = 0; k < placed.size(); ++k) {
+        const PlacedMark& mark = placed[k];
         const QRect& box = mark.box;
         // A mark cut away (all but its frame) takes its arrow and shadow
         // with it; one cut in part is cut at the same edge as they are.
@@ -266,6 +344,8 @@ void DrawMarks(RenderContext& ctx, TChartSeries& s)
             p.setPen(ToQPen(m.Arrow));
             p.drawLine(mark.anchor, QPointF(mark.anchor.x(), mark.below ? box.top() : box.bottom() + 1));
         }
+        if (!hidden.empty() && hidden[k])
+            continue;  // its arrow shows as far as it would, under the later marks
         if (stamp)
             stamps.Draw(p, m, box, mark.text);
         else

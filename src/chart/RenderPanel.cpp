@@ -45,8 +45,8 @@ int DrawTitleBlock(RenderContext& ctx, const TChartTitle& title, const QRect& in
 
     QPainter& p = ctx.p;
     p.save();
-    DrawShadow(p, title.Shadow, box);
     if (!title.Transparent()) {
+        DrawShadow(p, title.Shadow, box);
         QColor c = title.Color();
         c.setAlpha(255 - std::clamp(title.Transparency(), 0, 100) * 255 / 100);
         p.fillRect(box, c);
@@ -70,11 +70,11 @@ int DrawTitleBlock(RenderContext& ctx, const TChartTitle& title, const QRect& in
     return blockHeight + 2;
 }
 
-// The picture drawn at size, with the colour of its bottom-left pixel made
-// transparent (a transparent background picture).
-QImage KeyedImage(const picture::Picture& pic, const QSize& size)
+// The image with the colour of its bottom-left pixel made transparent (a
+// transparent background picture).
+QImage KeyedCopy(const QImage& image)
 {
-    QImage shown = pic.ToImage(size).convertToFormat(QImage::Format_ARGB32);
+    QImage shown = image.convertToFormat(QImage::Format_ARGB32);
     if (shown.isNull())
         return shown;
     const QRgb key = shown.pixel(0, shown.height() - 1);
@@ -85,6 +85,25 @@ QImage KeyedImage(const picture::Picture& pic, const QSize& size)
                 line[x] = 0;
     }
     return shown;
+}
+
+// The picture drawn at size, keyed.
+QImage KeyedImage(const picture::Picture& pic, const QSize& size)
+{
+    return KeyedCopy(pic.ToImage(size));
+}
+
+// The top-left part (of size part) of the picture drawn at its own size.
+QImage TileImage(const picture::Picture& pic, const QSize& part, bool transparent)
+{
+    const QSize own = pic.Size();
+    QImage tile = part == own ? pic.ToImage(own) : QImage(part, QImage::Format_ARGB32_Premultiplied);
+    if (part != own) {
+        tile.fill(Qt::transparent);
+        QPainter tp(&tile);
+        pic.Draw(tp, QRectF(QPointF(0, 0), QSizeF(own)));
+    }
+    return transparent ? KeyedCopy(tile) : tile;
 }
 
 void DrawPicture(QPainter& p, const picture::Picture& pic, const QRect& target, bool transparent)
@@ -116,7 +135,7 @@ QRect DrawPanel(RenderContext& ctx)
         DrawShadow(p, c.Shadow, r);
     }
     if (c.Gradient.Visible())
-        p.fillRect(r, c.Gradient.Brush(r));
+        c.Gradient.Draw(p, r);
     else
         p.fillRect(r, c.Color());
     if (!c.BackImageInside())
@@ -170,7 +189,9 @@ void DrawBackImage(QPainter& p, const TChart& c, const QRect& box)
         break;
     case pbmTile: {
         // One tile as a brush: a small picture over a large panel stays one fill.
-        const QImage tile = transparent ? KeyedImage(*pic, own) : pic->ToImage(own);
+        // A tile larger than the panel shows only its top-left part, so only
+        // that part is drawn, whatever size the file claims.
+        const QImage tile = TileImage(*pic, own.boundedTo(box.size().expandedTo(QSize(1, 1))), transparent);
         QBrush brush(tile);
         brush.setTransform(QTransform::fromTranslate(box.left(), box.top()));
         p.fillRect(box, brush);

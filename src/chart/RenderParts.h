@@ -11,12 +11,39 @@
 #include <QRect>
 #include <QString>
 
+#include <array>
+#include <unordered_map>
 #include <vector>
 
 namespace chart {
 
 class TChartSeries;
 class TSeriesMarks;
+
+// A mark as it stands in the current layout: the point it belongs to
+// (anchor), its box and text, and whether it hangs below the point.
+struct PlacedMark {
+    int index;
+    QPointF anchor;
+    QRect box;
+    QString text;
+    bool below;
+};
+
+// The marks of each series placed once for a layout of its axes and kept
+// for the rest of the draw: the axis layout's rounds and the drawing ask
+// for the same placement.
+class MarksPlacements {
+public:
+    const std::vector<PlacedMark>& Of(const TChartSeries& s);
+
+private:
+    struct Entry {
+        std::array<double, 8> layout;  // where the series' two axes stand
+        std::vector<PlacedMark> marks;
+    };
+    std::unordered_map<const TChartSeries*, Entry> entries_;
+};
 
 struct AxisPlan {
     TChartAxis* axis = nullptr;
@@ -28,6 +55,9 @@ struct AxisPlan {
     int titleSpace = 0;  // pixels across the axis taken by the title
     int tickSpace = 0;   // pixels of ticks outside the plot
     int labelHalfAlong = 0;  // half a label along the axis (end labels stick out)
+    // The 3D view moves the labels and the title this far, in the chart's
+    // coordinates, to stand clear of the turned box.
+    QPointF labelShift3D, titleShift3D;
 };
 
 struct RenderContext {
@@ -36,6 +66,7 @@ struct RenderContext {
     QRect rect;
     AxisPlan left, right, top, bottom;
     std::vector<AxisPlan*> Plans() { return {&left, &right, &top, &bottom}; }
+    MarksPlacements marks;
 };
 
 // Panel, margins and walls.
@@ -58,8 +89,10 @@ inline bool LabelsShown(const TChartAxis& a) { return a.Labels() && a.LabelStyle
 void PlanAxes(RenderContext& ctx, const QRect& inner);
 void DrawGrids(RenderContext& ctx);
 void DrawAxes(RenderContext& ctx);
-// One axis (the 3D view draws each in its own plane).
-void DrawOneAxis(RenderContext& ctx, const AxisPlan& plan);
+// One axis, or some of its parts (the 3D view draws each axis in its own
+// plane and moves its texts).
+enum AxisParts : unsigned { kAxisLines = 1, kAxisLabels = 2, kAxisTitle = 4, kWholeAxis = 7 };
+void DrawOneAxis(RenderContext& ctx, const AxisPlan& plan, unsigned parts = kWholeAxis);
 
 // Series and their marks.
 void DrawSeries(RenderContext& ctx, TChartSeries& series);
@@ -67,18 +100,8 @@ void DrawMarks(RenderContext& ctx, TChartSeries& series);
 // Pixels the marks need beyond the highest point of the series on a vertical
 // axis, or with belowZero beyond the lowest of bars below zero: one mark.
 int MarksSpace(const TChart& chart, const TChartAxis& axis, bool belowZero);
-// Pixels by which the marks of the series on a vertical axis, as they are
-// placed in the current layout, stand above its top and below its bottom.
-// A mark as it stands in the current layout: the point it belongs to
-// (anchor), its box and text, and whether it hangs below the point.
-struct PlacedMark {
-    int index;
-    QPointF anchor;
-    QRect box;
-    QString text;
-    bool below;
-};
-std::vector<PlacedMark> PlaceMarks(const TChartSeries& s, const QFontMetrics& fm);
+// Where the marks of a series stand in the current layout of its axes.
+std::vector<PlacedMark> PlaceMarks(const TChartSeries& s);
 void DrawMarkBox(QPainter& p, const TSeriesMarks& m, const QRect& box, const QString& text, bool withShadow = true);
 // Thousands of marks on a raster device (StampsMarks) are drawn as stamps:
 // each distinct mark once into an image. Vector devices (metafiles,
@@ -91,10 +114,17 @@ public:
 private:
     QHash<QString, QImage> images_;
 };
+// Which of the opaque stamped marks, standing at these device rectangles
+// in drawing order, marks drawn later hide wholly (shadows included):
+// those need not be drawn. Empty when the painter cannot tell.
+std::vector<bool> HiddenMarks(const QPainter& p, const TSeriesMarks& m, const std::vector<QRectF>& boxes,
+                              const QRect& area);
 struct MarksRoom {
     int above = 0;
     int below = 0;
 };
-MarksRoom MarksOverflow(const TChart& chart, const TChartAxis& axis);
+// Pixels by which the marks of the series on a vertical axis, as they are
+// placed in the current layout, stand above its top and below its bottom.
+MarksRoom MarksOverflow(MarksPlacements& placements, const TChart& chart, const TChartAxis& axis);
 
 }  // namespace chart

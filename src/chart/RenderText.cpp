@@ -1,6 +1,8 @@
 #include "RenderText.h"
 
+#include <QFont>
 #include <QFontMetrics>
+#include <QHash>
 #include <QPainter>
 
 #include <QStringList>
@@ -21,7 +23,27 @@ QSizeF TextSize(const QFontMetrics& fm, const QString& text)
 
 thread_local UprightTextScope* upright = nullptr;
 
+// Enough for every distinct text of a large chart; beyond that it starts over
+// rather than grow without bound.
+constexpr int kRememberedWidths = 50000;
+
 }  // namespace
+
+int TextWidth(const QFont& font, const QString& text)
+{
+    thread_local QHash<QString, int> widths;
+    QString key = font.key();
+    key += QChar(0);
+    key += text;
+    const auto known = widths.constFind(key);
+    if (known != widths.constEnd())
+        return *known;
+    if (widths.size() >= kRememberedWidths)
+        widths.clear();
+    const int w = QFontMetrics(font).horizontalAdvance(text);
+    widths.insert(key, w);
+    return w;
+}
 
 int WidestLine(const QFontMetrics& fm, const QStringList& lines)
 {
@@ -63,7 +85,7 @@ void DrawTextCentered(QPainter& p, const QPointF& center, const QString& text, d
     const double w = size.width();
     const double h = size.height();
     if (upright != nullptr) {
-        const QPointF at = upright->screen.inverted().map(p.transform().map(center));
+        const QPointF at = upright->screen.inverted().map(p.transform().map(center)) + upright->shift;
         p.save();
         p.setTransform(upright->screen);
         p.translate(at);

@@ -6,10 +6,15 @@
 #include <QStringList>
 #include <QTransform>
 
+class QFont;
 class QPainter;
 class QFontMetrics;
 
 namespace chart {
+
+// The advance of a text in a font, remembered per font and text: the marks
+// and the legend measure the same texts on every draw.
+int TextWidth(const QFont& font, const QString& text);
 
 // Width of the widest of the lines.
 int WidestLine(const QFontMetrics& fm, const QStringList& lines);
@@ -24,7 +29,8 @@ void DrawTextCentered(QPainter& p, const QPointF& center, const QString& text, d
 // While one is open, text drawn with DrawTextCentered on a wall of the 3D
 // view stands upright on the screen at the point the wall's transform takes
 // its centre to, sized by scale, instead of lying slanted on the wall.
-// screen is the painter's transform without the wall's.
+// screen is the painter's transform without the wall's; shift moves the
+// texts further, in the coordinates screen maps (clear of the box).
 class UprightTextScope {
 public:
     UprightTextScope(const QTransform& screen, double scale);
@@ -34,6 +40,7 @@ public:
 
     QTransform screen;
     double scale;
+    QPointF shift;
 
 private:
     UprightTextScope* outer_;

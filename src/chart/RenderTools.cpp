@@ -7,6 +7,7 @@
 #include "SmoothShadow.h"
 
 #include <QPainter>
+#include <QRegion>
 
 #include <algorithm>
 #include <cmath>
@@ -95,7 +96,10 @@ void DrawShadow(QPainter& p, const TTeeShadow& shadow, const QRect& box)
     c.setAlpha(255 - std::clamp(shadow.Transparency(), 0, 100) * 255 / 100);
     const QRect shadowBox = box.translated(Px(shadow.HorizSize()), Px(shadow.VertSize()));
     if (!shadow.Smooth() || shadowBox.isEmpty()) {
-        p.fillRect(shadowBox, c);
+        // Only beside the box: a box filled partly see-through shows what
+        // lies under it, and that is not its own shadow.
+        for (const QRect& piece : QRegion(shadowBox).subtracted(QRegion(box)))
+            p.fillRect(piece, c);
         return;
     }
     // Blurred over as many pixels as the shadow is long, at least two.

@@ -50,7 +50,8 @@ bool PenDraws(const TChartPen& pen);
 // How far a closed shape moves its outline in so that its inside-frame pen
 // stays within the shape's bounds: half the pen's width, else 0.
 double InsideInset(const TChartPen& pen);
-// The shadow of a box, drawn before the box.
+// The shadow of a box, drawn before the box; callers leave it out for a
+// transparent box, which casts none.
 void DrawShadow(QPainter& p, const TTeeShadow& shadow, const QRect& box);
 // A raised or lowered frame of the given width inside box.
 void DrawBevel(QPainter& p, const QRect& box, TBevelCut cut, int width);

@@ -4,6 +4,7 @@
 #include <QWidget>
 
 #include "chart/ChartEnums.h"
+#include "charteditor/OptionEntries.h"
 
 namespace charteditor {
 namespace {
@@ -13,7 +14,7 @@ using namespace chart;
 // The pixel-format list stops before "Custom".
 const QStringList& PixelFormatEntries()
 {
-    static const QStringList entries = EnumNames<TPixelFormat>().mid(0, pfCustom);
+    static const QStringList entries = OptionEntries<TPixelFormat>().mid(0, pfCustom);
     return entries;
 }
 
@@ -22,40 +23,40 @@ const QStringList& PixelFormatEntries()
 const std::vector<OptionListEntry>& EnumerationLists()
 {
     static const std::vector<OptionListEntry> lists{
-        {"LineSerPointStyle", &EnumNames<TSeriesPointerStyle>()},
-        {"LineSerLineStyle", &EnumNames<TPenStyle>()},
-        {"PointSerPointStyle", &EnumNames<TSeriesPointerStyle>()},
-        {"PointSerBorderStyle", &EnumNames<TPenStyle>()},
-        {"BarSerStyle", &EnumNames<TBarStyle>()},
-        {"BarSerBorderStyle", &EnumNames<TPenStyle>()},
-        {"BubbleSerStyle", &EnumNames<TSeriesPointerStyle>()},
-        {"BubbleSerBorderStyle", &EnumNames<TPenStyle>()},
-        {"ArrowSerStyle", &EnumNames<TPenStyle>()},
-        {"AxisTitlePenStyle", &EnumNames<TPenStyle>()},
-        {"AxisLabelStyle", &EnumNames<TAxisLabelStyle>()},
-        {"AxisAxisStyle", &EnumNames<TPenStyle>()},
-        {"AxisTicksStyle", &EnumNames<TPenStyle>()},
-        {"AxisTicksInnerStyle", &EnumNames<TPenStyle>()},
-        {"AxisMinorTicksStyle", &EnumNames<TPenStyle>()},
-        {"AxisGridStyle", &EnumNames<TPenStyle>()},
-        {"AxisPositionUnits", &EnumNames<TTeeUnits>()},
-        {"ChartTitleAlignment", &EnumNames<TAlignment>()},
-        {"ChartTitleFrameStyle", &EnumNames<TPenStyle>()},
-        {"ChartTitleBevel", &EnumNames<TBevelCut>()},
-        {"ChartLegendLegendStyle", &EnumNames<TLegendStyle>()},
-        {"ChartLegendTextStyle", &EnumNames<TLegendTextStyle>()},
-        {"ChartLegendDividingLinesStyle", &EnumNames<TPenStyle>()},
-        {"ChartLegendSymbolPenStyle", &EnumNames<TPenStyle>()},
-        {"ChartLegendSymbolWidthUnits", &EnumNames<TLegendSymbolSize>()},
-        {"ChartLegendSymbolPosition", &EnumNames<TLegendSymbolPosition>()},
-        {"ChartLegendTitleTextAlignment", &EnumNames<TAlignment>()},
-        {"ChartLegendBevel", &EnumNames<TBevelCut>()},
-        {"ChartLegendFrameStyle", &EnumNames<TPenStyle>()},
-        {"ChartBevelInner", &EnumNames<TBevelCut>()},
-        {"ChartBevelOuter", &EnumNames<TBevelCut>()},
-        {"ChartBorderStyle", &EnumNames<TPenStyle>()},
-        {"ChartMarginUnits", &EnumNames<TTeeUnits>()},
-        {"ChartGradientDirection", &EnumNames<TGradientDirection>()},
+        {"LineSerPointStyle", &OptionEntries<TSeriesPointerStyle>()},
+        {"LineSerLineStyle", &OptionEntries<TPenStyle>()},
+        {"PointSerPointStyle", &OptionEntries<TSeriesPointerStyle>()},
+        {"PointSerBorderStyle", &OptionEntries<TPenStyle>()},
+        {"BarSerStyle", &OptionEntries<TBarStyle>()},
+        {"BarSerBorderStyle", &OptionEntries<TPenStyle>()},
+        {"BubbleSerStyle", &OptionEntries<TSeriesPointerStyle>()},
+        {"BubbleSerBorderStyle", &OptionEntries<TPenStyle>()},
+        {"ArrowSerStyle", &OptionEntries<TPenStyle>()},
+        {"AxisTitlePenStyle", &OptionEntries<TPenStyle>()},
+        {"AxisLabelStyle", &OptionEntries<TAxisLabelStyle>()},
+        {"AxisAxisStyle", &OptionEntries<TPenStyle>()},
+        {"AxisTicksStyle", &OptionEntries<TPenStyle>()},
+        {"AxisTicksInnerStyle", &OptionEntries<TPenStyle>()},
+        {"AxisMinorTicksStyle", &OptionEntries<TPenStyle>()},
+        {"AxisGridStyle", &OptionEntries<TPenStyle>()},
+        {"AxisPositionUnits", &OptionEntries<TTeeUnits>()},
+        {"ChartTitleAlignment", &OptionEntries<TAlignment>()},
+        {"ChartTitleFrameStyle", &OptionEntries<TPenStyle>()},
+        {"ChartTitleBevel", &OptionEntries<TBevelCut>()},
+        {"ChartLegendLegendStyle", &OptionEntries<TLegendStyle>()},
+        {"ChartLegendTextStyle", &OptionEntries<TLegendTextStyle>()},
+        {"ChartLegendDividingLinesStyle", &OptionEntries<TPenStyle>()},
+        {"ChartLegendSymbolPenStyle", &OptionEntries<TPenStyle>()},
+        {"ChartLegendSymbolWidthUnits", &OptionEntries<TLegendSymbolSize>()},
+        {"ChartLegendSymbolPosition", &OptionEntries<TLegendSymbolPosition>()},
+        {"ChartLegendTitleTextAlignment", &OptionEntries<TAlignment>()},
+        {"ChartLegendBevel", &OptionEntries<TBevelCut>()},
+        {"ChartLegendFrameStyle", &OptionEntries<TPenStyle>()},
+        {"ChartBevelInner", &OptionEntries<TBevelCut>()},
+        {"ChartBevelOuter", &OptionEntries<TBevelCut>()},
+        {"ChartBorderStyle", &OptionEntries<TPenStyle>()},
+        {"ChartMarginUnits", &OptionEntries<TTeeUnits>()},
+        {"ChartGradientDirection", &OptionEntries<TGradientDirection>()},
         {"ChartPixelFormat", &PixelFormatEntries()},
     };
     return lists;

@@ -5,6 +5,7 @@
 #include <QEvent>
 #include <QGroupBox>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
 #include <QMouseEvent>
@@ -17,6 +18,7 @@
 
 #include "chart/Chart.h"
 #include "chart/ChartSeries.h"
+#include "chart/ChartView.h"
 #include "charteditor/EditorIcons.h"
 #include "charteditor/OptionLists.h"
 #include "charteditor/PageArea.h"
@@ -31,6 +33,7 @@
 #include "printlayout/PrintLayout.h"
 #include "gui/HandlerGuard.h"
 #include "gui/NumericKeyPress.h"
+#include "gui/PlaceBeside.h"
 #include "gui/ScreenFonts.h"
 #include "gui/WindowFont.h"
 
@@ -77,11 +80,20 @@ const std::vector<Node>& FixedNodes()
     return nodes;
 }
 
+// A node without a picture keeps a blank one of the pictures' size, so
+// every row is as tall as a row with a picture and every caption of one
+// level starts at one x.
+QIcon NoPicture()
+{
+    QPixmap blank(16, 16);
+    blank.fill(Qt::transparent);
+    return QIcon(blank);
+}
+
 QTreeWidgetItem* MakeNode(const Node& node)
 {
     auto* item = new QTreeWidgetItem(QStringList{QString::fromLatin1(node.caption)});
-    if (node.picture >= 0)
-        item->setIcon(0, QIcon(charteditor::AxisImage(node.picture)));
+    item->setIcon(0, node.picture >= 0 ? QIcon(charteditor::AxisImage(node.picture)) : NoPicture());
     for (const Node& child : node.children)
         item->addChild(MakeNode(child));
     return item;
@@ -93,6 +105,19 @@ void PaintWhite(QWidget* widget)
     QPalette palette = widget->palette();
     palette.setColor(QPalette::Window, Qt::white);
     widget->setPalette(palette);
+}
+
+// The shown window that draws chart, if any.
+const QWidget* WindowShowing(const chart::TChart& chart)
+{
+    for (const QWidget* window : QApplication::topLevelWidgets()) {
+        if (!window->isVisible())
+            continue;
+        for (const chart::ChartView* view : window->findChildren<chart::ChartView*>())
+            if (&view->Chart() == &chart)
+                return window;
+    }
+    return nullptr;
 }
 
 // The caption of the series at index in the tree.
@@ -157,6 +182,7 @@ void TfrmUrediGraf::CreateTree()
     TreeView1->setHeaderHidden(true);
     TreeView1->setIndentation(19);
     TreeView1->setIconSize(QSize(16, 16));
+    TreeView1->setUniformRowHeights(true);
     TreeView1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     // Shrinking the window narrows the pages, never the tree, whose deepest
     // captions need its whole width.
@@ -170,9 +196,9 @@ void TfrmUrediGraf::CreateTree()
     for (const Node& node : FixedNodes())
         TreeView1->addTopLevelItem(MakeNode(node));
 
-    connect(TreeView1, &QTreeWidget::itemPressed, this,
-            [this](QTreeWidgetItem* node) { gui::RunGuarded([this, node] { TreeView1MouseDown(node); }); });
-    // A press on empty space presses no node.
+    // Every press on the tree goes to the node under the mouse, or to none on
+    // empty space: the tree's own press signal misses presses on the
+    // expand/collapse arrows.
     TreeView1->viewport()->installEventFilter(this);
 }
 
@@ -180,10 +206,23 @@ bool TfrmUrediGraf::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == TreeView1->viewport() && event->type() == QEvent::MouseButtonPress) {
         const QPoint at = static_cast<QMouseEvent*>(event)->position().toPoint();
-        if (TreeView1->itemAt(at) == nullptr)
-            gui::RunGuarded([this] { TreeView1MouseDown(nullptr); });
+        QTreeWidgetItem* node = TreeView1->itemAt(at);
+        if (node != nullptr)
+            TreeView1->setCurrentItem(node);
+        gui::RunGuarded([this, node] { TreeView1MouseDown(node); });
     }
     return QDialog::eventFilter(watched, event);
+}
+
+void TfrmUrediGraf::keyPressEvent(QKeyEvent* event)
+{
+    // Only "Close" and the close box close the editor: Escape, which a plain
+    // dialog takes for a rejection, does nothing here.
+    if (event->matches(QKeySequence::Cancel)) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 void TfrmUrediGraf::CreateHeader()
@@ -313,8 +352,13 @@ bool TfrmUrediGraf::event(QEvent* event)
 void TfrmUrediGraf::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
-    if (!std::exchange(shown_, true))
-        gui::RunGuarded([this] { FormShow(); });
+    if (std::exchange(shown_, true))
+        return;
+    // Changes apply to the chart at once: keep it in sight where the screen
+    // has room beside it.
+    if (const QWidget* graph = WindowShowing(chart_))
+        gui::PlaceBeside(this, graph);
+    gui::RunGuarded([this] { FormShow(); });
 }
 
 void TfrmUrediGraf::FormShow() { charteditor::FillOptionLists(this, gui::ScreenFonts()); }
@@ -340,6 +384,7 @@ void TfrmUrediGraf::UpdateSeriesNodes()
         QTreeWidgetItem* node = parent->child(i);
         if (node == nullptr) {
             node = new QTreeWidgetItem;
+            node->setIcon(0, NoPicture());
             parent->addChild(node);
         }
         node->setText(0, SeriesCaption(*chart_.Series(i), i));

@@ -2,6 +2,7 @@
 // A population of settle population: what it draws and how its particles
 // are written, for spheres and for the grains of one shape class.
 #include <functional>
+#include <istream>
 #include <string>
 #include <vector>
 
@@ -38,6 +39,10 @@ struct Population {
 // parameters; the parameters' refusals raise Refusal.
 void SpherePopulation(const Arguments& arguments, Population& p, const std::function<void()>& windowChecks);
 void GrainPopulation(const Arguments& arguments, Population& p, const std::function<void()>& windowChecks);
+// Spheres whose diameters follow the cumulative table read from CSV with the
+// columns cumulative_probability and diameter_mm (tableName for messages).
+void EmpiricalPopulation(const Arguments& arguments, std::istream& table, const std::string& tableName,
+                         Population& p, const std::function<void()>& windowChecks);
 
 // The population file as the window's Save writes it, with or without the
 // names line; or CSV with a header row.

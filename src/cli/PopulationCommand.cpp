@@ -1,5 +1,6 @@
 // settle population: a random population of spheres, as the window's
 // "Random particles" draws it, written as its .dat file or as CSV.
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <ostream>
@@ -18,12 +19,16 @@ namespace cli {
 namespace {
 
 const char* const kHelp =
-    "Usage: settle population [OPTION]...\n"
+    "Usage: settle population [OPTION]... [FILE]\n"
     "A random population of spheres, or of non-spherical grains of one shape\n"
     "class, drawn as the population windows draw it, written as the .dat file\n"
     "their Save writes (byte for byte for the same generator state) or as CSV.\n"
     "\n"
-    "  --distribution D   uniform, normal, lognormal, exponential or weibull\n"
+    "  --distribution D   uniform, normal, lognormal, exponential or weibull;\n"
+    "                     for spheres also empirical: diameters from the\n"
+    "                     cumulative table read as CSV from FILE (or standard\n"
+    "                     input) with the columns cumulative_probability (0 to\n"
+    "                     1, rising) and diameter_mm; \"No data!\" without rows\n"
     "  --count N          number of particles\n"
     "Spheres (the \"Random particles\" window of the spherical particles):\n"
     "  --mode M           diameters: diameters drawn (mm), velocities computed;\n"
@@ -97,16 +102,21 @@ std::uint32_t SeedOption(const std::string& text)
     return static_cast<std::uint32_t>(value);
 }
 
-int Run(const Arguments& arguments, std::ostream& out)
+int Run(const Arguments& arguments, std::istream& in, std::ostream& out)
 {
     const DecimalScope decimal(DecimalOption(arguments.Value("decimal")));
-    if (!arguments.Plain().empty())
-        throw UsageError{"no input file is read"};
     const auto distribution = arguments.Value("distribution");
     if (!distribution)
         throw UsageError{"option '--distribution' is needed"};
+    const bool empirical = *distribution == "empirical";
+    const std::vector<std::string>& plain = arguments.Plain();
+    if (!empirical && !plain.empty())
+        throw UsageError{"no input file is read but by the empirical distribution"};
+    if (plain.size() > 1)
+        throw UsageError{"more than one input file"};
     Population p;
-    p.kind = DistributionOption(*distribution);
+    if (!empirical)
+        p.kind = DistributionOption(*distribution);
     const std::string format = arguments.Value("format").value_or("dat");
     if (format != "dat" && format != "csv")
         throw UsageError{"option '--format' takes dat or csv, not '" + format + "'"};
@@ -130,10 +140,20 @@ int Run(const Arguments& arguments, std::ostream& out)
         if (p.count < 1)
             throw Refusal{populations::kNoCountText};
     };
-    if (arguments.Has("shape-class"))
+    if (empirical) {
+        const bool fromStdin = plain.empty() || plain[0] == "-";
+        std::ifstream file;
+        if (!fromStdin) {
+            file.open(plain[0], std::ios::binary);
+            if (!file)
+                throw Refusal{plain[0] + ": cannot open the file"};
+        }
+        EmpiricalPopulation(arguments, fromStdin ? in : file, fromStdin ? "<stdin>" : plain[0], p, windowChecks);
+    } else if (arguments.Has("shape-class")) {
         GrainPopulation(arguments, p, windowChecks);
-    else
+    } else {
         SpherePopulation(arguments, p, windowChecks);
+    }
 
     Output output(out, arguments.Value("output").value_or(""));
     if (arguments.Has("seed"))
@@ -154,7 +174,7 @@ int Run(const Arguments& arguments, std::ostream& out)
 
 }  // namespace
 
-int PopulationCommand(const std::vector<std::string>& args, std::istream&, std::ostream& out, std::ostream& err)
+int PopulationCommand(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err)
 {
     return RunSubcommand("population", err, [&] {
         const Arguments arguments(args,
@@ -168,7 +188,7 @@ int PopulationCommand(const std::vector<std::string>& args, std::istream&, std::
             return 0;
         }
         try {
-            return Run(arguments, out);
+            return Run(arguments, in, out);
         } catch (const Refusal& refusal) {
             err << "settle: " << refusal.message << "\n";
         } catch (const OutputError& error) {

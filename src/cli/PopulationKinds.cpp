@@ -1,15 +1,19 @@
 #include <memory>
 
+#include "cli/Csv.h"
 #include "cli/Population.h"
+#include "physics/RandomVariates.h"
 #include "physics/CheckedMath.h"
 #include "physics/SphereSettling.h"
 #include "physics/Units.h"
 #include "populations/ColumnNames.h"
 #include "populations/GrainLimits.h"
 #include "populations/NonSphericalPopulation.h"
+#include "populations/PopulationMessages.h"
 #include "populations/SphereParameters.h"
 #include "populations/SpherePopulation.h"
 #include "runtime/Errors.h"
+#include "runtime/NumberText.h"
 
 namespace cli {
 namespace {
@@ -165,6 +169,78 @@ void GrainPopulation(const Arguments& arguments, Population& p, const std::funct
             shapeClass, physics::MillimetresFromCentimetres(cm[0]), physics::MillimetresFromCentimetres(cm[2]),
             physics::MillimetresFromCentimetres(cm[1]), *law, properties.ParticleDensity);
         return std::vector<long double>(v.begin(), v.begin() + populations::ColumnCount(shapeClass));
+    };
+}
+
+namespace {
+
+// The index of the named column, or a refusal naming the table.
+std::size_t TableColumn(const CsvRecord& header, const std::string& name, const std::string& tableName)
+{
+    for (std::size_t i = 0; i < header.fields.size(); ++i)
+        if (header.fields[i] == name)
+            return i;
+    throw Refusal{tableName + ":1: no column '" + name + "'"};
+}
+
+// The cumulative table: probabilities and diameters (mm), as 8-byte reals.
+void ReadCumulativeTable(std::istream& table, const std::string& tableName, TDoubleDynArray& cumulative,
+                         TDoubleDynArray& diameters)
+{
+    CsvReader reader(table);
+    CsvRecord record;
+    try {
+        if (!reader.Next(record))
+            throw Refusal{populations::kNoDataText};
+        const std::size_t columns[] = {TableColumn(record, "cumulative_probability", tableName),
+                                       TableColumn(record, "diameter_mm", tableName)};
+        TDoubleDynArray* lists[] = {&cumulative, &diameters};
+        while (reader.Next(record)) {
+            for (int k = 0; k < 2; ++k) {
+                const std::size_t c = columns[k];
+                try {
+                    lists[k]->push_back(
+                        physics::ToDouble(rt::StrToFloat(c < record.fields.size() ? record.fields[c] : "")));
+                } catch (const rt::Error& error) {
+                    throw Refusal{tableName + ":" + std::to_string(record.line) + ":" + std::to_string(c + 1) + ": " +
+                                  error.what()};
+                }
+            }
+        }
+    } catch (const CsvSyntaxError& error) {
+        throw Refusal{tableName + ":" + std::to_string(error.line) + ":" + std::to_string(error.column) + ": " +
+                      error.message};
+    }
+    if (cumulative.empty())
+        throw Refusal{populations::kNoDataText};
+}
+
+}  // namespace
+
+void EmpiricalPopulation(const Arguments& arguments, std::istream& table, const std::string& tableName,
+                         Population& p, const std::function<void()>& windowChecks)
+{
+    Refuse(arguments, {"mode", "min", "max", "mean", "scale", "shape", "shape-class"},
+           "does not belong to the empirical distribution");
+    windowChecks();
+    const auto cumulative = std::make_shared<TDoubleDynArray>();
+    const auto diameters = std::make_shared<TDoubleDynArray>();
+    ReadCumulativeTable(table, tableName, *cumulative, *diameters);
+
+    // The window draws diameters from the table and computes the rest as for mode 0.
+    const auto mode = populations::SphereMode::VelocitiesFromDiameters;
+    p.names = populations::SphereColumnNames(mode);
+    p.csvHeader = "diameter_mm,velocity_m_s,mass_mg";
+    const auto properties = p.properties;
+    const auto draw = [=] { return static_cast<double>(RandomFromCumulativeTable(*cumulative, *diameters)); };
+    p.datLines = [=](std::string& text, int count) {
+        populations::AppendSphereLines(text, count, mode, properties, draw);
+    };
+    const auto law = std::make_shared<physics::SphereLaw>(properties.ParticleDensity, properties.FluidDensity,
+                                                          properties.FluidViscosity);
+    p.particle = [=] {
+        const populations::SphereValues v = populations::SphereValuesOf(mode, draw(), *law, properties.ParticleDensity);
+        return std::vector<long double>(v.begin(), v.end());
     };
 }
 

@@ -110,6 +110,8 @@ void TfrmGrafEn::CreatePopupMenu()
 {
     PopupMenu1 = new QMenu(this);
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
+    // A pop-up is a window of its own and takes no font from its owner.
+    gui::UseWindowFont(PopupMenu1);
     const auto item = [this](const char* name, const QString& text, void (TfrmGrafEn::*handler)()) {
         QAction* action = PopupMenu1->addAction(text);
         action->setObjectName(QString::fromLatin1(name));

@@ -16,6 +16,14 @@ bool ValuePromptIsOpen()
     return qobject_cast<QInputDialog*>(QApplication::activeModalWidget()) != nullptr;
 }
 
+// The program turns inactive when the focus goes to another application,
+// before its window hears of the loss; focus moving between the program's
+// own windows keeps it active.
+bool ProgramIsInactive()
+{
+    return QGuiApplication::applicationState() != Qt::ApplicationActive;
+}
+
 }  // namespace
 
 bool ActivationTracker::IsNewActivation(const QEvent& event)
@@ -28,8 +36,13 @@ bool ActivationTracker::IsNewActivation(const QEvent& event)
     case QEvent::WindowUnblocked:
         blocked_ = false;
         return false;
-    case QEvent::WindowActivate:
-        return !blocked_ && !std::exchange(returning_, false);
+    case QEvent::WindowDeactivate:
+        leftProgram_ = !blocked_ && ProgramIsInactive();
+        return false;
+    case QEvent::WindowActivate: {
+        const bool cameBack = std::exchange(leftProgram_, false);
+        return !blocked_ && !std::exchange(returning_, false) && !cameBack;
+    }
     default:
         return false;
     }

@@ -5,6 +5,8 @@
 // A desktop may hand the activation back at once, only at the next click, or
 // through no window at all, so this goes by the box's modality (Qt's
 // WindowBlocked and WindowUnblocked) rather than by which window is active.
+// The user coming back from another application only hands the window back
+// too: what counts is where the focus went when the window lost it.
 class QEvent;
 
 namespace gui {
@@ -26,6 +28,7 @@ private:
     ValuePrompts prompts_;
     bool blocked_ = false;
     bool returning_ = false;
+    bool leftProgram_ = false;  // lost the focus to another application
 };
 
 }  // namespace gui

@@ -16,23 +16,29 @@ constexpr int kPreviewSide = 160;
 
 void ShowPreview(QLabel* preview, const QString& fileName)
 {
-    QImage image;
+    picture::PicturePtr pic;
     try {
         // The same reader the chart uses, so metafiles show too.
-        image = picture::LoadPictureFromFile(fileName)->ToImage();
+        pic = picture::LoadPictureFromFile(fileName);
     } catch (const std::exception&) {
     }
-    if (image.isNull()) {
+    if (pic == nullptr || pic->Size().isEmpty()) {
         preview->setPixmap(QPixmap());
         preview->setText(QStringLiteral("(None)"));
         return;
     }
+    // Drawn at the size shown, never at the size the file claims.
+    const QSize own = pic->Size();
     const QSize side(kPreviewSide, kPreviewSide);
-    const QImage shown = image.width() > side.width() || image.height() > side.height()
-                             ? image.scaled(side, Qt::KeepAspectRatio, Qt::SmoothTransformation)
-                             : image;
+    const QSize shownSize = own.width() > side.width() || own.height() > side.height()
+                                ? own.scaled(side, Qt::KeepAspectRatio).expandedTo(QSize(1, 1))
+                                : own;
+    const auto* bitmap = dynamic_cast<const picture::BitmapPicture*>(pic.get());
+    const QImage shown = bitmap != nullptr && shownSize != own
+                             ? bitmap->Image().scaled(shownSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                             : pic->ToImage(shownSize);
     preview->setPixmap(QPixmap::fromImage(shown));
-    preview->setToolTip(QStringLiteral("%1 x %2").arg(image.width()).arg(image.height()));
+    preview->setToolTip(QStringLiteral("%1 x %2").arg(own.width()).arg(own.height()));
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QProgressDialog>
+#include <QScreen>
 
 namespace gui {
 namespace {
@@ -53,6 +54,18 @@ QString RunFileDialog(QFileDialog& dialog)
     return dialog.selectedFiles().constFirst();
 }
 
+// Lists the files with their size, type and date, and opens wide enough
+// for those columns beside a picture preview (within the screen).
+void ShowFileDetailsWhole(QFileDialog& dialog)
+{
+    dialog.setViewMode(QFileDialog::Detail);
+    const QFontMetrics metrics(dialog.font());
+    QSize wanted(metrics.averageCharWidth() * 150, metrics.lineSpacing() * 30);
+    if (const QScreen* screen = dialog.screen())
+        wanted = wanted.boundedTo(screen->availableGeometry().size());
+    dialog.resize(dialog.size().expandedTo(wanted));
+}
+
 QString SaveDialog(const QString& title, const QString& filter, const QString& defaultSuffix,
                    const QString& initialName)
 {
@@ -70,8 +83,10 @@ QString OpenDialog(const QString& title, const QString& filter, bool withPicture
     QFileDialog dialog(ActiveWindow(), title, QString(), filter);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
-    if (withPicturePreview)
+    if (withPicturePreview) {
         AddPicturePreview(dialog);
+        ShowFileDetailsWhole(dialog);
+    }
     return RunFileDialog(dialog);
 }
 

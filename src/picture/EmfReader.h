@@ -1,6 +1,6 @@
 #pragma once
-// Enhanced metafiles (.emf), read by libemf2svg into SVG text that Qt's SVG
-// renderer draws at any size.
+// Enhanced metafiles (.emf), converted to SVG text by the picture reader
+// program and drawn by Qt's SVG renderer at any size.
 #include "picture/Picture.h"
 
 #include <QByteArray>

@@ -8,6 +8,8 @@ QImage Picture::ToImage(QSize size) const
 {
     if (size.isEmpty())
         size = Size();
+    if (size.width() > kMaxImageSide || size.height() > kMaxImageSide)
+        size = size.scaled(kMaxImageSide, kMaxImageSide, Qt::KeepAspectRatio).expandedTo(QSize(1, 1));
     QImage image(size, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter p(&image);

@@ -21,8 +21,13 @@ public:
     // True for a drawing, false for a bitmap.
     virtual bool IsDrawing() const = 0;
     // The picture as an ARGB bitmap of the given size (its own size when
-    // size is empty); parts the picture does not cover stay transparent.
+    // size is empty), made to fit kMaxImageSide a side with its proportions
+    // kept when larger; parts the picture does not cover stay transparent.
     QImage ToImage(QSize size = QSize()) const;
+
+    // The largest bitmap made of a picture, on a side: a file's header may
+    // claim any size.
+    static constexpr int kMaxImageSide = 4096;
 };
 
 using PicturePtr = std::shared_ptr<const Picture>;

@@ -3,5 +3,6 @@
 namespace populations {
 
 const char* const kNoCountText = "No particles count!";
+const char* const kNoDataText = "No data!";
 
 }  // namespace populations

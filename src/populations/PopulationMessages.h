@@ -5,5 +5,7 @@ namespace populations {
 // The windows' error for a count field that gives no particles: empty, "0",
 // or a count below 1 (pasting gets a "-1" past the digits-only filter).
 extern const char* const kNoCountText;  // "No particles count!"
+// The sphere window's error for an empirical run without a table.
+extern const char* const kNoDataText;  // "No data!"
 
 }  // namespace populations

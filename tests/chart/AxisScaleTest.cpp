@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 using namespace chart;
 
 TEST(AxisScaleTest, LinearLabelsStepByOneTwoOrFiveTimesAPowerOfTen)
@@ -41,6 +43,23 @@ TEST(AxisScaleTest, LogarithmicLabelsArePowersOfTheBaseThinnedWhenCrowded)
     EXPECT_EQ(LogLabels(1, 1e8, 10, 3), (std::vector<double>{1, 1e3, 1e6}));
     EXPECT_EQ(LogLabels(1, 40, 2, 10), (std::vector<double>{1, 2, 4, 8, 16, 32}));
     EXPECT_TRUE(LogLabels(0, 100, 10, 10).empty()) << "no logarithm of zero";
+}
+
+TEST(AxisScaleTest, LogarithmicLabelsOfExtremeBasesSpreadOverTheRangeAndStayFew)
+{
+    // Exponents beyond any int: a base just above 1 over a wide range.
+    const std::vector<double> fine = LogLabels(1e-300, 1e300, 1 + 1e-15, 10);
+    EXPECT_GE(fine.size(), 5u) << "labels spread over the range";
+    EXPECT_LE(fine.size(), 10u);
+    ASSERT_FALSE(fine.empty());
+    EXPECT_GE(fine.front(), 1e-300 * (1 - 1e-9));
+    EXPECT_LT(fine.front(), 1e-200);
+    EXPECT_GT(fine.back(), 1e200);
+    EXPECT_LE(fine.back(), 1e300 * (1 + 1e-9));
+    EXPECT_TRUE(std::is_sorted(fine.begin(), fine.end()));
+    // A base beyond the range gives only its powers inside it.
+    EXPECT_EQ(LogLabels(0.5, 1e300, 1e300, 10), (std::vector<double>{1, 1e300}));
+    EXPECT_EQ(LogLabels(0.5, 2, 1e308, 10), (std::vector<double>{1}));
 }
 
 TEST(AxisScaleTest, BarSpacingIsTheSmallestGapBetweenDistinctValues)

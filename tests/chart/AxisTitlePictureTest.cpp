@@ -77,6 +77,7 @@ TEST(AxisTitlePicture, TheTitleBoxTakesItsColourTransparencyFrameAndShadow)
     EXPECT_TRUE(blended.contains(half.text)) << "half the colour on the white panel";
 
     const TitleShot framed = DrawLeftTitle([](TChart& c) {
+        c.LeftAxis.Title.Transparent = false;
         c.LeftAxis.Title.Frame.Visible = true;
         c.LeftAxis.Title.Shadow.Visible = true;
     });

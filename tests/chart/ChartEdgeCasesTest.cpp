@@ -9,6 +9,7 @@
 #include <QImage>
 #include <QPainter>
 
+#include <climits>
 #include <cmath>
 #include <functional>
 #include <limits>
@@ -84,6 +85,24 @@ INSTANTIATE_TEST_SUITE_P(
                      AddBars(c, {{1, 0}, {2, -3}, {3, 50}});
                      c.LeftAxis.Logarithmic = true;
                      c.BottomAxis.Logarithmic = true;
+                 }},
+        EdgeCase{"log_axes_with_extreme_bases",
+                 [](TChart& c) {
+                     AddBars(c, {{1e-3, 1e-3}, {1e6, 1e6}});
+                     c.LeftAxis.Logarithmic = true;
+                     c.LeftAxis.LogarithmicBase = 1 + 1e-15;
+                     c.BottomAxis.Logarithmic = true;
+                     c.BottomAxis.LogarithmicBase = 1e308;
+                 }},
+        EdgeCase{"turned_by_the_smallest_angles",
+                 [](TChart& c) {
+                     AddBars(c, {{1, 1}, {2, 3}});
+                     c.View3D = true;
+                     c.View3DOptions.Orthogonal = false;
+                     c.View3DOptions.Rotation = INT_MIN;
+                     c.View3DOptions.Elevation = INT_MIN;
+                     c.View3DOptions.OrthoAngle = INT_MIN;
+                     c.View3DOptions.Perspective = INT_MIN;
                  }},
         EdgeCase{"fixed_minimum_above_maximum",
                  [](TChart& c) {

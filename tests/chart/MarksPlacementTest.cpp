@@ -98,6 +98,26 @@ TEST_F(MarksPlacement, StaggeredMarksOfManyGrainsStayInsideThePlotBelowTheTitle)
               CountOf(unmarked, kTitle, QRect(0, 0, img.width(), c.ChartRect.top())));
 }
 
+TEST_F(MarksPlacement, NoMarkStandsOverTheAxisLabelsOrOutsideThePlotsSides)
+{
+    // The graph window's 25 classes; the end classes' marks are wider than
+    // their bars, and the staggering moves marks beside each other.
+    struct Case {
+        double grains;
+        QSize window;
+    } cases[] = {{1e5, QSize(442, 331)}, {1e3, QSize(442, 331)}, {1e7, QSize(300, 250)}};
+    for (const Case& k : cases) {
+        bar->Clear();
+        Classes(25, k.grains);
+        const QImage img = picture::Draw(c, k.window);
+        const QRect& plot = c.ChartRect;
+        ASSERT_GT(CountOf(img, kMarkBack, plot), 0) << k.grains;
+        EXPECT_EQ(CountOf(img, kMarkBack, QRect(0, 0, plot.left(), img.height())), 0) << k.grains << " left";
+        EXPECT_EQ(CountOf(img, kMarkBack, QRect(plot.right() + 1, 0, img.width(), img.height())), 0)
+            << k.grains << " right";
+    }
+}
+
 TEST_F(MarksPlacement, AutoMarkPositionLiftsOverlappingMarksAndTheAxisMakesRoomForThem)
 {
     Classes(20, 1e5);

@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QPainter>
+#include <QPicture>
 
 #include <functional>
 #include <vector>
@@ -197,4 +199,52 @@ TEST(BubbleMarks, ABubblesMarkStandsOnTheBubbleNotOnItsCentre)
     ASSERT_GE(markBottom, 0);
     EXPECT_LT(markBottom, bubbleTop);
     EXPECT_NEAR(arrowBottom, bubbleTop, 2) << "the arrow starts at the bubble's top";
+}
+
+TEST(ManyMarks, ThousandsOfMarksOnABitmapLookAsMarksDrawnOneByOne)
+{
+    // Over 5000 marks a bitmap gets each distinct mark as a stamp, and marks
+    // wholly under later ones are left out; a recorded picture replayed on
+    // the bitmap draws every mark as text.
+    struct Case {
+        const char* name;
+        std::function<void(TSeriesMarks&)> style;
+    } cases[] = {
+        {"plain", [](TSeriesMarks&) {}},
+        {"with a shadow",
+         [](TSeriesMarks& m) {
+             m.Shadow.Visible = true;
+             m.Shadow.HorizSize = 3;
+             m.Shadow.VertSize = 3;
+         }},
+        {"transparent", [](TSeriesMarks& m) { m.Transparent = true; }},
+    };
+    for (const Case& k : cases) {
+        TChart c;
+        picture::PlainChart(c);
+        auto* bar = new TBarSeries;
+        bar->ValueFormat = "###0.###";
+        bar->Marks.Visible = true;
+        k.style(bar->Marks);
+        for (int i = 0; i < 6000; ++i)
+            bar->AddXY(i, (i * 7919) % 1000);
+        c.AddSeries(bar);
+        const QImage stamped = picture::Draw(c);
+        QPicture recorded;
+        {
+            QPainter p(&recorded);
+            c.Draw(p, stamped.rect());
+        }
+        QImage oneByOne(stamped.size(), QImage::Format_RGB32);
+        oneByOne.fill(Qt::white);
+        {
+            QPainter p(&oneByOne);
+            p.drawPicture(0, 0, recorded);
+        }
+        int differing = 0;
+        for (int y = 0; y < stamped.height(); ++y)
+            for (int x = 0; x < stamped.width(); ++x)
+                differing += !picture::Near(stamped.pixelColor(x, y), oneByOne.pixelColor(x, y), 120);
+        EXPECT_LT(differing, stamped.width() * stamped.height() / 200) << k.name;
+    }
 }

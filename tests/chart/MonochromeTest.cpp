@@ -1,6 +1,7 @@
 // A chart whose Monochrome is set is drawn in black and white everywhere it
 // is drawn: on screen, in bitmaps, in both metafiles and in prints.
 #include "MetafileReader.h"
+#include "PictureProbe.h"
 
 #include "chart/BarSeries.h"
 #include "chart/Chart.h"
@@ -14,12 +15,12 @@
 #include <QFile>
 #include <QPainter>
 #include <QPrinter>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
 using namespace chart;
 using namespace metafile::test;
+using picture::RunProgram;
 
 namespace {
 
@@ -103,13 +104,6 @@ QSet<QString> SvgColours(const QString& svgFile)
             colours.insert(QColor(name).isValid() ? QColor(name).name().mid(1) : name);
     }
     return colours;
-}
-
-bool RunProgram(const QString& program, const QStringList& arguments)
-{
-    QProcess p;
-    p.start(program, arguments);
-    return p.waitForFinished(60000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
 }
 
 }  // namespace

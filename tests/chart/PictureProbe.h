@@ -6,6 +6,8 @@
 
 #include <QImage>
 #include <QPainter>
+#include <QProcess>
+#include <QStringList>
 
 #include <cstdlib>
 #include <vector>
@@ -76,6 +78,14 @@ void Colour(Title& t)
     t.Shadow.VertSize = 4;
 }
 }  // namespace title
+
+// Runs a program (a reader or converter of our files) to its end; whether it succeeded.
+inline bool RunProgram(const QString& program, const QStringList& arguments)
+{
+    QProcess p;
+    p.start(program, arguments);
+    return p.waitForFinished(60000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+}
 
 // Within tolerance of a colour (the sum of the channels' differences);
 // 0 asks for the exact colour.

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cmath>
 
 using chart::Projection3D;
@@ -159,5 +160,28 @@ TEST(Projection3DTest, APlaneTransformDrawsTheFlatRectangleOntoAPlaneOfTheBox)
                 EXPECT_NEAR(l.x(), el.x(), 1e-6);
                 EXPECT_NEAR(l.y(), el.y(), 1e-6);
             }
+    }
+}
+
+TEST(Projection3DTest, AnglesOfAnySizeTurnAsTheirRemainderOfAWholeTurn)
+{
+    // INT_MIN is 128 degrees short of a whole number of turns, INT_MAX 127 past one.
+    struct Case {
+        int huge, same;
+    } cases[] = {{INT_MIN, 232}, {INT_MAX, 127}, {720 + 30, 30}};
+    for (const Case& k : cases) {
+        const Projection3D turned(Rotated(k.huge, k.huge, 50));
+        const Projection3D plain(Rotated(k.same, k.same, 50));
+        for (double z : {0.0, 40.0}) {
+            const QPointF a = turned.Calc(100, 200, z);
+            ExpectPoint(a, plain.Calc(100, 200, z).x(), plain.Calc(100, 200, z).y());
+        }
+        Projection3DSetup oblique = Box();
+        oblique.OrthoAngle = k.huge;
+        Projection3DSetup obliqueSame = Box();
+        obliqueSame.OrthoAngle = k.same;
+        const QPointF b = Projection3D(oblique).Calc(300, 100, 40);
+        const QPointF c = Projection3D(obliqueSame).Calc(300, 100, 40);
+        ExpectPoint(b, c.x(), c.y());
     }
 }

@@ -3,7 +3,9 @@
 
 #include "chart/metafile/ChartPictures.h"
 #include "chart/metafile/EmfRecorder.h"
+#include "chart/metafile/EmfWriter.h"
 #include "chart/metafile/WmfRecorder.h"
+#include "chart/metafile/WmfWriter.h"
 #include "runtime/Errors.h"
 
 #include <gtest/gtest.h>
@@ -12,7 +14,10 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QMimeData>
+#include <QPainter>
 #include <QTemporaryDir>
+
+#include <memory>
 
 using namespace metafile;
 using namespace metafile::test;
@@ -108,4 +113,29 @@ TEST(ChartPictures, ClipboardHoldsMetafilesUnderTheirTypesAndBitmapsAsImages)
     const QImage image = clipboard->image();
     EXPECT_EQ(image.size(), QSize(250, 150));
     EXPECT_EQ(image.pixelColor(2, 2), PanelColor);
+}
+
+// Charts are written without keeping a bitmap of the drawing beneath until
+// a translucent part needs one: that chart is written again with it, and
+// comes out as the writer alone makes it.
+TEST(ChartPictures, ChartWithATranslucentPartIsWrittenAsWithTheBitmapBeneath)
+{
+    const ChartDrawer draw = [](QPainter& p, const QRect& r) {
+        p.fillRect(r, QColor(0, 0, 200));
+        p.fillRect(QRect(50, 40, 100, 70), QColor(255, 0, 0, 102));
+    };
+    for (bool enhanced : {true, false}) {
+        SCOPED_TRACE(enhanced ? "enhanced" : "standard");
+        const QByteArray chart = enhanced ? ChartEnhancedMetafile(draw, QSize(200, 150))
+                                          : ChartMetafile(draw, QSize(200, 150));
+        std::unique_ptr<MetafileWriter> writer;
+        if (enhanced)
+            writer = std::make_unique<EmfWriter>(QSize(200, 150));
+        else
+            writer = std::make_unique<WmfWriter>(QSize(200, 150));
+        QPainter painter(writer.get());
+        draw(painter, QRect(0, 0, 200, 150));
+        painter.end();
+        EXPECT_EQ(chart, writer->data());
+    }
 }

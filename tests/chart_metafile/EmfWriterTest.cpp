@@ -191,6 +191,29 @@ TEST(EmfWriter, ObjectsAreCreatedSelectedAndDeletedInOrder)
     EXPECT_EQ(objectMisuse(emfOf([](QPainter&) {})), "");
 }
 
+// Marks switch between a few pens, brushes and fonts tens of thousands of
+// times inside the panel's clip: the file reuses them and its handle count
+// stays far below the header's 16-bit limit.
+TEST(EmfWriter, ObjectsAreReusedAndStayWithinTheHandleLimit)
+{
+    const Bytes file = emfOf([](QPainter& p) {
+        p.setClipRect(0, 0, 180, 140);
+        for (int i = 0; i < 22000; ++i) {
+            p.setPen(i % 2 ? Qt::black : Qt::red);
+            p.setBrush(i % 3 ? Qt::yellow : Qt::blue);
+            p.drawRect(i % 150, 10, 5, 5);
+            p.setFont(QFont("DejaVu Sans", 8 + i % 2));
+            p.drawText(i % 150, 30, "1");
+        }
+    });
+    EXPECT_EQ(objectMisuse(file), "");
+    const QVector<Record> records = emfRecords(file);
+    const int created = ofType(records, emr::CreatePen).size() + ofType(records, emr::CreateBrushIndirect).size() +
+                        ofType(records, emr::ExtCreateFontIndirectW).size();
+    EXPECT_LE(created, 20);
+    EXPECT_LE(file.u16(56), 20);
+}
+
 TEST(EmfWriter, EachShapeIsItsOwnRecord)
 {
     const QImage picture = [] {
@@ -267,15 +290,17 @@ TEST(EmfWriter, PensKeepStyleWidthCapsAndColour)
         int width;
     };
     const std::vector<PenCase> cases = {
-        {QPen(QColor(1, 2, 3), 1, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin), 1,
-         penstyle::Solid | penstyle::EndCapFlat | penstyle::JoinMiter, 1},
+        // One pixel wide: a cosmetic pen, without cap or join bits.
+        {QPen(QColor(1, 2, 3), 1, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin), 1, penstyle::Solid, 1},
+        {QPen(QColor(1, 2, 3), 0, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin), 3, penstyle::Solid, 1},
+        {QPen(QColor(1, 2, 3), 2, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin), 1,
+         penstyle::Solid | penstyle::EndCapFlat | penstyle::JoinMiter, 2},
         {QPen(QColor(1, 2, 3), 3, Qt::DashLine, Qt::RoundCap, Qt::RoundJoin), 1, penstyle::Dash, 3},
         {QPen(QColor(1, 2, 3), 2, Qt::DotLine, Qt::SquareCap, Qt::BevelJoin), 2,
          penstyle::Dot | penstyle::EndCapSquare | penstyle::JoinBevel, 4},
-        {QPen(QBrush(QColor(1, 2, 3)), 1, Qt::DashDotLine, Qt::FlatCap), 1,
-         penstyle::DashDot | penstyle::EndCapFlat | penstyle::JoinBevel, 1},
-        {QPen(QBrush(QColor(1, 2, 3)), 1, Qt::DashDotDotLine, Qt::FlatCap), 1,
-         penstyle::DashDotDot | penstyle::EndCapFlat | penstyle::JoinBevel, 1},
+        {QPen(QBrush(QColor(1, 2, 3)), 1, Qt::DashDotLine, Qt::FlatCap), 1, penstyle::DashDot, 1},
+        {QPen(QBrush(QColor(1, 2, 3)), 3, Qt::DashDotDotLine, Qt::FlatCap), 1,
+         penstyle::DashDotDot | penstyle::EndCapFlat | penstyle::JoinBevel, 3},
     };
     for (const PenCase& c : cases) {
         SCOPED_TRACE(int(c.pen.style()));
@@ -561,4 +586,60 @@ TEST(EmfWriter, TranslucentFillIsWrittenAsWhatItMakesOverItsGround)
     EXPECT_TRUE(near(pixel(0), QColor(102, 0, 120))) << pixel(0).name().toStdString();
     EXPECT_TRUE(near(pixel(99), QColor(255, 153, 153))) << pixel(99).name().toStdString();
     EXPECT_EQ(objectMisuse(mixed), "");
+}
+
+// Far-away geometry (a log axis at zero, a value above a fixed maximum) is
+// cut at a margin around the picture along its own lines before it becomes
+// integers: what shows stays where it is, nothing overflows.
+TEST(EmfWriter, GeometryFarOutsideIsCutAtAMarginAlongItsLines)
+{
+    const Bytes file = emfOf([](QPainter& p) {
+        p.drawLine(QPointF(0, 0), QPointF(1e12, 1e12));
+        p.setBrush(Qt::red);
+        const QPointF pts[] = {{10, 100}, {50, -1e300}, {90, 100}};
+        p.drawPolygon(pts, 3);
+        p.drawRect(QRectF(-1e10, 10, 2e10, 20));
+    });
+    const QVector<Record> records = emfRecords(file);
+    ASSERT_EQ(ofType(records, emr::Polyline).size(), 1);
+    const int line = ofType(records, emr::Polyline).at(0).offset;
+    ASSERT_EQ(file.u32(line + 24), 2u);
+    EXPECT_EQ(file.i32(line + 28), 0);
+    EXPECT_EQ(file.i32(line + 32), 0);
+    const int endX = file.i32(line + 36);
+    EXPECT_EQ(file.i32(line + 40), endX) << "still on the diagonal";
+    EXPECT_GT(endX, 200);
+    EXPECT_LE(endX, 200 + 512);
+
+    ASSERT_EQ(ofType(records, emr::Polygon).size(), 1);
+    const int polygon = ofType(records, emr::Polygon).at(0).offset;
+    for (int k = 0; k < int(file.u32(polygon + 24)); ++k)
+        EXPECT_GE(file.i32(polygon + 32 + 8 * k), -512);
+    ASSERT_EQ(ofType(records, emr::Rectangle).size(), 1);
+    const int rect = ofType(records, emr::Rectangle).at(0).offset;
+    EXPECT_EQ(file.i32(rect + 8), -512);
+    EXPECT_EQ(file.i32(rect + 16), 200 + 512);
+}
+
+// A huge font under a huge scale: character positions are kept within
+// range, so every advance is a sound forward step.
+TEST(EmfWriter, HugeTextKeepsForwardAdvances)
+{
+    const Bytes file = emfOf([](QPainter& p) {
+        QFont font("DejaVu Sans");
+        font.setPixelSize(1000);
+        p.setFont(font);
+        p.translate(10, 50);
+        p.scale(1e7, 1e7);
+        p.drawText(QPointF(0, 0), "WWWW");
+    });
+    const QVector<Record> texts = ofType(emfRecords(file), emr::ExtTextOutW);
+    ASSERT_EQ(texts.size(), 1);
+    const int at = texts[0].offset;
+    const int count = int(file.u32(at + 44));
+    const int dx = at + int(file.u32(at + 72));
+    ASSERT_EQ(count, 4);
+    for (int i = 0; i < count; ++i)
+        EXPECT_GE(file.i32(dx + 4 * i), 0) << "advance " << i;
+    EXPECT_EQ(file.i32(at + 36), 10);  // the origin, where the text starts
 }

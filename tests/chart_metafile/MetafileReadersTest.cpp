@@ -1,6 +1,6 @@
 // Our metafiles opened by programs that share no code with our writers:
 // LibreOffice renders the EMF and the WMF, libwmf's wmf2svg and emf2svg
-// convert them. The pictures they render must show the chart's bars, texts
+// convert them (and Inkscape renders a frame of one-pixel lines). The pictures they render must show the chart's bars, texts
 // and titles where our own bitmap of the chart shows them.
 #include "ChartFixture.h"
 
@@ -344,5 +344,79 @@ TEST_F(MetafileReaders, ShowTheGroundThroughTranslucentParts)
         ASSERT_NEAR(box.width(), ChartSize.width(), 3) << png.toStdString();
         ASSERT_NEAR(box.height(), ChartSize.height(), 3) << png.toStdString();
         expectSeeThrough(rendering, box.topLeft(), ours, png.toStdString());
+    }
+}
+
+namespace {
+
+// The darkest grey of a region: a black line through it shows as a low
+// value, about half grey where a reader smooths it over two pixel rows; the
+// ground around it is near white.
+int darkestIn(const QImage& image, const QRect& region)
+{
+    int darkest = 255;
+    const QRect r = region.intersected(image.rect());
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x)
+            darkest = std::min(darkest, qGray(image.pixel(x, y)));
+    return darkest;
+}
+
+}  // namespace
+
+// A plot frame as the chart draws it: a one-pixel pen with flat caps and
+// mitred joins around a white plot, inside the picture's clip. Every reader
+// must show all four edges.
+TEST_F(MetafileReaders, ShowEveryEdgeOfAOnePixelFrame)
+{
+    const QRect frame(60, 40, 280, 200);
+    const ChartDrawer draw = [&](QPainter& p, const QRect& r) {
+        p.setClipRect(r);
+        p.fillRect(r, PanelColor);
+        p.setPen(QPen(Qt::black, 1, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
+        p.setBrush(Qt::white);
+        p.drawRect(frame);
+    };
+    SaveToMetafileEnh(draw, ChartSize, path("frame.emf"));
+    SaveToMetafile(draw, ChartSize, path("frame.wmf"));
+    const auto expectEdges = [&](const QImage& rendering, const QRect& box, const std::string& reader) {
+        SCOPED_TRACE(reader);
+        ASSERT_FALSE(box.isEmpty()) << "no picture found";
+        const double sx = box.width() / double(ChartSize.width());
+        const double sy = box.height() / double(ChartSize.height());
+        const auto at = [&](int x, int y) { return QPoint(box.left() + int(x * sx), box.top() + int(y * sy)); };
+        const QPoint mid = at(frame.center().x(), frame.center().y());
+        const struct {
+            const char* edge;
+            QRect band;  // across the edge, away from the corners
+        } edges[] = {
+            {"top", QRect(QPoint(mid.x() - 40, at(0, frame.top()).y() - 2), QSize(80, 5))},
+            {"bottom", QRect(QPoint(mid.x() - 40, at(0, frame.bottom()).y() - 2), QSize(80, 5))},
+            {"left", QRect(QPoint(at(frame.left(), 0).x() - 2, mid.y() - 40), QSize(5, 80))},
+            {"right", QRect(QPoint(at(frame.right(), 0).x() - 2, mid.y() - 40), QSize(5, 80))},
+        };
+        for (const auto& e : edges)
+            EXPECT_LT(darkestIn(rendering, e.band), 160) << e.edge << " edge missing";  // grey where smoothed over two rows
+    };
+
+    const ToolRun emf2svg = run("emf2svg-conv", {"-i", path("frame.emf"), "-o", path("frame.svg")}, dir_.path());
+    EXPECT_EQ(emf2svg.exitCode, 0) << emf2svg.output.toStdString();
+    const QImage svg = renderSvg(path("frame.svg"), ChartSize);
+    expectEdges(svg, svg.rect(), "emf2svg");
+
+    for (const QString file : {"frame.emf", "frame.wmf"}) {
+        const QImage rendering(officeConvert(dir_, file, "png"));
+        ASSERT_FALSE(rendering.isNull()) << file.toStdString();
+        expectEdges(rendering, findPanel(rendering), "LibreOffice " + file.toStdString());
+
+        // Inkscape renders at the picture's own size; it too exits with 0
+        // whatever happens.
+        const QString png = path("inkscape-" + QFileInfo(file).suffix() + ".png");
+        const ToolRun inkscape =
+            run("inkscape", {"--export-type=png", "--export-filename=" + png, path(file)}, dir_.path());
+        EXPECT_EQ(inkscape.exitCode, 0) << inkscape.output.toStdString();
+        const QImage drawn(png);
+        ASSERT_FALSE(drawn.isNull()) << inkscape.output.toStdString();
+        expectEdges(drawn, findPanel(drawn), "Inkscape " + file.toStdString());
     }
 }

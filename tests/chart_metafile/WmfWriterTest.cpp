@@ -7,11 +7,14 @@
 #include <gtest/gtest.h>
 
 #include <QPainter>
+#include <QPainterPath>
 
 #include <functional>
 #include <map>
 #include <ostream>
 #include <set>
+#include <string>
+#include <vector>
 
 using namespace metafile;
 using namespace metafile::test;
@@ -78,6 +81,62 @@ std::vector<TextRun> textRuns(const Bytes& file)
     return runs;
 }
 
+// The object records as a player follows them: each new object takes the
+// lowest free slot; selects and deletes name live objects, and no object is
+// deleted while it is selected. At the end only selected objects (neutral
+// ones the writer leaves selected) may remain.
+struct ObjectPlay {
+    std::vector<std::string> faults;
+    int slotCount = 0;
+    int created = 0;
+};
+
+// A point as the format stores it: x, then y.
+QPoint pointAt(const Bytes& file, int at)
+{
+    return QPoint(file.i16(at), file.i16(at + 2));
+}
+
+ObjectPlay playObjects(const Bytes& file)
+{
+    ObjectPlay play;
+    std::map<int, std::uint32_t> live;      // slot -> kind (its create record)
+    std::map<std::uint32_t, int> selected;  // kind -> slot
+    for (const Record& r : wmfRecords(file)) {
+        // Only the select and delete records carry an object index; the end
+        // record is just six bytes long.
+        const auto index = [&] { return int(file.u16(r.offset + 6)); };
+        if (r.type == meta::CreatePenIndirect || r.type == meta::CreateBrushIndirect ||
+            r.type == meta::CreateFontIndirect) {
+            int lowest = 0;
+            while (live.count(lowest))
+                ++lowest;
+            live[lowest] = r.type;
+            play.slotCount = std::max(play.slotCount, lowest + 1);
+            ++play.created;
+        } else if (r.type == meta::SelectObject) {
+            if (!live.count(index()))
+                play.faults.push_back("select of dead object " + std::to_string(index()));
+            else
+                selected[live[index()]] = index();
+        } else if (r.type == meta::DeleteObject) {
+            const auto found = live.find(index());
+            if (found == live.end()) {
+                play.faults.push_back("delete of dead object " + std::to_string(index()));
+                continue;
+            }
+            if (selected.count(found->second) && selected[found->second] == index())
+                play.faults.push_back("delete of selected object " + std::to_string(index()));
+            live.erase(found);
+        }
+    }
+    for (const auto& [slot, kind] : live) {
+        if (!selected.count(kind) || selected[kind] != slot)
+            play.faults.push_back("object " + std::to_string(slot) + " left alive unselected");
+    }
+    return play;
+}
+
 }  // namespace
 
 TEST(WmfWriter, PlaceableHeaderGivesBoxResolutionAndChecksum)
@@ -108,29 +167,9 @@ TEST(WmfWriter, MetafileHeaderCountsWordsObjectsAndLargestRecord)
         largest = std::max(largest, r.size / 2);
     EXPECT_EQ(int(file.u32(Header + 12)), largest);
 
-    // Objects: created into the lowest free slot, selected and deleted only
-    // while alive, all deleted at the end, and the header has room for them.
-    std::set<int> live;
-    int slotCount = 0;
-    for (const Record& r : records) {
-        // Only the select and delete records carry an object index; the end
-        // record is just six bytes long.
-        const auto index = [&] { return file.u16(r.offset + 6); };
-        if (r.type == meta::CreatePenIndirect || r.type == meta::CreateBrushIndirect ||
-            r.type == meta::CreateFontIndirect) {
-            int lowest = 0;
-            while (live.count(lowest))
-                ++lowest;
-            live.insert(lowest);
-            slotCount = std::max(slotCount, lowest + 1);
-        } else if (r.type == meta::SelectObject) {
-            EXPECT_TRUE(live.count(index())) << "select of dead object " << index();
-        } else if (r.type == meta::DeleteObject) {
-            EXPECT_EQ(live.erase(index()), 1u) << "delete of dead object " << index();
-        }
-    }
-    EXPECT_TRUE(live.empty());
-    EXPECT_EQ(file.u16(Header + 10), slotCount);
+    const ObjectPlay play = playObjects(file);
+    EXPECT_TRUE(play.faults.empty()) << play.faults.front();
+    EXPECT_EQ(file.u16(Header + 10), play.slotCount);
 
     EXPECT_EQ(records.back().type, meta::Eof);
     EXPECT_EQ(records.back().size, 6);
@@ -211,7 +250,7 @@ TEST(WmfWriter, TextIsWesternCodePageWithRotatedFont)
     });
     const QVector<Record> records = wmfRecords(file);
     const QVector<Record> fonts = ofType(records, meta::CreateFontIndirect);
-    ASSERT_EQ(fonts.size(), 1);
+    ASSERT_FALSE(fonts.isEmpty());
     const int f = fonts[0].offset + 6;
     EXPECT_EQ(file.i16(f), -20);
     EXPECT_EQ(file.i16(f + 4), 900);
@@ -274,10 +313,162 @@ TEST(WmfWriter, TextBeyondTheWesternCodePageIsWrittenWithFontsOfItsCharacterSet)
     }
 }
 
-TEST(WmfWriter, CoordinatesBeyondSixteenBitsAreClamped)
+// Far-away geometry (a log axis at zero, a value above a fixed maximum) is
+// cut at a margin around the picture along its own lines: what shows in the
+// picture stays where it is, and no coordinate reaches the 16-bit limits,
+// which make players shrink the whole picture.
+TEST(WmfWriter, GeometryFarOutsideIsCutAtAMarginAlongItsLines)
 {
-    const Bytes file = wmfOf([](QPainter& p) { p.drawLine(0, 0, 100000, -100000); });
-    const int line = ofType(wmfRecords(file), meta::Polyline).at(0).offset + 6;
-    EXPECT_EQ(file.i16(line + 6), 32767);
-    EXPECT_EQ(file.i16(line + 8), -32768);
+    const std::vector<std::pair<const char*, std::function<void(QPainter&)>>> cases = {
+        {"line", [](QPainter& p) { p.drawLine(QPointF(0, 0), QPointF(1e12, -1e12)); }},
+        {"polyline", [](QPainter& p) {
+             const QPointF pts[] = {{10, 100}, {50, -1e300}, {90, 100}};
+             p.drawPolyline(pts, 3);
+         }},
+        {"polygon", [](QPainter& p) {
+             p.setBrush(Qt::red);
+             const QPointF pts[] = {{10, 100}, {50, 1e9}, {90, 100}};
+             p.drawPolygon(pts, 3);
+         }},
+        {"rectangle", [](QPainter& p) { p.drawRect(QRectF(-1e7, 10, 2e7, 20)); }},
+        {"ellipse", [](QPainter& p) { p.drawEllipse(QRectF(-1e6, -1e6, 2e6, 2e6)); }},
+        {"path", [](QPainter& p) {
+             QPainterPath path(QPointF(10, 10));
+             path.lineTo(1e15, 20);
+             path.lineTo(10, 30);
+             p.drawPath(path);
+         }},
+    };
+    for (const auto& [name, draw] : cases) {
+        SCOPED_TRACE(name);
+        const Bytes file = wmfOf(draw);
+        for (const Record& r : wmfRecords(file)) {
+            int first = 0;
+            int count = 0;
+            if (r.type == meta::Polyline || r.type == meta::Polygon) {
+                count = file.i16(r.offset + 6) * 2;
+                first = r.offset + 8;
+            } else if (r.type == meta::Rectangle || r.type == meta::Ellipse) {
+                count = 4;
+                first = r.offset + 6;
+            }
+            for (int k = 0; k < count; ++k) {
+                EXPECT_GE(file.i16(first + 2 * k), -512);
+                EXPECT_LE(file.i16(first + 2 * k), 200 + 512);
+            }
+        }
+    }
+    // The line keeps its direction: from the origin down the diagonal.
+    const Bytes line = wmfOf([](QPainter& p) { p.drawLine(QPointF(0, 0), QPointF(1e12, -1e12)); });
+    const int at = ofType(wmfRecords(line), meta::Polyline).at(0).offset + 6;
+    EXPECT_EQ(pointAt(line, at + 2), QPoint(0, 0));
+    const QPoint end = pointAt(line, at + 6);
+    EXPECT_EQ(end.x(), -end.y());
+    EXPECT_GT(end.x(), 200);
+}
+
+// Players keep the objects a context selects: deleting one of them leaves
+// the player drawing with a dead object.
+TEST(WmfWriter, NoObjectIsDeletedWhileSelected)
+{
+    const std::vector<std::pair<const char*, std::function<void(QPainter&)>>> cases = {
+        {"chart", drawSampleChartWhole},
+        {"text in other character sets", [](QPainter& p) { p.drawText(10, 50, QString::fromUtf8("Φ ≤ Ω Жидкость")); }},
+        {"pens changed inside a clip", [](QPainter& p) {
+             p.setClipRect(10, 10, 100, 100);
+             for (int i = 0; i < 40; ++i) {
+                 p.setPen(QColor(i, 0, 0));
+                 p.setBrush(QColor(0, i, 0));
+                 p.drawRect(i, i, 5, 5);
+             }
+         }},
+    };
+    for (const auto& [name, draw] : cases) {
+        SCOPED_TRACE(name);
+        const ObjectPlay play = playObjects(wmfOf(draw));
+        EXPECT_TRUE(play.faults.empty()) << play.faults.front();
+    }
+}
+
+// Marks switch between a few pens, brushes and fonts tens of thousands of
+// times inside the panel's clip: the file reuses them and stays within the
+// format's 16-bit object count.
+TEST(WmfWriter, ObjectsAreReusedAndStayWithinTheObjectLimit)
+{
+    const Bytes file = wmfOf([](QPainter& p) {
+        p.setClipRect(0, 0, 180, 140);
+        for (int i = 0; i < 22000; ++i) {
+            p.setPen(i % 2 ? Qt::black : Qt::red);
+            p.setBrush(i % 3 ? Qt::yellow : Qt::blue);
+            p.drawRect(i % 150, 10, 5, 5);
+            p.setFont(QFont("DejaVu Sans", 8 + i % 2));
+            p.drawText(i % 150, 30, "1");
+        }
+    });
+    const ObjectPlay play = playObjects(file);
+    EXPECT_TRUE(play.faults.empty()) << play.faults.front();
+    EXPECT_LE(play.created, 20);
+    EXPECT_EQ(file.u16(Header + 10), play.slotCount);
+}
+
+// Point counts are 16-bit: a long line goes in records that each continue
+// where the one before stopped; a polygon too long for one record is filled
+// in pieces and outlined as lines.
+TEST(WmfWriter, LongLinesAndPolygonsAreSplitIntoRecordsThatHoldThem)
+{
+    constexpr int Points = 70000;
+    QPolygonF zigzag;
+    for (int i = 0; i < Points; ++i)
+        zigzag << QPointF(10 + i % 100, 10 + (i / 100) % 100);
+    const Bytes lineFile = wmfOf([&](QPainter& p) { p.drawPolyline(zigzag); });
+    QPolygon readBack;
+    for (const Record& r : ofType(wmfRecords(lineFile), meta::Polyline)) {
+        const int count = lineFile.i16(r.offset + 6);
+        ASSERT_GT(count, 1);
+        const QPoint start = pointAt(lineFile, r.offset + 8);
+        if (!readBack.isEmpty()) {
+            EXPECT_EQ(start, readBack.last()) << "each record starts where the one before stopped";
+        }
+        for (int k = readBack.isEmpty() ? 0 : 1; k < count; ++k)
+            readBack << pointAt(lineFile, r.offset + 8 + 4 * k);
+    }
+    EXPECT_EQ(readBack, zigzag.toPolygon());
+
+    // A disc of 70,000 corners: pieces that fit, covering the disc's area.
+    QPolygonF disc;
+    for (int i = 0; i < Points; ++i) {
+        const double a = 2 * M_PI * i / Points;
+        disc << QPointF(100 + 60 * std::cos(a), 75 + 60 * std::sin(a));
+    }
+    const Bytes discFile = wmfOf([&](QPainter& p) {
+        p.setBrush(Qt::red);
+        p.drawPolygon(disc);
+    });
+    double area = 0;
+    int outlinePoints = 0;
+    for (const Record& r : wmfRecords(discFile)) {
+        if (r.type == meta::Polygon || r.type == meta::PolyPolygon) {
+            const bool poly = r.type == meta::PolyPolygon;
+            const int polygons = poly ? discFile.u16(r.offset + 6) : 1;
+            int at = r.offset + 6 + (poly ? 2 + 2 * polygons : 0);
+            for (int k = 0; k < polygons; ++k) {
+                const int count = poly ? discFile.u16(r.offset + 8 + 2 * k) : discFile.u16(r.offset + 6);
+                ASSERT_LE(count, 32767);
+                if (!poly)
+                    at += 2;
+                double twice = 0;
+                for (int m = 0; m < count; ++m) {
+                    const QPoint a = pointAt(discFile, at + 4 * m);
+                    const QPoint b = pointAt(discFile, at + 4 * ((m + 1) % count));
+                    twice += double(a.x()) * b.y() - double(b.x()) * a.y();
+                }
+                area += std::abs(twice) / 2;
+                at += 4 * count;
+            }
+        } else if (r.type == meta::Polyline) {
+            outlinePoints += discFile.i16(r.offset + 6);
+        }
+    }
+    EXPECT_NEAR(area, M_PI * 60 * 60, 0.01 * M_PI * 60 * 60);
+    EXPECT_GE(outlinePoints, Points + 1);
 }

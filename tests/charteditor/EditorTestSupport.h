@@ -75,14 +75,23 @@ inline QTreeWidgetItem* FindNode(const TfrmUrediGraf& editor, const QString& cap
     return nullptr;
 }
 
+// A mouse press on node's caption (its parents are opened and the tree
+// scrolled to it first, as a user would).
+inline void Press(TfrmUrediGraf& editor, QTreeWidgetItem* node)
+{
+    editor.TreeView1->scrollToItem(node);
+    const QRect caption = editor.TreeView1->visualItemRect(node);
+    QTest::mousePress(editor.TreeView1->viewport(), Qt::LeftButton, Qt::NoModifier, caption.center());
+    QTest::mouseRelease(editor.TreeView1->viewport(), Qt::LeftButton, Qt::NoModifier, caption.center());
+}
+
 // A mouse press on the node with caption.
 inline void Press(TfrmUrediGraf& editor, const QString& caption)
 {
     QTreeWidgetItem* node = FindNode(editor, caption);
     if (node == nullptr)
         throw std::runtime_error("no node " + caption.toStdString());
-    editor.TreeView1->setCurrentItem(node);
-    emit editor.TreeView1->itemPressed(node, 0);
+    Press(editor, node);
 }
 
 // The user opens the list and chooses the entry with text.

@@ -8,6 +8,7 @@
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QSignalBlocker>
+#include <QTabWidget>
 
 #include "EditorTestSupport.h"
 #include "charteditor/pages/LegendPage.h"
@@ -237,12 +238,40 @@ TEST_F(LegendPage, TypingInTheTitleMemoRewritesTheLinesAtEachKey)
         memo->setFocus();
         QTest::keyClicks(memo, "Cl");
         EXPECT_EQ(legend.Title.Text(), QStringList{"Cl"});
+        // A line break ends a line: no empty line follows it.
         QTest::keyClick(memo, Qt::Key_Return);
+        EXPECT_EQ(legend.Title.Text(), QStringList{"Cl"});
         QTest::keyClicks(memo, "d");
         EXPECT_EQ(legend.Title.Text(), (QStringList{"Cl", "d"}));
+        QTest::keyClick(memo, Qt::Key_Return);
+        QTest::keyClick(memo, Qt::Key_Return);
+        EXPECT_EQ(legend.Title.Text(), (QStringList{"Cl", "d", ""}));
         memo->selectAll();
         QTest::keyClick(memo, Qt::Key_Delete);
         EXPECT_EQ(legend.Title.Text(), QStringList());
+    });
+}
+
+TEST_F(LegendPage, TheStyleBoxesOfBothFontsStandInAStyleGroupWhoseClickWritesThePage)
+{
+    OnLegend([](TfrmUrediGraf& editor, chart::TChartLegend& legend) {
+        for (const char* prefix : {"ChartLegendTitleFont", "ChartLegendFont"}) {
+            auto* group = Find<QGroupBox>(&editor, QString(prefix) + "Style");
+            EXPECT_EQ(group->title(), "Style") << prefix;
+            for (const char* style : {"Bold", "Italic", "Underline", "Strikeout"})
+                EXPECT_EQ(Find<QCheckBox>(&editor, QString(prefix) + style)->parentWidget(), group) << style;
+
+            // A click on the group itself runs the page's applier.
+            const bool shown = Find<QCheckBox>(&editor, "ChartLegendVisible")->isChecked();
+            legend.Visible = !shown;
+            for (QWidget* w = group; w->parentWidget() != nullptr; w = w->parentWidget())
+                if (auto* tabs = qobject_cast<QTabWidget*>(w->parentWidget()->parentWidget()))
+                    tabs->setCurrentWidget(w);
+            const QPoint free(group->width() / 2, 2);  // on the frame's top edge
+            ASSERT_EQ(group->childAt(free), nullptr);
+            QTest::mouseClick(group, Qt::LeftButton, Qt::NoModifier, free);
+            EXPECT_EQ(legend.Visible(), shown) << prefix;
+        }
     });
 }
 

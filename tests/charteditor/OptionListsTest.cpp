@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <set>
 
@@ -95,6 +96,38 @@ TEST_F(OptionLists, DashDotInEveryPenStyleListAppliesOrdinalThree)
     }
     editortest::Choose(editor.findChild<QComboBox*>("BarSerBorderStyle"), "DashDot");
     EXPECT_EQ(bar->BarPen.Style(), chart::psDashDot);
+}
+
+}  // namespace
+
+namespace {
+
+// The height of the open list's first row.
+int RowHeight(QComboBox* list)
+{
+    list->showPopup();
+    const int height = list->view()->visualRect(list->model()->index(0, 0)).height();
+    list->hidePopup();
+    return height;
+}
+
+TEST_F(OptionLists, OpenListsHaveRowsOfTheStylesHeight)
+{
+    chart::TChart chart;
+    chart.AddSeries(new chart::TBarSeries);
+    auto window = CreateUrediGraf(chart);
+    auto& editor = dynamic_cast<TfrmUrediGraf&>(*window);
+    editortest::ShowAndActivate(editor);
+    editortest::Press(editor, "Legend");
+    for (const char* name : {"ChartLegendLegendStyle", "ChartLegendFontName"}) {
+        auto* list = editortest::Find<QComboBox>(&editor, name);
+        // A plain drop-down list of the same entries, as the style draws it.
+        QComboBox plain(list->parentWidget());
+        plain.setFont(list->font());
+        plain.addItems(Entries(list));
+        plain.show();
+        EXPECT_EQ(RowHeight(list), RowHeight(&plain)) << name;
+    }
 }
 
 }  // namespace

@@ -2,7 +2,10 @@
 // graph window.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include <QCheckBox>
+#include <QTabWidget>
 #include <QComboBox>
 #include <QFile>
 #include <QGroupBox>
@@ -186,7 +189,7 @@ TEST_F(PanelPage, EachControlWritesItsOwnProperty)
         EXPECT_EQ(chart.MarginUnits(), chart::muPixels);
         Choose(Find<QComboBox>(&editor, "ChartGradientDirection"), "Radial");
         EXPECT_EQ(chart.Gradient.Direction(), chart::gdRadial);
-        Item(&editor, "ChartBackImageMode", "Title")->click();
+        Item(&editor, "ChartBackImageMode", "Tile")->click();
         EXPECT_EQ(chart.BackImageMode(), chart::pbmTile);
     });
 }
@@ -215,7 +218,7 @@ TEST_F(PanelPage, BrowseLoadsThePictureIntoThePreviewAndTheChartAndClearRemovesI
     OnPanel([this](TfrmUrediGraf& editor, chart::TChart& chart) {
         auto* browse = Find<QPushButton>(&editor, "ChartImageBrowse");
         auto* preview = Find<QLabel>(&editor, "ChartImage");
-        Item(&editor, "ChartBackImageMode", "Strech")->click();
+        Item(&editor, "ChartBackImageMode", "Stretch")->click();
         const double before = ShareOf(chart, Qt::red);
 
         dialogs->QueueFileName(File("red.png"));
@@ -241,6 +244,35 @@ TEST_F(PanelPage, BrowseLoadsThePictureIntoThePreviewAndTheChartAndClearRemovesI
         EXPECT_TRUE(preview->pixmap().isNull());
         EXPECT_EQ(chart.BackImageTransp(), transparent);
         EXPECT_EQ(dialogs->Calls().size(), 1u);  // no dialog for "Clear"
+    });
+}
+
+// Lightness difference of two colours, 0 to 255.
+int Contrast(const QColor& a, const QColor& b)
+{
+    return std::abs(a.lightness() - b.lightness());
+}
+
+TEST_F(PanelPage, ThePreviewFrameShowsAllFourEdgesSunkenOnItsTab)
+{
+    OnPanel([](TfrmUrediGraf& editor, chart::TChart&) {
+        auto* preview = Find<QLabel>(&editor, "ChartImage");
+        QWidget* tab = preview->parentWidget();
+        editor.PageControlPanel->setCurrentWidget(tab);
+        const QImage shot = editor.PageControlPanel->grab().toImage();
+        const QRect frame(preview->mapTo(editor.PageControlPanel, QPoint(0, 0)), preview->size());
+        const int midY = frame.center().y();
+        const int midX = frame.center().x();
+        const QColor page = shot.pixelColor(frame.right() + 3, midY);
+        const QColor left = shot.pixelColor(frame.left(), midY);
+        const QColor top = shot.pixelColor(midX, frame.top());
+        const QColor right = shot.pixelColor(frame.right(), midY);
+        const QColor bottom = shot.pixelColor(midX, frame.bottom());
+        for (const QColor& edge : {left, top, right, bottom})
+            EXPECT_GE(Contrast(edge, page), 24) << edge.name().toStdString() << " on " << page.name().toStdString();
+        // Sunken: dark edges above and left, light ones below and right.
+        EXPECT_GT(right.lightness(), left.lightness());
+        EXPECT_GT(bottom.lightness(), top.lightness());
     });
 }
 

@@ -5,14 +5,22 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QMenuBar>
+#include <QScreen>
 #include <QSplitter>
+#include <QStyle>
+#include <QStyleOptionViewItem>
 #include <QTabWidget>
 
+#include "DesktopFocus.h"
+#include "DesktopScreen.h"
 #include "EditorTestSupport.h"
 #include "chart/BarSeries.h"
 #include "chart/BubbleSeries.h"
@@ -53,9 +61,20 @@ QStringList Visible(const TfrmUrediGraf& editor)
     return shown;
 }
 
+// Whether the node shows a picture (a blank one is none).
+bool ShowsPicture(const QTreeWidgetItem* node)
+{
+    const QImage picture = node->icon(0).pixmap(16, 16).toImage();
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            if (qAlpha(picture.pixel(x, y)) != 0)
+                return true;
+    return false;
+}
+
 QStringList Captions(const QTreeWidgetItem* node, const QString& indent = QString())
 {
-    QStringList lines{indent + node->text(0) + (node->icon(0).isNull() ? "" : " [icon]")};
+    QStringList lines{indent + node->text(0) + (ShowsPicture(node) ? " [icon]" : "")};
     for (int i = 0; i < node->childCount(); ++i)
         lines << Captions(node->child(i), indent + "  ");
     return lines;
@@ -121,6 +140,46 @@ TEST_F(EditorOnChart, TreeHoldsItsFixedNodesWithTheirPictures)
     EXPECT_TRUE(editor.TreeView1->isExpanded(editor.TreeView1->model()->index(1, 0)));
 }
 
+// Where the tree draws the node's caption.
+QRect CaptionRect(QTreeWidget& tree, QTreeWidgetItem* node)
+{
+    QStyleOptionViewItem option;
+    option.initFrom(tree.viewport());
+    option.rect = tree.visualItemRect(node);
+    option.decorationSize = tree.iconSize();
+    option.features = QStyleOptionViewItem::HasDisplay;
+    option.text = node->text(0);
+    option.icon = node->icon(0);
+    if (!option.icon.isNull())
+        option.features |= QStyleOptionViewItem::HasDecoration;
+    option.font = tree.font();
+    option.fontMetrics = tree.fontMetrics();
+    option.widget = &tree;
+    return tree.style()->subElementRect(QStyle::SE_ItemViewItemText, &option, &tree);
+}
+
+TEST_F(EditorOnChart, RowsHaveOneHeightAndCaptionsOfALevelStartAtOneX)
+{
+    chart.AddSeries(new chart::TBarSeries);
+    TfrmUrediGraf& editor = Open();
+    QTreeWidgetItem* pictured = FindNode(editor, "Left Axis");
+    const int rowHeight = editor.TreeView1->visualItemRect(pictured).height();
+    for (const char* caption : {"Series1", "General", "Title", "SubTitle", "SubFoot", "Footer", "Legend"}) {
+        QTreeWidgetItem* node = FindNode(editor, caption);
+        EXPECT_EQ(editor.TreeView1->visualItemRect(node).height(), rowHeight) << caption;
+    }
+    struct Level {
+        const char* pictured;
+        std::vector<const char*> bare;
+    };
+    const Level levels[] = {{"Axis", {"General", "Series1"}}, {"Left Axis", {"Title", "SubTitle", "SubFoot", "Footer"}}};
+    for (const Level& level : levels) {
+        const int x = CaptionRect(*editor.TreeView1, FindNode(editor, level.pictured)).left();
+        for (const char* caption : level.bare)
+            EXPECT_EQ(CaptionRect(*editor.TreeView1, FindNode(editor, caption)).left(), x) << caption;
+    }
+}
+
 TEST_F(EditorOnChart, ThirteenContainersStartHiddenRightOfTheTreeAndStretchWithTheWindow)
 {
     TfrmUrediGraf& editor = Open();
@@ -176,7 +235,7 @@ TEST_F(EditorOnChart, SeriesNodesAreCaptionedByTitleNameOrPosition)
     ASSERT_EQ(seriesNode->childCount(), 4);
     for (int i = 0; i < 4; ++i) {
         EXPECT_EQ(seriesNode->child(i)->text(0), cases[i].caption);
-        EXPECT_TRUE(seriesNode->child(i)->icon(0).isNull());
+        EXPECT_FALSE(ShowsPicture(seriesNode->child(i)));
     }
 }
 
@@ -196,6 +255,35 @@ TEST(TfrmUrediGrafHistogram, TheHistogramsBarSeriesIsSeries1AndShowsTheBarPage)
         EXPECT_FALSE(EditorState().PageLoaded[PageId::Point]);
         EXPECT_EQ(editor.Series().Bar->BarSerWidth->Edit->text(), "70");
     });
+}
+
+TEST(TfrmUrediGrafHistogram, OpensBesideTheGraphWindowWhereTheScreenHasRoom)
+{
+    charteditor::ResetEditorState();
+    gui::ScriptedDialogsScope dialogs;
+    const testdesktop::ScreenSizeScope screenSize(QRect(0, 0, 1280, 1024));
+    QRect graphFrame;
+    QRect editorFrame;
+    const gui::ModalRunner previous = gui::SetModalRunner([&](QDialog& dialog) {
+        if (auto* graph = dynamic_cast<TfrmGrafEn*>(&dialog)) {
+            graph->show();
+            graph->move(200, 150);
+            graphFrame = graph->frameGeometry();
+            graph->Uredi1->trigger();
+            return int(QDialog::Rejected);
+        }
+        dialog.show();
+        editorFrame = dialog.frameGeometry();
+        return int(QDialog::Rejected);
+    });
+    std::vector<double> values{0.1, 0.2, 0.2, 0.3};
+    MyDraw::ShowHistogram(values, 2, "Diameter", "Count", "", true);
+    gui::SetModalRunner(previous);
+
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    ASSERT_LE(graphFrame.width() + editorFrame.width(), screen.width()) << "no room beside on this screen";
+    EXPECT_FALSE(editorFrame.intersects(graphFrame));
+    EXPECT_TRUE(screen.contains(editorFrame));
 }
 
 TEST_F(EditorOnChart, NodesWithoutAPageShowNoneAndHideTheHeader)
@@ -262,6 +350,73 @@ TEST_F(EditorOnChart, EachPageNodeShowsItsPageAndSetsOnlyItsFlag)
     Press(editor, "General");
     EXPECT_TRUE(EditorState().PageLoaded[PageId::Export]);
     EXPECT_TRUE(EditorState().PageLoaded[PageId::Print]);
+}
+
+TEST_F(EditorOnChart, APressOnANodesArrowChoosesThatNode)
+{
+    TfrmUrediGraf& editor = Open();
+    Press(editor, "Legend");
+    QTreeWidgetItem* axis = FindNode(editor, "Axis");
+    axis->setExpanded(false);
+    const QRect caption = editor.TreeView1->visualItemRect(axis);
+    const QPoint arrow(caption.left() - editor.TreeView1->indentation() / 2, caption.center().y());
+    QTest::mousePress(editor.TreeView1->viewport(), Qt::LeftButton, Qt::NoModifier, arrow);
+    EXPECT_TRUE(axis->isExpanded());
+    EXPECT_EQ(editor.TreeView1->currentItem(), axis);
+    EXPECT_EQ(Visible(editor), QStringList());
+    EXPECT_EQ(LoadedChartPages(), std::vector<PageId>());
+}
+
+TEST_F(EditorOnChart, EscapeLeavesTheEditorOpenAndTheCloseBoxClosesIt)
+{
+    TfrmUrediGraf& editor = Open();
+    Press(editor, "General");
+    QLineEdit* field = editor.PageControlGeneral->findChild<QLineEdit*>();
+    ASSERT_NE(field, nullptr);
+    for (QWidget* target : std::initializer_list<QWidget*>{field, editor.TreeView1, &editor}) {
+        target->setFocus();
+        QTest::keyClick(target, Qt::Key_Escape);
+        EXPECT_TRUE(editor.isVisible()) << target->objectName().toStdString();
+    }
+    // The window's close box.
+    EXPECT_TRUE(editor.close());
+    EXPECT_FALSE(editor.isVisible());
+}
+
+TEST_F(EditorOnChart, CaptionsAreSpeltRight)
+{
+    TfrmUrediGraf& editor = Open();
+    struct Case {
+        const char* control;
+        const char* caption;
+    };
+    const Case boxes[] = {{"ChartLegendSymbolContinuous", "Continuous"},
+                          {"ChartLegendSymbolSquared", "Squared"},
+                          {"ChartLegendSymbolDefaultPen", "Default border"},
+                          {"AxisLabelsAlternate", "Alternate"},
+                          {"AxisLabelsAlign", "Default Alignment"}};
+    for (const Case& c : boxes)
+        EXPECT_EQ(editortest::Find<QAbstractButton>(&editor, c.control)->text(), c.caption);
+    auto* mouseButton = editortest::Find<QWidget>(&editor, "ChartScrollMouseButton");
+    QStringList captions;
+    for (QLabel* label : editor.findChildren<QLabel*>())
+        if (label->buddy() == mouseButton)
+            captions << label->text();
+    EXPECT_EQ(captions, QStringList{"Mouse Button:"});
+    QStringList modes;
+    for (QAbstractButton* item : editortest::Find<QGroupBox>(&editor, "ChartBackImageMode")->findChildren<QRadioButton*>())
+        modes << item->text();
+    EXPECT_EQ(modes, (QStringList{"Stretch", "Tile", "Center", "Custom"}));
+
+    // A bar style's name in the list, and as the page shows the bars' style.
+    auto* barStyle = editortest::Find<QComboBox>(&editor, "BarSerStyle");
+    EXPECT_EQ(barStyle->itemText(chart::bsCilinder), "Cylinder");
+    auto* bars = new chart::TBarSeries;
+    bars->BarStyle = chart::bsCilinder;
+    chart.AddSeries(bars);
+    editor.FormActivate();
+    Press(editor, "Series1");
+    EXPECT_EQ(barStyle->currentText(), "Cylinder");
 }
 
 TEST_F(EditorOnChart, KeyboardMovesOfTheSelectionChangeNoPage)
@@ -334,6 +489,29 @@ TEST_F(EditorOnChart, AValuePromptClosingActivatesTheEditorAgainAndABoxDoesNot)
     }
 }
 
+TEST_F(EditorOnChart, ComingBackFromAnotherApplicationLeavesTheEditorAsItWas)
+{
+    chart.AddSeries(new chart::TBarSeries);
+    TfrmUrediGraf& editor = Open();
+    Press(editor, "Export");
+    charteditor::ExportPage& page = editor.Export();
+    page.ChartPictureFormat->setCurrentRow(1);
+    page.KeepAspectRatio->setChecked(false);
+    QTreeWidgetItem* chartNode = FindNode(editor, "Chart");
+    chartNode->setExpanded(false);
+
+    testdesktop::FocusGoesToAnotherApplication();
+    ASSERT_EQ(QGuiApplication::applicationState(), Qt::ApplicationInactive);
+    ASSERT_FALSE(editor.isActiveWindow());
+    testdesktop::FocusComesBackTo(editor);
+    ASSERT_TRUE(editor.isActiveWindow());
+
+    EXPECT_EQ(page.ChartPictureFormat->currentRow(), 1);
+    EXPECT_FALSE(page.KeepAspectRatio->isChecked());
+    EXPECT_FALSE(chartNode->isExpanded());
+    EXPECT_EQ(editor.SeriesNode()->childCount(), 1);
+}
+
 TEST_F(EditorOnChart, ASecondEditorFindsTheSeriesExportAndPrintFlagsSet)
 {
     chart.AddSeries(new chart::TBarSeries);
@@ -361,9 +539,7 @@ TEST_F(EditorOnChart, ASeriesCaptionedAsAPageShowsItsSeriesPageWithThatPageAbove
     series->Title = "Legend";
     chart.AddSeries(series);
     TfrmUrediGraf& editor = Open();
-    QTreeWidgetItem* seriesNode = editor.SeriesNode()->child(0);
-    editor.TreeView1->setCurrentItem(seriesNode);
-    emit editor.TreeView1->itemPressed(seriesNode, 0);
+    Press(editor, editor.SeriesNode()->child(0));
     EXPECT_EQ(Visible(editor), (QStringList{"BarSerGroupBox", "PageControlLegend"}));
     EXPECT_EQ(editor.oznSeriesName->text(), "Bar: Legend");
     EXPECT_TRUE(EditorState().PageLoaded[PageId::Legend]);

@@ -71,6 +71,37 @@ TEST_F(View3DPage, LoadingShowsTheViewClampedToTheBarsAndWritesNothing)
     });
 }
 
+// The texts that belong with a control: its caption, its value text.
+std::vector<QLabel*> TextsOf(QWidget* page, const QString& control)
+{
+    std::vector<QLabel*> texts;
+    for (QLabel* label : page->findChildren<QLabel*>())
+        if ((label->buddy() != nullptr && label->buddy()->objectName() == control) ||
+            label->objectName() == control + "Label")
+            texts.push_back(label);
+    return texts;
+}
+
+TEST_F(View3DPage, CaptionsAndValueTextsAreDisabledWithTheirControls)
+{
+    editortest::EditHistogram([](TfrmUrediGraf& editor) {
+        editor.Chart().View3D = true;
+        Press(editor, "3D");
+        for (bool view3D : {false, true}) {
+            Find<QCheckBox>(&editor, "ChartView3D")->click();
+            for (const char* name : {"ChartView3DOptionsOrthoAngle", "ChartView3DOptionsRotation",
+                                     "ChartView3DOptionsElevation", "ChartView3DOptionsPerspective"}) {
+                const bool enabled = Find<QWidget>(&editor, name)->isEnabled();
+                const std::vector<QLabel*> texts = TextsOf(editor.PageControl3D, name);
+                EXPECT_FALSE(texts.empty()) << name;
+                for (QLabel* text : texts)
+                    EXPECT_EQ(text->isEnabled(), enabled) << name << " " << text->text().toStdString();
+            }
+            EXPECT_EQ(Find<QWidget>(&editor, "ChartView3DOptionsRotation")->isEnabled(), view3D);
+        }
+    });
+}
+
 TEST_F(View3DPage, UncheckingThreeDimensionDisablesOnlyTheControlsOf3D)
 {
     editortest::EditHistogram([](TfrmUrediGraf& editor) {

@@ -53,6 +53,25 @@ TEST(SettlePopulation, RefusesWhatTheWindowRefusesWithItsMessage)
     }
 }
 
+TEST(SettlePopulation, EmpiricalTableMustHoldRowsOfNumbers)
+{
+    const struct {
+        std::string table;
+        const char* message;
+    } cases[] = {
+        {"", "settle: No data!"},
+        {"cumulative_probability,diameter_mm\n", "settle: No data!"},
+        {"probability,diameter_mm\n0.5,1\n", "settle: <stdin>:1: no column 'cumulative_probability'"},
+        {"cumulative_probability,diameter_mm\n0.5,1\n1,x\n", "settle: <stdin>:3:2: 'x' is not a valid floating point value"},
+    };
+    for (const auto& c : cases) {
+        const auto run = Settle({"population", "--distribution", "empirical", "--count", "5"}, c.table);
+        EXPECT_EQ(run.status, 1) << c.message;
+        EXPECT_EQ(run.out, "");
+        EXPECT_EQ(run.err, std::string(c.message) + "\n");
+    }
+}
+
 // A negative velocity drawn has no diameter: the run ends and nothing is written.
 TEST(SettlePopulation, ParticleTheLawCannotComputeEndsTheRunWithoutOutput)
 {

@@ -15,6 +15,7 @@
 #include "gui/HandlerGuard.h"
 #include "gui/LabeledEdit.h"
 #include "gui/ScriptedDialogs.h"
+#include "populations/MemoLines.h"
 #include "populations/TfrmRandPartik.h"
 #include "runtime/Random.h"
 
@@ -39,6 +40,18 @@ protected:
         gui::RunGuarded([&] { gui::SetText(Find<QLineEdit>(name), text); });
     }
 
+    // The window's Save, names line confirmed, into a file; its bytes.
+    QByteArray Saved()
+    {
+        const QString name = dir_.filePath("window.dat");
+        dialogs_->QueueConfirm(true);
+        dialogs_->QueueFileName(name);
+        frmRandPartik->Save1->trigger();
+        QFile file(name);
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+        return file.readAll();
+    }
+
     // What the window's Save writes, names line confirmed, for this seed.
     QByteArray WindowFile(std::uint32_t seed, int mode, int distribution, const QStringList& parameters,
                           const QString& count)
@@ -51,13 +64,7 @@ protected:
         Type("txtPartCount", count);
         rt::SetRandSeed(seed);
         Find<QPushButton>("btnOK")->click();
-        const QString name = dir_.filePath("window.dat");
-        dialogs_->QueueConfirm(true);
-        dialogs_->QueueFileName(name);
-        frmRandPartik->Save1->trigger();
-        QFile file(name);
-        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
-        return file.readAll();
+        return Saved();
     }
 
     calculator::StartUpWindows windows_;
@@ -65,9 +72,9 @@ protected:
     QTemporaryDir dir_;
 };
 
-std::string SettleFile(const std::vector<std::string>& args)
+std::string SettleFile(const std::vector<std::string>& args, const std::string& input = "")
 {
-    std::istringstream in;
+    std::istringstream in(input);
     std::ostringstream out;
     std::ostringstream err;
     EXPECT_EQ(cli::RunSettle(args, in, out, err), 0) << err.str();
@@ -96,6 +103,20 @@ TEST_F(SettleWindowFile, SameSeedGivesTheWindowsFileByteForByte)
         args.insert(args.end(), c.args.begin(), c.args.end());
         EXPECT_EQ(SettleFile(args), window.toStdString()) << c.args[3];
     }
+}
+
+// The empirical table typed into the list, and the same table as CSV.
+TEST_F(SettleWindowFile, EmpiricalTableGivesTheWindowsFileByteForByte)
+{
+    Find<QListWidget>("SelectDistribution")->setCurrentRow(5);
+    populations::SetMemoText(frmRandPartik->Memo1, "0.1 0.063\n0.5 0.125\n1 0.25\n");
+    Type("txtPartCount", "500");
+    rt::SetRandSeed(77);
+    Find<QPushButton>("btnOK")->click();
+    const QByteArray window = Saved();
+    const std::string table = "cumulative_probability,diameter_mm\n0.1,0.063\n0.5,0.125\n1,0.25\n";
+    EXPECT_EQ(SettleFile({"population", "--distribution", "empirical", "--count", "500", "--seed", "77"}, table),
+              window.toStdString());
 }
 
 }  // namespace

@@ -23,6 +23,7 @@
 #include "charteditor/TfrmUrediGraf.h"
 #include "graph/TfrmPrintGraf.h"
 #include "gui/ScriptedDialogs.h"
+#include "gui/WindowFont.h"
 #include "runtime/NumberText.h"
 
 namespace {
@@ -114,6 +115,9 @@ TEST_F(TfrmGrafEnTest, PopupMenuEntriesInOrderWithPictures)
                                     "CloseGraph1 Close"}));
     for (const QAction* action : {window.CopyGraph1, window.SaveGraph1, window.PrintGraph1})
         EXPECT_FALSE(action->icon().isNull()) << action->text().toStdString();
+    // The menu is a window of its own: it writes in the windows' font too.
+    EXPECT_EQ(window.PopupMenu1->font(), window.font());
+    EXPECT_EQ(window.PopupMenu1->font(), gui::WindowFont());
 }
 
 TEST_F(TfrmGrafEnTest, RightClickOnTheChartOpensThePopupMenu)

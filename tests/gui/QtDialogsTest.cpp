@@ -4,12 +4,16 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <functional>
+#include <string>
 
 #include <QApplication>
 #include <QColorDialog>
 #include <QDir>
 #include <QFileDialog>
+#include <QHeaderView>
+#include <QTreeView>
 #include <QTemporaryDir>
 #include <QImage>
 #include <QInputDialog>
@@ -191,6 +195,40 @@ TEST(QtDialogsTest, OpenPictureDialogPreviewsTheCurrentPicture)
     EXPECT_EQ(previewSize, QSize(160, 80));
 }
 
+TEST(QtDialogsTest, OpenPictureDialogShowsEachFilesSizeAndTypeWhole)
+{
+    gui::QtDialogs dialogs;
+    QTemporaryDir dir;
+    QImage image(40, 20, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    ASSERT_TRUE(image.save(dir.filePath("a background picture with a long name.png")));
+    QStringList cut;
+    bool detailed = false;
+    WhenModalOpens([&](QWidget* modal) {
+        auto* dialog = qobject_cast<QFileDialog*>(modal);
+        ASSERT_NE(dialog, nullptr);
+        dialog->setDirectory(dir.path());
+        QCoreApplication::processEvents();
+        auto* files = dialog->findChild<QTreeView*>("treeView");
+        ASSERT_NE(files, nullptr);
+        detailed = files->isVisible();
+        const QHeaderView* header = files->header();
+        for (int column = 0; column < header->count(); ++column) {
+            const QString title = files->model()->headerData(column, Qt::Horizontal).toString();
+            const int end = header->sectionViewportPosition(column) + header->sectionSize(column);
+            if (title == "Size" || title == "Type")
+                if (header->isSectionHidden(column) || end > files->viewport()->width())
+                    cut << title;
+        }
+        dialog->reject();
+    });
+
+    dialogs.OpenPictureFileName("Open picture", "Pictures (*.png *.bmp)");
+
+    EXPECT_TRUE(detailed);
+    EXPECT_EQ(cut, QStringList());
+}
+
 TEST(QtDialogsTest, OpenPictureDialogPreviewsMetafilesToo)
 {
     gui::QtDialogs dialogs;
@@ -209,6 +247,40 @@ TEST(QtDialogsTest, OpenPictureDialogPreviewsMetafilesToo)
     EXPECT_EQ(dialogs.OpenPicture(), "");
     ASSERT_EQ(shown.size(), QSize(160, 120));
     EXPECT_EQ(shown.pixelColor(80, 60), QColor(Qt::blue));
+}
+
+// The largest the program has been in memory so far, in kB.
+long long PeakResidentKb()
+{
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind("VmHWM:", 0) == 0)
+            return std::stoll(line.substr(6));
+    return 0;
+}
+
+TEST(QtDialogsTest, OpenPictureDialogPreviewDrawsAHugeMetafileAtThePreviewSize)
+{
+    gui::QtDialogs dialogs;
+    QTemporaryDir dir;
+    const QString picture = dir.filePath("huge.emf");
+    const metafile::ChartDrawer draw = [](QPainter& p, const QRect& r) { p.fillRect(r, Qt::blue); };
+    metafile::SaveToMetafileEnh(draw, QSize(32767, 16000), picture);
+    QImage shown;
+    long long grown = 0;
+    WhenModalOpens([&](QWidget* modal) {
+        auto* dialog = qobject_cast<QFileDialog*>(modal);
+        ASSERT_NE(dialog, nullptr);
+        const long long before = PeakResidentKb();
+        emit dialog->currentChanged(picture);
+        grown = PeakResidentKb() - before;
+        shown = dialog->findChild<QLabel*>("PicturePreview")->pixmap().toImage();
+        dialog->reject();
+    });
+    EXPECT_EQ(dialogs.OpenPicture(), "");
+    EXPECT_EQ(shown.size(), QSize(160, 78));
+    EXPECT_LT(grown, 16 * 1024);
 }
 
 }  // namespace

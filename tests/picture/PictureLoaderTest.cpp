@@ -264,6 +264,44 @@ TEST_F(OwnMetafiles, ACutShortMetafileIsRefused)
     }
 }
 
+TEST_F(OwnMetafiles, AnEnhancedMetafileWithoutItsEndRecordIsRefused)
+{
+    QFile f(emf);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    QByteArray cut = f.readAll();
+    f.close();
+    // The end record (20 bytes) removed and the file's size put right.
+    cut.chop(20);
+    const quint32 size = static_cast<quint32>(cut.size());
+    cut.replace(48, 4, QByteArray(reinterpret_cast<const char*>(&size), 4));
+    try {
+        picture::LoadPictureFromFile(WriteBytes(dir, "noend.emf", cut));
+        ADD_FAILURE() << "loaded";
+    } catch (const rt::Error& e) {
+        EXPECT_STREQ(e.what(), "Cannot load the picture noend.emf: the enhanced metafile has no end record.");
+    }
+}
+
+TEST(PictureLoader, AMetafileFramedHugeIsPlayedAtTheSizeItIsShown)
+{
+    QTemporaryDir dir;
+    const QSize huge(32767, 32767);
+    const metafile::ChartDrawer draw = [](QPainter& p, const QRect& r) { p.fillRect(r, Qt::blue); };
+    for (const QString& name : {QStringLiteral("huge.emf"), QStringLiteral("huge.wmf")}) {
+        SCOPED_TRACE(name.toStdString());
+        const QString path = dir.filePath(name);
+        if (name.endsWith("emf"))
+            metafile::SaveToMetafileEnh(draw, huge, path);
+        else
+            metafile::SaveToMetafile(draw, huge, path);
+        const picture::PicturePtr pic = picture::LoadPictureFromFile(path);
+        EXPECT_EQ(pic->Size(), huge);
+        const QImage shown = DrawnAt(*pic, QSize(120, 90));
+        EXPECT_TRUE(Near(shown.pixel(60, 45), QColor(Qt::blue).rgb()));
+        EXPECT_EQ(pic->ToImage().size(), QSize(4096, 4096));
+    }
+}
+
 TEST(PictureLoader, TheDialogFilterOffersEveryKindFirstAllTogether)
 {
     const QStringList entries = picture::OpenPictureFilter().split(";;");

@@ -11,7 +11,9 @@ Backdrop::Settings Backdrop::settingsOf(const QPaintEngineState& state, const st
 
 void Backdrop::paint(const QPaintEngineState& state, const std::optional<QRect>& clip, Step step)
 {
-    if (image_.isNull())
+    // A long drawing is painted from some point on rather than kept: that
+    // costs about what drawing it on screen does, and memory stays bounded.
+    if (image_.isNull() && kept_.size() < MaxKeptSteps)
         kept_.push_back({settingsOf(state, clip), std::move(step)});
     else
         run(settingsOf(state, clip), step);
@@ -32,25 +34,41 @@ const QImage& Backdrop::image()
 
 void Backdrop::run(const Settings& s, const Step& step)
 {
+    image();
     if (s.clip != clip_) {
         // Clips are set in device pixels, before the drawing's transform.
         painter_.resetTransform();
+        applied_.reset();
         if (s.clip)
             painter_.setClipRect(*s.clip);
         else
             painter_.setClipping(false);
         clip_ = s.clip;
     }
-    painter_.setTransform(s.transform);
-    painter_.setPen(s.pen);
-    painter_.setBrush(s.brush);
-    painter_.setBrushOrigin(s.brushOrigin);
-    painter_.setFont(s.font);
-    painter_.setBackground(s.background);
-    painter_.setBackgroundMode(s.backgroundMode);
-    painter_.setOpacity(s.opacity);
-    painter_.setRenderHints(s.hints);
-    painter_.setCompositionMode(s.composition);
+    // Only what changed: each setting makes the painter redo work.
+    const bool fresh = !applied_;
+    const auto changed = [&](auto member) { return fresh || (*applied_).*member != s.*member; };
+    if (changed(&Settings::transform))
+        painter_.setTransform(s.transform);
+    if (changed(&Settings::pen))
+        painter_.setPen(s.pen);
+    if (changed(&Settings::brush))
+        painter_.setBrush(s.brush);
+    if (changed(&Settings::brushOrigin))
+        painter_.setBrushOrigin(s.brushOrigin);
+    if (changed(&Settings::font))
+        painter_.setFont(s.font);
+    if (changed(&Settings::background))
+        painter_.setBackground(s.background);
+    if (changed(&Settings::backgroundMode))
+        painter_.setBackgroundMode(s.backgroundMode);
+    if (changed(&Settings::opacity))
+        painter_.setOpacity(s.opacity);
+    if (changed(&Settings::hints))
+        painter_.setRenderHints(s.hints);
+    if (changed(&Settings::composition))
+        painter_.setCompositionMode(s.composition);
+    applied_ = s;
     step(painter_);
 }
 

@@ -4,14 +4,15 @@
 // so a drawing that lets what lies beneath show through is written as what
 // it makes over that: the bitmap says what lies beneath. Most pictures have
 // nothing translucent, so the drawing is only kept until a translucent part
-// first asks for the bitmap; from then on it is painted as it comes.
+// first asks for the bitmap (or the drawing grows long); from then on it is
+// painted as it comes.
 #include <QImage>
 #include <QPaintEngineState>
 #include <QPainter>
 
+#include <deque>
 #include <functional>
 #include <optional>
-#include <vector>
 
 namespace metafile {
 
@@ -52,6 +53,7 @@ private:
         Settings settings;
         Step step;
     };
+    static constexpr std::size_t MaxKeptSteps = 2000;
     static Settings settingsOf(const QPaintEngineState& state, const std::optional<QRect>& clip);
     const QImage& image();
     void run(const Settings& settings, const Step& step);
@@ -60,7 +62,8 @@ private:
     QImage image_;  // null until asked for
     QPainter painter_;
     std::optional<QRect> clip_;
-    std::vector<KeptStep> kept_;
+    std::optional<Settings> applied_;  // the settings the painter has now
+    std::deque<KeptStep> kept_;  // a deque: growing it never copies the steps
 };
 
 }  // namespace metafile

@@ -18,11 +18,24 @@ const char* const WmfMimeType = "image/wmf";
 
 namespace {
 
-QByteArray record(MetafileWriter& writer, const ChartDrawer& draw)
+void paint(MetafileWriter& writer, const ChartDrawer& draw)
 {
     QPainter painter(&writer);
     draw(painter, QRect(QPoint(0, 0), writer.size()));
     painter.end();
+}
+
+// Most charts have nothing translucent: they are written without keeping
+// the drawing beneath, and only a chart that turns out to need it is
+// written again.
+QByteArray record(MetafileWriter& writer, const ChartDrawer& draw)
+{
+    writer.setKeepsBackdrop(false);
+    paint(writer, draw);
+    if (writer.backdropMissed()) {
+        writer.setKeepsBackdrop(true);
+        paint(writer, draw);
+    }
     return writer.data();
 }
 

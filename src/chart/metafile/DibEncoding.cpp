@@ -43,7 +43,7 @@ QByteArray dibHeader(const QImage& image, int dpi)
     b.i32(pelsPerMeter);
     b.u32(0);
     b.u32(0);
-    return b.bytes();
+    return b.take();
 }
 
 QByteArray dibBits(const QImage& image)

@@ -68,7 +68,7 @@ QByteArray EmfRecorder::finish()
     out_.patchU32(48, std::uint32_t(out_.size()));
     out_.patchU32(52, std::uint32_t(records_));
     out_.patchU16(56, std::uint16_t(handles_.slotsNeeded()));
-    return out_.bytes();
+    return out_.take();
 }
 
 int EmfRecorder::startRecord(std::uint32_t type)

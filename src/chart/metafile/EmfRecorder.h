@@ -60,6 +60,7 @@ public:
     void restoreDC() override;
     void intersectClipRect(const GdiRect& rect) override;
 
+    int maxPointsPerRecord() const override { return 1 << 24; }  // counted in 32 bits; kept to records of a sane size
     void polyline(const QPolygon& points) override;
     void polygon(const QPolygon& points) override;
     void polyPolygon(const QVector<QPolygon>& polygons) override;

@@ -2,11 +2,16 @@
 
 #include <QImage>
 
+#include <algorithm>
 #include <cmath>
 
 namespace metafile {
 
 namespace {
+
+// Pen widths and font sizes are kept below this many pixels, so that any
+// value, even from an extreme transform, converts to an int.
+constexpr double MaxLength = 1e6;
 
 std::uint32_t lineStyle(Qt::PenStyle style)
 {
@@ -102,9 +107,13 @@ GdiPen toGdiPen(const QPen& pen, const QTransform& transform)
         out.style = penstyle::Null;
         return out;
     }
-    out.style = lineStyle(pen.style()) | capBits(pen.capStyle()) | joinBits(pen.joinStyle());
     const double width = pen.isCosmetic() ? pen.widthF() : pen.widthF() * lengthScale(transform);
-    out.width = std::max(1, int(std::lround(width)));
+    out.width = int(std::lround(std::clamp(width, 1.0, MaxLength)));
+    // A one-pixel pen is a cosmetic pen, which has no caps or joins; with
+    // those bits some players take it for a geometric pen and lose lines.
+    out.style = lineStyle(pen.style());
+    if (out.width > 1)
+        out.style |= capBits(pen.capStyle()) | joinBits(pen.joinStyle());
     out.color = pen.color().rgb();
     return out;
 }
@@ -130,7 +139,7 @@ GdiFont toGdiFont(const QFont& font, const QTransform& transform, int dpi)
 {
     GdiFont out;
     const double pixels = font.pixelSize() > 0 ? font.pixelSize() : font.pointSizeF() * dpi / 72.0;
-    out.height = -std::max(1, int(std::lround(pixels * std::hypot(transform.m21(), transform.m22()))));
+    out.height = -int(std::lround(std::clamp(pixels * std::hypot(transform.m21(), transform.m22()), 1.0, MaxLength)));
     out.escapement = escapementOf(transform);
     out.weight = font.weight();
     out.italic = font.italic();
@@ -158,13 +167,6 @@ bool isGradient(const QBrush& brush)
 bool isAxisAligned(const QTransform& transform)
 {
     return transform.type() <= QTransform::TxScale;
-}
-
-GdiRect deviceRect(const QRectF& logical, const QTransform& transform)
-{
-    const QRectF r = transform.mapRect(logical.normalized());
-    return {int(std::lround(r.left())), int(std::lround(r.top())), int(std::lround(r.right())),
-            int(std::lround(r.bottom()))};
 }
 
 }  // namespace metafile

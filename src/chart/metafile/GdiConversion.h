@@ -26,6 +26,4 @@ double lengthScale(const QTransform& transform);
 bool isGradient(const QBrush& brush);
 bool isAxisAligned(const QTransform& transform);
 
-GdiRect deviceRect(const QRectF& logical, const QTransform& transform);
-
 }  // namespace metafile

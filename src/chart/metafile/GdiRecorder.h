@@ -42,6 +42,8 @@ public:
     virtual void restoreDC() = 0;
     virtual void intersectClipRect(const GdiRect& rect) = 0;
 
+    // The most points one line, polygon or set of polygons may have.
+    virtual int maxPointsPerRecord() const = 0;
     virtual void polyline(const QPolygon& points) = 0;
     virtual void polygon(const QPolygon& points) = 0;
     virtual void polyPolygon(const QVector<QPolygon>& polygons) = 0;

@@ -1,5 +1,7 @@
 #include "chart/metafile/GdiState.h"
 
+#include <algorithm>
+
 namespace metafile {
 
 void GdiState::start()
@@ -14,71 +16,96 @@ void GdiState::start()
 void GdiState::finish()
 {
     useClip(std::nullopt);
-    for (Slot* slot : {&penSlot_, &brushSlot_, &fontSlot_}) {
-        if (slot->handle < 0)
-            continue;
-        if (rec_.hasStockObjects())
-            rec_.selectStockObject(slot->stockDefault);
-        rec_.deleteObject(slot->handle);
-        *slot = Slot{-1, 0, slot->stockDefault};
-    }
+    GdiPen nullPen;
+    nullPen.style = penstyle::Null;
+    release(pens_, nullPen);
+    release(brushes_, GdiBrush{});
+    release(fonts_, GdiFont{});
 }
 
+// Deletes every object of ours of this kind once something else is
+// selected: the kind's stock object, or else a neutral object created for
+// it, which the file keeps to its end.
 template <class T>
-void GdiState::useObject(std::optional<T>& current, Slot& slot, const T& wanted,
-                         int (GdiRecorder::*create)(const T&))
+void GdiState::release(Kind<T>& kind, const T& neutral)
 {
-    if (current && *current == wanted)
+    if (kind.kept.empty())
         return;
-    const int handle = (rec_.*create)(wanted);
-    rec_.selectObject(handle);
-    replaceIn(slot, handle, 0);
-    current = wanted;
+    if (rec_.hasStockObjects())
+        rec_.selectStockObject(kind.stockDefault);
+    else
+        rec_.selectObject((rec_.*kind.create)(neutral));
+    for (const auto& k : kind.kept)
+        rec_.deleteObject(k.handle);
+    kind.kept.clear();
+    kind.current.reset();
+    kind.selected = -1;
+    kind.stockSelected = 0;
 }
 
 template <class T>
-void GdiState::useStockObject(std::optional<T>& current, Slot& slot, const T& wanted, std::uint32_t object)
+void GdiState::useObject(Kind<T>& kind, const T& wanted)
 {
-    if (current && *current == wanted)
+    if (kind.current && *kind.current == wanted)
+        return;
+    auto found = std::find_if(kind.kept.begin(), kind.kept.end(), [&](const auto& k) { return k.value == wanted; });
+    if (found == kind.kept.end()) {
+        makeRoom(kind);
+        kind.kept.push_back({wanted, (rec_.*kind.create)(wanted), 0});
+        found = kind.kept.end() - 1;
+    }
+    found->lastUse = ++clock_;
+    rec_.selectObject(found->handle);
+    kind.selected = found->handle;
+    kind.stockSelected = 0;
+    kind.current = wanted;
+}
+
+// Deletes the least recently used object of the kind when all places are
+// taken; never the selected one, nor the one a saved context holds.
+template <class T>
+void GdiState::makeRoom(Kind<T>& kind)
+{
+    if (int(kind.kept.size()) < KeptPerKind)
+        return;
+    auto oldest = kind.kept.end();
+    for (auto k = kind.kept.begin(); k != kind.kept.end(); ++k) {
+        if (k->handle == kind.selected || k->handle == kind.saved)
+            continue;
+        if (oldest == kind.kept.end() || k->lastUse < oldest->lastUse)
+            oldest = k;
+    }
+    rec_.deleteObject(oldest->handle);
+    kind.kept.erase(oldest);
+}
+
+template <class T>
+void GdiState::useStockObject(Kind<T>& kind, const T& wanted, std::uint32_t object)
+{
+    if (kind.current && *kind.current == wanted)
         return;
     rec_.selectStockObject(object);
-    replaceIn(slot, -1, object);
-    current = wanted;
-}
-
-// The object just selected takes the slot; ours that it replaces goes.
-void GdiState::replaceIn(Slot& slot, int handle, std::uint32_t stockObject)
-{
-    if (slot.handle >= 0)
-        retire(slot.handle);
-    slot.handle = handle;
-    slot.stockObject = stockObject;
+    kind.selected = -1;
+    kind.stockSelected = object;
+    kind.current = wanted;
 }
 
 void GdiState::usePen(const GdiPen& pen)
 {
-    useObject(pen_, penSlot_, pen, &GdiRecorder::createPen);
+    useObject(pens_, pen);
 }
 
 void GdiState::useBrush(const GdiBrush& brush)
 {
     if (brush.style == brushstyle::Null && rec_.hasStockObjects())
-        useStockObject(brush_, brushSlot_, brush, stock::NullBrush);
+        useStockObject(brushes_, brush, stock::NullBrush);
     else
-        useObject(brush_, brushSlot_, brush, &GdiRecorder::createBrush);
+        useObject(brushes_, brush);
 }
 
 void GdiState::useFont(const GdiFont& font)
 {
-    useObject(font_, fontSlot_, font, &GdiRecorder::createFont);
-}
-
-void GdiState::retire(int handle)
-{
-    if (clip_)
-        retired_.push_back(handle);
-    else
-        rec_.deleteObject(handle);
+    useObject(fonts_, font);
 }
 
 void GdiState::useTextColor(QRgb color)
@@ -114,33 +141,34 @@ void GdiState::useClip(const std::optional<GdiRect>& clip)
     if (clip_ == clip)
         return;
     if (clip_) {
+        // The restore brings back the objects and settings of the save.
         rec_.restoreDC();
-        afterRestore();
+        reselect(pens_);
+        reselect(brushes_);
+        reselect(fonts_);
+        textColor_.reset();
+        bkMode_.reset();
+        bkColor_.reset();
+        polyFill_.reset();
     }
     clip_ = clip;
     if (clip_) {
         rec_.saveDC();
         rec_.intersectClipRect(*clip_);
+        pens_.saved = pens_.selected;
+        brushes_.saved = brushes_.selected;
+        fonts_.saved = fonts_.selected;
     }
 }
 
-// The restore brought back the objects and settings of the save: select
-// ours again, then delete what was replaced in between.
-void GdiState::afterRestore()
+template <class T>
+void GdiState::reselect(Kind<T>& kind)
 {
-    for (Slot* slot : {&penSlot_, &brushSlot_, &fontSlot_}) {
-        if (slot->handle >= 0)
-            rec_.selectObject(slot->handle);
-        else if (slot->stockObject != 0)
-            rec_.selectStockObject(slot->stockObject);
-    }
-    for (int handle : retired_)
-        rec_.deleteObject(handle);
-    retired_.clear();
-    textColor_.reset();
-    bkMode_.reset();
-    bkColor_.reset();
-    polyFill_.reset();
+    kind.saved = -1;
+    if (kind.selected >= 0)
+        rec_.selectObject(kind.selected);
+    else if (kind.stockSelected != 0)
+        rec_.selectStockObject(kind.stockSelected);
 }
 
 }  // namespace metafile

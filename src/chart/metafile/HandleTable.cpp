@@ -6,11 +6,11 @@ namespace metafile {
 
 int HandleTable::allocate()
 {
-    for (std::size_t i = 0; i < used_.size(); ++i) {
-        if (!used_[i]) {
-            used_[i] = true;
-            return first_ + int(i);
-        }
+    if (!free_.empty()) {
+        const int i = free_.top();
+        free_.pop();
+        used_[std::size_t(i)] = true;
+        return first_ + i;
     }
     used_.push_back(true);
     return first_ + int(used_.size()) - 1;
@@ -21,6 +21,7 @@ void HandleTable::release(int handle)
     if (!isLive(handle))
         throw std::logic_error("metafile: deleting an object that does not exist");
     used_[std::size_t(handle - first_)] = false;
+    free_.push(handle - first_);
 }
 
 bool HandleTable::isLive(int handle) const

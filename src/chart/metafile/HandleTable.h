@@ -1,7 +1,9 @@
 #pragma once
-// Object slots of a metafile: a new object takes the lowest free slot, a
-// deleted one frees its slot. Both formats' headers state how many slots a
-// player must provide.
+// Object slots of a metafile: a new object takes the lowest free slot (as
+// standard-metafile players number them), a deleted one frees its slot.
+// Both formats' headers state how many slots a player must provide.
+#include <functional>
+#include <queue>
 #include <vector>
 
 namespace metafile {
@@ -21,6 +23,8 @@ public:
 private:
     int first_;
     std::vector<bool> used_;
+    // Freed slot numbers, lowest on top.
+    std::priority_queue<int, std::vector<int>, std::greater<int>> free_;
 };
 
 }  // namespace metafile

@@ -1,10 +1,12 @@
 #include "chart/metafile/MetafilePaintEngine.h"
 
+#include "chart/metafile/DeviceGeometry.h"
 #include "chart/metafile/GdiConversion.h"
 #include "chart/metafile/GradientBands.h"
 #include "chart/metafile/MetafileWriter.h"
+#include "chart/metafile/PointLimits.h"
+#include "chart/metafile/TextExtents.h"
 
-#include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
@@ -16,25 +18,24 @@ namespace metafile {
 
 namespace {
 
-QVector<QPolygon> devicePolygons(const QPainterPath& path, const QTransform& t)
-{
-    QVector<QPolygon> out;
-    for (const QPolygonF& p : path.toSubpathPolygons(t)) {
-        if (p.size() >= 2)
-            out.push_back(p.toPolygon());
-    }
-    return out;
-}
-
-bool isClosed(const QPolygon& p)
+bool isClosed(const QPolygonF& p)
 {
     return p.size() > 2 && p.first() == p.last();
 }
 
+// The whole pixels `r` touches; `r` lies in the drawable area.
 GdiRect outwardRect(const QRectF& r)
 {
+    if (r.isNull())
+        return {};
     return {int(std::floor(r.left())), int(std::floor(r.top())), int(std::ceil(r.right())),
             int(std::ceil(r.bottom()))};
+}
+
+GdiRect roundedRect(const QRectF& r)
+{
+    return {int(std::lround(r.left())), int(std::lround(r.top())), int(std::lround(r.right())),
+            int(std::lround(r.bottom()))};
 }
 
 QPainterPath rectPath(const QRectF& r)
@@ -90,8 +91,12 @@ bool MetafilePaintEngine::begin(QPaintDevice* device)
     gdi_ = std::make_unique<GdiState>(*recorder_);
     gdi_->start();
     backdrop_ = std::make_unique<Backdrop>(writer_->size());
+    area_ = drawableArea(writer_->size());
+    textExtents_ = std::make_unique<TextExtents>(writer_);
+    lastFont_.reset();
     deviceClip_.reset();
     clipDirty_ = true;
+    writer_->backdropMissed_ = false;
     return true;
 }
 
@@ -100,6 +105,7 @@ bool MetafilePaintEngine::end()
     gdi_->finish();
     writer_->data_ = recorder_->finish();
     backdrop_.reset();
+    textExtents_.reset();
     gdi_.reset();
     recorder_.reset();
     writer_ = nullptr;
@@ -140,14 +146,20 @@ void MetafilePaintEngine::syncClip()
         deviceClip_.reset();
         return;
     }
-    const GdiRect clip = outwardRect(p->combinedTransform().mapRect(p->clipBoundingRect()));
+    const GdiRect clip = outwardRect(clippedRect(p->combinedTransform().mapRect(p->clipBoundingRect()), area_));
     gdi_->useClip(clip);
     deviceClip_ = toQRect(clip);
 }
 
-void MetafilePaintEngine::paintBackdrop(Backdrop::Step step)
+void MetafilePaintEngine::noteBackdropUse()
 {
-    backdrop_->paint(*state, deviceClip_, std::move(step));
+    if (!writer_->keepsBackdrop_)
+        writer_->backdropMissed_ = true;
+}
+
+bool MetafilePaintEngine::keepsBackdrop() const
+{
+    return writer_->keepsBackdrop_;
 }
 
 bool MetafilePaintEngine::brushIsTranslucent() const
@@ -161,10 +173,29 @@ bool MetafilePaintEngine::brushIsTranslucent() const
 
 QRect MetafilePaintEngine::coveredArea(const QRectF& deviceBounds) const
 {
-    QRect area = toQRect(outwardRect(deviceBounds)).intersected(backdrop_->rect());
+    QRect area = toQRect(outwardRect(clippedRect(deviceBounds, area_))).intersected(backdrop_->rect());
     if (deviceClip_)
         area = area.intersected(*deviceClip_);
     return area;
+}
+
+QVector<QPolygon> MetafilePaintEngine::fillPolygons(const QPainterPath& path, const QTransform& t) const
+{
+    QVector<QPolygon> out;
+    for (const QPolygonF& p : path.toSubpathPolygons(t)) {
+        const QPolygon cut = clippedPolygon(p, area_);
+        if (cut.size() >= 2)
+            out.push_back(cut);
+    }
+    return out;
+}
+
+void MetafilePaintEngine::writeLine(const QPolygonF& deviceLine)
+{
+    for (const QPolygon& part : clippedLine(deviceLine, area_)) {
+        for (const QPolygon& piece : splitLine(part, recorder_->maxPointsPerRecord()))
+            recorder_->polyline(piece);
+    }
 }
 
 // Over a ground of one colour the fill is the solid colour it makes there,
@@ -174,6 +205,7 @@ void MetafilePaintEngine::fillTranslucent(const QPainterPath& shape, Backdrop::S
 {
     const QTransform t = transform();
     const QRect area = coveredArea(t.map(shape).boundingRect());
+    noteBackdropUse();
     const std::optional<QRgb> ground = backdrop_->uniformColor(area);
     if (!ground) {
         paintAsPicture(area, std::move(paint));
@@ -187,12 +219,13 @@ void MetafilePaintEngine::fillTranslucent(const QPainterPath& shape, Backdrop::S
     const int alpha = int(std::lround(state->brush().color().alpha() * state->opacity()));
     brush.color = blend(brush.color, alpha, *ground);
     gdi_->useBrush(brush);
-    drawPolygons(devicePolygons(shape, t), shape.fillRule());
+    drawPolygons(fillPolygons(shape, t), shape.fillRule());
 }
 
 void MetafilePaintEngine::paintAsPicture(const QRect& area, Backdrop::Step paint)
 {
     paintBackdrop(std::move(paint));
+    noteBackdropUse();
     if (!area.isEmpty())
         recorder_->stretchDib(toGdiRect(area), backdrop_->copy(area));
 }
@@ -209,6 +242,34 @@ void MetafilePaintEngine::drawPolygons(const QVector<QPolygon>& polygons, Qt::Fi
 {
     if (polygons.isEmpty())
         return;
+    const int maxPoints = recorder_->maxPointsPerRecord();
+    if (pointCount(polygons) <= maxPoints) {
+        writePolygons(polygons, rule);
+        return;
+    }
+    // Too many points for one record: the fill in pieces without outline,
+    // then the outline as lines.
+    const GdiPen pen = gdi_->pen();
+    GdiPen none;
+    none.style = penstyle::Null;
+    gdi_->usePen(none);
+    for (const FillPiece& piece : fillPieces(polygons, rule, maxPoints))
+        writePolygons(piece.polygons, piece.rule);
+    gdi_->usePen(pen);
+    if ((pen.style & penstyle::StyleMask) == penstyle::Null)
+        return;
+    const GdiBrush brush = gdi_->brush();
+    gdi_->useBrush(GdiBrush{});
+    for (QPolygon outline : polygons) {
+        outline << outline.first();
+        for (const QPolygon& piece : splitLine(outline, maxPoints))
+            recorder_->polyline(piece);
+    }
+    gdi_->useBrush(brush);
+}
+
+void MetafilePaintEngine::writePolygons(const QVector<QPolygon>& polygons, Qt::FillRule rule)
+{
     gdi_->usePolyFillMode(rule == Qt::WindingFill ? FillWinding : FillAlternate);
     if (polygons.size() == 1)
         recorder_->polygon(polygons.front());
@@ -227,7 +288,7 @@ void MetafilePaintEngine::fillWithGradient(const QPainterPath& shape)
         solid.style = brushstyle::Solid;
         solid.color = band.color.rgb();
         gdi_->useBrush(solid);
-        drawPolygons(devicePolygons(band.area, QTransform()), band.area.fillRule());
+        drawPolygons(fillPolygons(band.area, QTransform()), band.area.fillRule());
     }
 }
 
@@ -237,11 +298,20 @@ void MetafilePaintEngine::strokeOutline(const QPainterPath& shape)
     if ((pen.style & penstyle::StyleMask) == penstyle::Null)
         return;
     usePenAndBrush(false);
-    for (const QPolygon& p : devicePolygons(shape, transform())) {
-        if (isClosed(p))
+    // Closed figures inside the area as polygons, so their corners join;
+    // the rest as lines cut to the area.
+    QVector<QPolygon> closed;
+    for (const QPolygonF& p : shape.toSubpathPolygons(transform())) {
+        if (isClosed(p) && clippedRect(p.boundingRect(), area_) == p.boundingRect())
+            closed << clippedPolygon(p, area_);
+        else
+            writeLine(p);
+    }
+    for (const QPolygon& p : closed) {
+        if (p.size() <= recorder_->maxPointsPerRecord())
             recorder_->polygon(p);
         else
-            recorder_->polyline(p);
+            writeLine(QPolygonF(p));
     }
 }
 
@@ -264,10 +334,12 @@ void MetafilePaintEngine::drawRects(const QRectF* rects, int rectCount)
             strokeOutline(rectPath(rect));
         } else {
             usePenAndBrush(true);
-            if (isAxisAligned(t))
-                recorder_->rectangle(deviceRect(rect, t));
-            else
-                recorder_->polygon(t.map(QPolygonF(rect)).toPolygon());
+            // Cut to the drawable area, a rectangle stays a rectangle.
+            const QRectF device = clippedRect(t.mapRect(rect.normalized()), area_);
+            if (!isAxisAligned(t))
+                drawPolygons(fillPolygons(rectPath(rect), t), Qt::OddEvenFill);
+            else if (!device.isNull())
+                recorder_->rectangle(roundedRect(device));
         }
         paintBackdrop(paint);
     }
@@ -281,8 +353,9 @@ void MetafilePaintEngine::drawLines(const QLineF* lines, int lineCount)
     usePenAndBrush(false);
     const QTransform t = transform();
     for (int i = 0; i < lineCount; ++i)
-        recorder_->polyline(QPolygon{t.map(lines[i].p1()).toPoint(), t.map(lines[i].p2()).toPoint()});
-    paintBackdrop([all = QVector<QLineF>(lines, lines + lineCount)](QPainter& backdrop) { backdrop.drawLines(all); });
+        writeLine(QPolygonF{t.map(lines[i].p1()), t.map(lines[i].p2())});
+    if (keepsBackdrop())
+        paintBackdrop([all = QVector<QLineF>(lines, lines + lineCount)](QPainter& backdrop) { backdrop.drawLines(all); });
 }
 
 void MetafilePaintEngine::drawEllipse(const QRectF& rect)
@@ -304,10 +377,11 @@ void MetafilePaintEngine::drawEllipse(const QRectF& rect)
         strokeOutline(path);
     } else {
         usePenAndBrush(true);
-        if (isAxisAligned(t))
-            recorder_->ellipse(deviceRect(rect, t));
+        const QRectF device = t.mapRect(rect.normalized());
+        if (isAxisAligned(t) && clippedRect(device, area_) == device)
+            recorder_->ellipse(roundedRect(device));
         else
-            drawPolygons(devicePolygons(path, t), Qt::OddEvenFill);
+            drawPolygons(fillPolygons(path, t), Qt::OddEvenFill);
     }
     paintBackdrop(paint);
 }
@@ -325,7 +399,7 @@ void MetafilePaintEngine::drawPolygon(const QPointF* points, int pointCount, Pol
         if (state->pen().style() == Qt::NoPen)
             return;
         usePenAndBrush(false);
-        recorder_->polyline(t.map(poly).toPolygon());
+        writeLine(t.map(poly));
         paintBackdrop([poly](QPainter& backdrop) { backdrop.drawPolyline(poly); });
         return;
     }
@@ -345,7 +419,9 @@ void MetafilePaintEngine::drawPolygon(const QPointF* points, int pointCount, Pol
         strokeOutline(path);
     } else {
         usePenAndBrush(true);
-        drawPolygons({t.map(poly).toPolygon()}, rule);
+        const QPolygon device = clippedPolygon(t.map(poly), area_);
+        if (!device.isEmpty())
+            drawPolygons({device}, rule);
     }
     paintBackdrop(paint);
 }
@@ -367,12 +443,13 @@ void MetafilePaintEngine::drawPath(const QPainterPath& path)
         strokeOutline(path);
         return;
     }
-    const QVector<QPolygon> polygons = devicePolygons(path, transform());
     if (toGdiBrush(state->brush()).style == brushstyle::Null) {
         strokeOutline(path);
         return;
     }
-    const bool allClosed = std::all_of(polygons.begin(), polygons.end(), isClosed);
+    const QList<QPolygonF> subpaths = path.toSubpathPolygons(transform());
+    const bool allClosed = std::all_of(subpaths.begin(), subpaths.end(), isClosed);
+    const QVector<QPolygon> polygons = fillPolygons(path, transform());
     if (allClosed) {
         usePenAndBrush(true);
         drawPolygons(polygons, path.fillRule());
@@ -399,10 +476,23 @@ void MetafilePaintEngine::drawImage(const QRectF& r, const QImage& image, const 
         return;
     }
     paintBackdrop(paint);
-    const GdiRect dest = deviceRect(r, transform());
-    if (dest.right == dest.left || dest.bottom == dest.top)
+    // A picture reaching far outside: only the part in the drawable area,
+    // with the part of the source that shows there.
+    const QRectF full = transform().mapRect(r.normalized());
+    const QRectF shown = clippedRect(full, area_);
+    const GdiRect dest = roundedRect(shown);
+    if (shown.isNull() || dest.right == dest.left || dest.bottom == dest.top)
         return;
-    const QRect source = sr.toAlignedRect().intersected(image.rect());
+    QRectF from = sr;
+    if (shown != full) {
+        const double sx = sr.width() / full.width();
+        const double sy = sr.height() / full.height();
+        from = QRectF(sr.x() + (shown.left() - full.left()) * sx, sr.y() + (shown.top() - full.top()) * sy,
+                      shown.width() * sx, shown.height() * sy);
+    }
+    const QRect source = from.toAlignedRect().intersected(image.rect());
+    if (source.isEmpty())
+        return;
     recorder_->stretchDib(dest, source == image.rect() ? image : image.copy(source));
 }
 
@@ -438,25 +528,31 @@ void MetafilePaintEngine::drawTextItem(const QPointF& p, const QTextItem& textIt
     if (textItem.renderFlags() & QTextItem::StrikeOut)
         font.setStrikeOut(true);
     const QTransform t = transform();
-    gdi_->useFont(toGdiFont(font, t, writer_->dpi()));
+    const TextExtent& extent = textExtents_->of(font, text);
+    const QRectF box(p.x(), p.y() - extent.ascent, extent.width, extent.ascent + extent.descent);
+    const QRectF deviceBox = t.mapRect(box);
+    if (clippedRect(deviceBox, area_).isNull())
+        return;  // nowhere near the picture
+    if (!lastFont_ || lastFont_->font != font || lastFont_->transform != t)
+        lastFont_ = {font, t, toGdiFont(font, t, writer_->dpi())};
+    gdi_->useFont(lastFont_->converted);
     gdi_->useTextColor(pen.color().rgb());
     const bool opaque = state->backgroundMode() == Qt::OpaqueMode;
     gdi_->useBackground(opaque ? BkOpaque : BkTransparent, state->backgroundBrush().color().rgb());
 
     // Each character's advance as Qt lays it out, so players place the
-    // characters where ours are.
-    const QFontMetricsF metrics(font, writer_);
+    // characters where ours are. Positions are kept within a billion
+    // pixels (huge fonts), so each advance fits an int.
     const double scale = std::hypot(t.m11(), t.m12());
     QVector<int> advances;
+    advances.reserve(extent.ends.size());
     int previous = 0;
-    for (int i = 1; i <= text.size(); ++i) {
-        const int x = int(std::lround(metrics.horizontalAdvance(text.left(i)) * scale));
-        advances.push_back(x - previous);
-        previous = x;
+    for (double end : extent.ends) {
+        const int at = int(std::lround(std::clamp(end * scale, -1e9, 1e9)));
+        advances.push_back(at - previous);
+        previous = at;
     }
-    const QRectF box(p.x(), p.y() - metrics.ascent(), metrics.horizontalAdvance(text),
-                     metrics.ascent() + metrics.descent());
-    recorder_->textOut(t.map(p).toPoint(), text, advances, outwardRect(t.mapRect(box)));
+    recorder_->textOut(toDevicePoint(t.map(p), area_), text, advances, outwardRect(clippedRect(deviceBox, area_)));
     paintBackdrop([p, text, font](QPainter& backdrop) {
         backdrop.setFont(font);
         backdrop.drawText(p, text);

@@ -19,6 +19,7 @@
 namespace metafile {
 
 class MetafileWriter;
+class TextExtents;
 
 class MetafilePaintEngine : public QPaintEngine {
 public:
@@ -55,10 +56,28 @@ private:
     void usePenAndBrush(bool filled);
     void fillWithGradient(const QPainterPath& shape);
     void strokeOutline(const QPainterPath& shape);
+    // Device polygons of `path` cut to the drawable area, for filling.
+    QVector<QPolygon> fillPolygons(const QPainterPath& path, const QTransform& t) const;
+    // A line in device coordinates, cut to the drawable area and into
+    // records that hold its points.
+    void writeLine(const QPolygonF& deviceLine);
+    // Filled polygons with the selected pen and brush, in pieces when one
+    // record cannot hold their points.
     void drawPolygons(const QVector<QPolygon>& polygons, Qt::FillRule rule);
+    void writePolygons(const QVector<QPolygon>& polygons, Qt::FillRule rule);
 
+    // Before the backdrop is looked at: notes it was missed if not kept.
+    void noteBackdropUse();
     // Paints `step` into the backdrop in the painter's state and our clip.
-    void paintBackdrop(Backdrop::Step step);
+    // Not kept, nothing is made of it: drawings need not copy their
+    // geometry for it.
+    template <class Paint>
+    void paintBackdrop(Paint&& paint)
+    {
+        if (keepsBackdrop())
+            backdrop_->paint(*state, deviceClip_, Backdrop::Step(std::forward<Paint>(paint)));
+    }
+    bool keepsBackdrop() const;
     bool brushIsTranslucent() const;
     // The device pixels a drawing of these device bounds can change.
     QRect coveredArea(const QRectF& deviceBounds) const;
@@ -72,6 +91,16 @@ private:
     std::unique_ptr<GdiRecorder> recorder_;
     std::unique_ptr<GdiState> gdi_;
     std::unique_ptr<Backdrop> backdrop_;
+    std::unique_ptr<TextExtents> textExtents_;
+    // The last font of a text, under its transform, as a metafile font:
+    // texts mostly come in runs of one font.
+    struct ConvertedFont {
+        QFont font;
+        QTransform transform;
+        GdiFont converted;
+    };
+    std::optional<ConvertedFont> lastFont_;
+    QRectF area_;  // where geometry is kept: the picture and a margin
     std::optional<QRect> deviceClip_;  // the clip written, in device pixels
     bool clipDirty_ = true;
 };

@@ -26,6 +26,14 @@ public:
     // The file of the last finished painting (empty before).
     QByteArray data() const { return data_; }
 
+    // Translucent parts are written as what they make over the drawing
+    // beneath, which the writer keeps as a bitmap while painting (on by
+    // default). Off, painting is faster; should a translucent part come
+    // after all, backdropMissed() says so and the file must be painted
+    // again with it on.
+    void setKeepsBackdrop(bool keep) { keepsBackdrop_ = keep; }
+    bool backdropMissed() const { return backdropMissed_; }
+
 protected:
     MetafileWriter(const QSize& size, int dpi);
     int metric(PaintDeviceMetric metric) const override;
@@ -36,6 +44,8 @@ private:
     QSize size_;
     int dpi_;
     QByteArray data_;
+    bool keepsBackdrop_ = true;
+    bool backdropMissed_ = false;
     mutable std::unique_ptr<MetafilePaintEngine> engine_;
 };
 

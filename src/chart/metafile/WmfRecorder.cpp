@@ -17,6 +17,11 @@ int clamp16(int v)
     return std::clamp(v, -32768, 32767);
 }
 
+bool isPrintableAscii(const QString& text)
+{
+    return std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() >= 0x20 && c.unicode() < 0x7F; });
+}
+
 }  // namespace
 
 void WmfRecorder::begin(const QSize& size, int dpi)
@@ -37,10 +42,8 @@ void WmfRecorder::begin(const QSize& size, int dpi)
     out_.u16(std::uint16_t(dpi));
     out_.u32(0);
     std::uint16_t checksum = 0;
-    for (int i = 0; i < 10; ++i) {
-        const auto& b = out_.bytes();
-        checksum ^= std::uint16_t(std::uint8_t(b[2 * i]) | (std::uint8_t(b[2 * i + 1]) << 8));
-    }
+    for (int i = 0; i < 10; ++i)
+        checksum ^= std::uint16_t(out_.at(2 * i) | (out_.at(2 * i + 1) << 8));
     out_.u16(checksum);
 
     // Metafile header: in memory, 9 words, version 3; totals patched by finish.
@@ -64,7 +67,7 @@ QByteArray WmfRecorder::finish()
     out_.patchU32(header + 6, std::uint32_t((out_.size() - header) / 2));
     out_.patchU16(header + 10, std::uint16_t(handles_.slotsNeeded()));
     out_.patchU32(header + 12, std::uint32_t(largestRecordWords_));
-    return out_.bytes();
+    return out_.take();
 }
 
 int WmfRecorder::startRecord(std::uint16_t function)
@@ -264,6 +267,11 @@ void WmfRecorder::ellipse(const GdiRect& r)
 void WmfRecorder::textOut(const QPoint& origin, const QString& text, const QVector<int>& advances,
                           const GdiRect&)
 {
+    if (isPrintableAscii(text)) {
+        // The common case: one run in the selected font, a byte a character.
+        extTextOut(origin, text.toLatin1(), advances);
+        return;
+    }
     const auto found = fonts_.find(selectedFont_);
     const GdiFont font = found != fonts_.end() ? found->second : GdiFont{};
     const double angle = font.escapement * M_PI / 1800.0;

@@ -65,6 +65,7 @@ public:
     void restoreDC() override;
     void intersectClipRect(const GdiRect& rect) override;
 
+    int maxPointsPerRecord() const override { return 32767; }  // counted in 16 bits
     void polyline(const QPolygon& points) override;
     void polygon(const QPolygon& points) override;
     void polyPolygon(const QVector<QPolygon>& polygons) override;

@@ -2,10 +2,16 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
+#include <QStyle>
+#include <QStyleOptionMenuItem>
+#include <QStyledItemDelegate>
 #include <QTabWidget>
+
+#include <algorithm>
 
 #include "gui/ColorButton.h"
 #include "gui/HandlerGuard.h"
@@ -42,6 +48,35 @@ QWidget* AddTab(QTabWidget* tabs, const QString& caption)
     return page;
 }
 
+namespace {
+
+// Rows of an open list as tall as the style makes the rows of a plain
+// drop-down list (menu items): an editable list would get bare text lines.
+class OptionRowDelegate : public QStyledItemDelegate {
+public:
+    explicit OptionRowDelegate(QComboBox* list) : QStyledItemDelegate(list), list_(list) {}
+
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QSize size = QStyledItemDelegate::sizeHint(option, index);
+        QStyleOptionMenuItem item;
+        item.initFrom(list_);
+        item.menuItemType = QStyleOptionMenuItem::Normal;
+        item.text = index.data(Qt::DisplayRole).toString();
+        item.font = option.font;
+        item.fontMetrics = option.fontMetrics;
+        const QSize text(option.fontMetrics.horizontalAdvance(item.text), option.fontMetrics.height());
+        const QSize row = list_->style()->sizeFromContents(QStyle::CT_MenuItem, &item, text, list_);
+        size.setHeight(std::max(size.height(), row.height()));
+        return size;
+    }
+
+private:
+    QComboBox* list_;
+};
+
+}  // namespace
+
 QComboBox* MakeOptionList(QWidget* parent, const QString& name)
 {
     auto* list = new QComboBox(parent);
@@ -51,6 +86,7 @@ QComboBox* MakeOptionList(QWidget* parent, const QString& name)
     // Long entries (font names) widen the open list, not the page.
     list->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     list->setMinimumContentsLength(12);
+    list->setItemDelegate(new OptionRowDelegate(list));
     return list;
 }
 
@@ -102,7 +138,39 @@ QLabel* MakeCaption(QWidget* parent, const QString& text, QWidget* buddy)
 {
     auto* label = new QLabel(text, parent);
     label->setBuddy(buddy);
+    if (buddy != nullptr)
+        EnableWith(label, buddy);
     return label;
+}
+
+namespace {
+
+// Passes a control's enabling on to the widgets that belong with it.
+class EnabledFollower : public QObject {
+public:
+    EnabledFollower(QWidget* follower, QWidget* control) : QObject(follower), follower_(follower)
+    {
+        control->installEventFilter(this);
+        follower->setEnabled(control->isEnabled());
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::EnabledChange)
+            follower_->setEnabled(static_cast<QWidget*>(watched)->isEnabled());
+        return false;
+    }
+
+private:
+    QWidget* follower_;
+};
+
+}  // namespace
+
+void EnableWith(QWidget* follower, QWidget* control)
+{
+    new EnabledFollower(follower, control);
 }
 
 void OnSelect(QComboBox* list, std::function<void()> handler)

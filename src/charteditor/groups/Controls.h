@@ -46,8 +46,10 @@ void AddFormRow(QGridLayout* grid, QLabel* caption, QLayout* controls);
 int NextRow(const QGridLayout* grid);
 // Lets the rows keep their heights at the top when the host grows.
 void EndForm(QGridLayout* grid);
-// A caption label for a row (no name of its own).
+// A caption label for a row (no name of its own), enabled with its buddy.
 QLabel* MakeCaption(QWidget* parent, const QString& text, QWidget* buddy);
+// Keeps follower (a caption, a value text) enabled exactly when control is.
+void EnableWith(QWidget* follower, QWidget* control);
 
 // Binds a list's selection handler: runs when the user chooses an entry.
 void OnSelect(QComboBox* list, std::function<void()> handler);

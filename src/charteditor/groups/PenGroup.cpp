@@ -6,6 +6,7 @@
 
 #include "chart/ChartEnums.h"
 #include "chart/ChartPen.h"
+#include "charteditor/OptionEntries.h"
 #include "charteditor/groups/Controls.h"
 #include "gui/ColorButton.h"
 #include "gui/HandlerGuard.h"
@@ -54,7 +55,7 @@ void PenGroup::Load(const chart::TChartPen& pen)
     if (Width)
         Width->Load(pen.Width());
     if (Style != nullptr)
-        ShowOptionText(Style, chart::EnumNames<chart::TPenStyle>().value(pen.Style()));
+        ShowOptionText(Style, OptionEntries<chart::TPenStyle>().value(pen.Style()));
 }
 
 }  // namespace charteditor

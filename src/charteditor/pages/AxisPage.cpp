@@ -192,7 +192,7 @@ void AxisPage::CreateLabelsTab(QWidget* tab, const gui::KeyPressHandler& keys)
     AxisLabelsMultiLine = MakeCheckBox(boxes, "AxisLabelsMultiLine", "Multi-line");
     AxisRoundFirstLabel = MakeCheckBox(boxes, "AxisRoundFirstLabel", "Round First");
     AxisLabelsOnAxis = MakeCheckBox(boxes, "AxisLabelsOnAxis", "Label on Axis");
-    AxisLabelsAlternate = MakeCheckBox(boxes, "AxisLabelsAlternate", "Aternate");
+    AxisLabelsAlternate = MakeCheckBox(boxes, "AxisLabelsAlternate", "Alternate");
     for (QCheckBox* box : {AxisLabels, AxisLabelsMultiLine, AxisRoundFirstLabel, AxisLabelsOnAxis, AxisLabelsAlternate})
         AddFormRow(b, box);
     EndForm(b);
@@ -216,7 +216,7 @@ void AxisPage::CreateLabelsTab(QWidget* tab, const gui::KeyPressHandler& keys)
     AddFormRow(m, MakeCaption(format, "Values Format:", AxisValuesFormat), AxisValuesFormat);
     AxisLabelsExponent = MakeCheckBox(format, "AxisLabelsExponent", "Exponential");
     AddFormRow(m, AxisLabelsExponent);
-    AxisLabelsAlign = MakeCheckBox(format, "AxisLabelsAlign", "Default Aligment");
+    AxisLabelsAlign = MakeCheckBox(format, "AxisLabelsAlign", "Default Alignment");
     AddFormRow(m, AxisLabelsAlign);
     EndForm(m);
 

@@ -7,6 +7,7 @@
 #include <QTabWidget>
 
 #include "chart/BarSeries.h"
+#include "charteditor/OptionEntries.h"
 #include "charteditor/groups/Controls.h"
 #include "charteditor/pages/PageParts.h"
 #include "charteditor/pages/SeriesHandlers.h"
@@ -62,7 +63,7 @@ BarSeriesPage::BarSeriesPage(QGroupBox* page, SeriesHandlers& h, const gui::KeyP
 void BarSeriesPage::Load(const chart::TBarSeries& s)
 {
     using namespace chart;
-    Format->Load(EnumNames<TBarStyle>().value(s.BarStyle()), s);
+    Format->Load(OptionEntries<TBarStyle>().value(s.BarStyle()), s);
     BarSerDepth->Load(s.DepthPercent());
     BarSerWidth->Load(s.BarWidthPercent());
     BarSerOffset->Load(s.OffsetPercent());

@@ -7,6 +7,7 @@
 #include <QTabWidget>
 
 #include "chart/BubbleSeries.h"
+#include "charteditor/OptionEntries.h"
 #include "charteditor/groups/Controls.h"
 #include "charteditor/pages/PageParts.h"
 #include "charteditor/pages/SeriesHandlers.h"
@@ -41,7 +42,7 @@ BubbleSeriesPage::BubbleSeriesPage(QGroupBox* page, SeriesHandlers& h, const gui
 void BubbleSeriesPage::Load(const chart::TBubbleSeries& s)
 {
     using namespace chart;
-    Format->Load(EnumNames<TSeriesPointerStyle>().value(s.Pointer.Style()), s);
+    Format->Load(OptionEntries<TSeriesPointerStyle>().value(s.Pointer.Style()), s);
     Border->Load(s.Pointer.Pen);
     General->Load(s);
     Marks->Load(s.Marks);

@@ -8,6 +8,7 @@
 
 #include "chart/Chart.h"
 #include "charteditor/EditorState.h"
+#include "charteditor/OptionEntries.h"
 #include "charteditor/groups/Controls.h"
 #include "charteditor/pages/OptionValue.h"
 #include "charteditor/pages/PageParts.h"
@@ -45,7 +46,7 @@ GeneralPage::GeneralPage(QTabWidget* page, chart::TChart& chart, const gui::KeyP
                                                  QStringList{"None", "Horizontal", "Vertical", "Both"});
     AddFormRow(s, rgAllowScroll->Box);
     ChartScrollMouseButton = MakeOptionList(scroll, "ChartScrollMouseButton");
-    AddFormRow(s, MakeCaption(scroll, "Mause Button:", ChartScrollMouseButton), ChartScrollMouseButton);
+    AddFormRow(s, MakeCaption(scroll, "Mouse Button:", ChartScrollMouseButton), ChartScrollMouseButton);
     EndForm(s);
 
     Bind();
@@ -83,9 +84,9 @@ void GeneralPage::FillDropDownLists()
 {
     using namespace chart;
     if (ChartScrollMouseButton->count() == 0)
-        gui::CallNested([this] { ChartScrollMouseButton->addItems(EnumNames<TMouseButton>()); });
+        gui::CallNested([this] { ChartScrollMouseButton->addItems(OptionEntries<TMouseButton>()); });
     if (ChartZoomDirection->count() == 0)
-        gui::CallNested([this] { ChartZoomDirection->addItems(EnumNames<TTeeZoomDirection>()); });
+        gui::CallNested([this] { ChartZoomDirection->addItems(OptionEntries<TTeeZoomDirection>()); });
 }
 
 void GeneralPage::ChartGeneralChange(QObject*)

@@ -13,6 +13,7 @@
 #include "chart/Chart.h"
 #include "charteditor/EditorState.h"
 #include "charteditor/groups/Controls.h"
+#include "charteditor/groups/MemoLines.h"
 #include "charteditor/pages/OptionValue.h"
 #include "charteditor/pages/FormRows.h"
 #include "charteditor/pages/PageParts.h"
@@ -67,12 +68,6 @@ void WritePen(TChartPen& pen, const PenGroup& group)
     WriteSelectedOption(pen.Style, group.Style);
 }
 
-QStringList MemoLines(const QPlainTextEdit* memo)
-{
-    const QString text = memo->toPlainText();
-    return text.isEmpty() ? QStringList() : text.split(QLatin1Char('\n'));
-}
-
 }  // namespace
 
 LegendPage::LegendPage(QTabWidget* page, chart::TChart& chart, const gui::KeyPressHandler& keys) : chart_(chart)
@@ -85,7 +80,7 @@ LegendPage::LegendPage(QTabWidget* page, chart::TChart& chart, const gui::KeyPre
     BuildBorderTab(AddTab(page, "Border"), keys);
 
     QWidget* text = AddTab(page, "Text");
-    Font = std::make_unique<FontGroup>(text, FontGroupSetup{"ChartLegendFont"}, keys);
+    Font = std::make_unique<FontGroup>(text, FontGroupSetup{"ChartLegendFont", "Font:", "ChartLegendFontStyle"}, keys);
     EndForm(FormGrid(text));
 
     QWidget* shadow = AddTab(page, "Shadow");
@@ -141,18 +136,18 @@ void LegendPage::BuildSymbolsTab(QWidget* tab, const gui::KeyPressHandler& keys)
     auto* columns = new QHBoxLayout(tab);
     auto* left = new QWidget(tab);
     ChartLegendSymbolVisible = AddCheckRow(left, "ChartLegendSymbolVisible", "Visible");
-    ChartLegendSymbolContinuous = AddCheckRow(left, "ChartLegendSymbolContinuous", "Continuos");
-    ChartLegendSymbolSquared = AddCheckRow(left, "ChartLegendSymbolSquared", "Squered");
+    ChartLegendSymbolContinuous = AddCheckRow(left, "ChartLegendSymbolContinuous", "Continuous");
+    ChartLegendSymbolSquared = AddCheckRow(left, "ChartLegendSymbolSquared", "Squared");
     ChartLegendSymbolWidth = AddIntegerRow(left, {"ChartLegendSymbolWidth", "Width:", -1000, 1000}, keys);
     ChartLegendSymbolWidthUnits = AddOptionRow(left, "ChartLegendSymbolWidthUnits", "Width Units:");
     ChartLegendSymbolPosition = AddOptionRow(left, "ChartLegendSymbolPosition", "Position:");
-    ChartLegendSymbolDefaultPen = AddCheckRow(left, "ChartLegendSymbolDefaultPen", "Defoult border");
+    ChartLegendSymbolDefaultPen = AddCheckRow(left, "ChartLegendSymbolDefaultPen", "Default border");
     EndForm(FormGrid(left));
 
     LegendSymbolsBorder = MakeGroupBox(tab, "LegendSymbolsBorder", "Border");
     SymbolPen = std::make_unique<PenGroup>(LegendSymbolsBorder, LegendPen("ChartLegendSymbolPen"), keys);
     EndForm(FormGrid(LegendSymbolsBorder));
-    // Enabled by the first write-back with "Defoult border" unchecked.
+    // Enabled by the first write-back with "Default border" unchecked.
     LegendSymbolsBorder->setEnabled(false);
 
     QGroupBox* shadow = MakeGroupBox(tab, "ChartLegendSymbolShadowGroup", "Shadow");
@@ -193,7 +188,7 @@ void LegendPage::BuildTitleTab(QWidget* tab, const gui::KeyPressHandler& keys)
     grid->setRowStretch(0, 1);
 
     QWidget* font = AddTab(tabs, "Font");
-    TitleFont = std::make_unique<FontGroup>(font, FontGroupSetup{"ChartLegendTitleFont"}, keys);
+    TitleFont = std::make_unique<FontGroup>(font, FontGroupSetup{"ChartLegendTitleFont", "Font:", "ChartLegendTitleFontStyle"}, keys);
     EndForm(FormGrid(font));
 }
 
@@ -254,6 +249,7 @@ void LegendPage::Bind()
         BindClick(font->Color, apply);
         for (TFontStyle style : {fsItalic, fsBold, fsStrikeOut, fsUnderline})
             BindClick(font->StyleBox(style), apply);
+        BindClick(font->StyleGroup, apply);
     }
     BindClick(ChartLegendColor, apply);
     ChartLegendAlignment->OnClick([this] { ChartLegendValueChange(ChartLegendAlignment->Box); });
@@ -291,7 +287,7 @@ void LegendPage::LoadLegendPage()
     gui::SetChecked(ChartLegendSymbolDefaultPen, symbol.DefaultPen());
     LoadPen(*SymbolPen, symbol.Pen);
 
-    gui::CallNested([this, &legend] { ChartLegendTitleText->setPlainText(legend.Title.Text().join('\n')); });
+    ShowMemoLines(ChartLegendTitleText, legend.Title.Text());
     ShowOptionText(ChartLegendTitleTextAlignment, OptionName(legend.Title.TextAlignment()));
     gui::SetChecked(ChartLegendTitleVisible, legend.Title.Visible());
     LoadFont(*TitleFont, legend.Title.Font);

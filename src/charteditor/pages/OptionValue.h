@@ -6,6 +6,7 @@
 
 #include "chart/ChangeNotifier.h"
 #include "chart/ChartEnums.h"
+#include "charteditor/OptionEntries.h"
 
 namespace charteditor {
 
@@ -13,7 +14,7 @@ template <class E>
 void WriteSelectedOption(chart::Prop<E>& property, const QComboBox* list)
 {
     const int position = list->currentIndex();
-    if (position >= 0 && position < chart::EnumNames<E>().size())
+    if (position >= 0 && position < OptionEntries<E>().size())
         property = static_cast<E>(position);
 }
 
@@ -21,7 +22,7 @@ void WriteSelectedOption(chart::Prop<E>& property, const QComboBox* list)
 template <class E>
 QString OptionName(E value)
 {
-    return chart::EnumNames<E>().value(static_cast<int>(value));
+    return OptionEntries<E>().value(static_cast<int>(value));
 }
 
 }  // namespace charteditor

@@ -5,9 +5,13 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QTabWidget>
 
+#include <utility>
+
 #include "chart/ChartEnums.h"
+#include "charteditor/OptionEntries.h"
 #include "charteditor/groups/Controls.h"
 #include "charteditor/pages/SeriesHandlers.h"
 #include "gui/ColorButton.h"
@@ -19,7 +23,7 @@ namespace charteditor {
 QComboBox* MakeValueOrderList(QWidget* parent, const QString& name)
 {
     QComboBox* list = MakeOptionList(parent, name);
-    list->addItems(chart::EnumNames<chart::TChartListOrder>());
+    list->addItems(OptionEntries<chart::TChartListOrder>());
     return list;
 }
 
@@ -55,6 +59,41 @@ void BindClick(QCheckBox* box, const SenderHandler& handler)
 void BindClick(gui::ColorButton* button, const SenderHandler& handler)
 {
     gui::OnClick(button, [button, handler] { handler(button); });
+}
+
+namespace {
+
+// Runs a handler when the left button is pressed and released on the
+// watched widget itself: its controls take their own clicks.
+class ClickFilter : public QObject {
+public:
+    ClickFilter(QWidget* widget, std::function<void()> handler) : QObject(widget), handler_(std::move(handler))
+    {
+        widget->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        auto* widget = static_cast<QWidget*>(watched);
+        if (event->type() == QEvent::MouseButtonPress)
+            pressed_ = static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton;
+        if (event->type() == QEvent::MouseButtonRelease && std::exchange(pressed_, false) &&
+            widget->rect().contains(static_cast<QMouseEvent*>(event)->position().toPoint()))
+            handler_();
+        return false;
+    }
+
+private:
+    std::function<void()> handler_;
+    bool pressed_ = false;
+};
+
+}  // namespace
+
+void BindClick(QGroupBox* box, const SenderHandler& handler)
+{
+    new ClickFilter(box, gui::Guarded([box, handler] { handler(box); }));
 }
 
 void BindChange(QLineEdit* edit, const SenderHandler& handler)

@@ -47,6 +47,8 @@ SenderHandler Call(Handlers& handlers, void (Handlers::*method)(QObject*))
 
 void BindClick(QCheckBox* box, const SenderHandler& handler);
 void BindClick(gui::ColorButton* button, const SenderHandler& handler);
+// A click on the group box itself, not on one of its controls.
+void BindClick(QGroupBox* box, const SenderHandler& handler);
 void BindChange(QLineEdit* edit, const SenderHandler& handler);
 void BindSelect(QComboBox* list, const SenderHandler& handler);
 // Every change of the list's selected entry.

@@ -51,6 +51,19 @@ std::unique_ptr<IntegerField> AddBareField(QWidget* host, QGridLayout* grid, con
     return field;
 }
 
+// A tab's face is about as light as the palette's light colour, which would
+// hide a sunken frame's lower and right edges: draw them a shade between
+// the dark edges and the face.
+void ShowLightEdgesOnLightFace(QFrame* frame)
+{
+    QPalette palette = frame->palette();
+    const QColor dark = palette.color(QPalette::Dark);
+    const QColor face = palette.color(QPalette::Window);
+    palette.setColor(QPalette::Light, QColor((dark.red() + face.red()) / 2, (dark.green() + face.green()) / 2,
+                                             (dark.blue() + face.blue()) / 2));
+    frame->setPalette(palette);
+}
+
 }  // namespace
 
 PanelPage::PanelPage(QTabWidget* page, chart::TChart& chart, const gui::KeyPressHandler& keys) : chart_(chart)
@@ -161,6 +174,7 @@ void PanelPage::BuildImageTab(QWidget* tab, const gui::KeyPressHandler& keys)
     ChartImage->setObjectName("ChartImage");
     ChartImage->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     ChartImage->setLineWidth(1);
+    ShowLightEdgesOnLightFace(ChartImage);
     ChartImage->setAlignment(Qt::AlignCenter);
     const int frame = 2 * ChartImage->frameWidth();
     ChartImage->setFixedSize(kPreviewWidth + frame, kPreviewHeight + frame);
@@ -170,7 +184,7 @@ void PanelPage::BuildImageTab(QWidget* tab, const gui::KeyPressHandler& keys)
 
     auto* right = new QVBoxLayout;
     ChartBackImageMode = std::make_unique<RadioGroup>(tab, "ChartBackImageMode", "Style",
-                                                      QStringList{"Strech", "Title", "Center", "Custom"});
+                                                      QStringList{"Stretch", "Tile", "Center", "Custom"});
     ChartBackImageTransp = MakeCheckBox(tab, "ChartBackImageTransp", "Transparent");
     QGroupBox* position = MakeGroupBox(tab, "ChartBackImagePosition", "Position");
     ChartBackImageLeft = AddIntegerRow(position, {"ChartBackImageLeft", "Left:", 1, 100, "1"}, keys);

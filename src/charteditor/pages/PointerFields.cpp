@@ -5,6 +5,7 @@
 
 #include "chart/ChartEnums.h"
 #include "chart/SeriesPointer.h"
+#include "charteditor/OptionEntries.h"
 #include "charteditor/groups/Controls.h"
 #include "charteditor/pages/PageParts.h"
 #include "charteditor/pages/SeriesHandlers.h"
@@ -33,7 +34,7 @@ PointerFields::~PointerFields() = default;
 void PointerFields::Load(const chart::TSeriesPointer& pointer)
 {
     using namespace chart;
-    ShowOptionText(Style, EnumNames<TSeriesPointerStyle>().value(pointer.Style()));
+    ShowOptionText(Style, OptionEntries<TSeriesPointerStyle>().value(pointer.Style()));
     Width->Load(pointer.HorizSize());
     Height->Load(pointer.VertSize());
 }

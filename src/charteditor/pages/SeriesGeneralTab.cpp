@@ -5,6 +5,7 @@
 #include <QGridLayout>
 
 #include "chart/ChartSeries.h"
+#include "charteditor/OptionEntries.h"
 #include "charteditor/groups/Controls.h"
 #include "charteditor/pages/PageParts.h"
 #include "charteditor/pages/SeriesHandlers.h"
@@ -38,7 +39,7 @@ void SeriesGeneralTab::Load(const chart::TChartSeries& s)
 {
     gui::SetChecked(Visible, s.Active());
     gui::SetChecked(ShowLegend, s.ShowInLegend());
-    ShowOptionText(XValuesSort, chart::EnumNames<chart::TChartListOrder>().value(s.XValues.Order()));
+    ShowOptionText(XValuesSort, OptionEntries<chart::TChartListOrder>().value(s.XValues.Order()));
     gui::SetChecked(DateTimeBottomAxis, s.XValues.DateTime());
     gui::SetChecked(DateTimeLeftAxis, s.YValues.DateTime());
 }

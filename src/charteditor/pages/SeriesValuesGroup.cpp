@@ -5,6 +5,7 @@
 #include <QGridLayout>
 
 #include "chart/ChartSeries.h"
+#include "charteditor/OptionEntries.h"
 #include "charteditor/groups/Controls.h"
 #include "charteditor/pages/PageParts.h"
 #include "charteditor/pages/SeriesHandlers.h"
@@ -37,8 +38,8 @@ SeriesValuesGroup::SeriesValuesGroup(QWidget* parent, const QString& prefix, con
 void SeriesValuesGroup::Load(const chart::TChartSeries& s)
 {
     using namespace chart;
-    ShowOptionText(XValuesSort, EnumNames<TChartListOrder>().value(s.XValues.Order()));
-    ShowOptionText(YValuesSort, EnumNames<TChartListOrder>().value(s.YValues.Order()));
+    ShowOptionText(XValuesSort, OptionEntries<TChartListOrder>().value(s.XValues.Order()));
+    ShowOptionText(YValuesSort, OptionEntries<TChartListOrder>().value(s.YValues.Order()));
     gui::SetChecked(DateTimeBottomAxis, s.XValues.DateTime());
     gui::SetChecked(DateTimeLeftAxis, s.YValues.DateTime());
 }

@@ -17,35 +17,11 @@
 #include "charteditor/pages/PageParts.h"
 #include "gui/ColorButton.h"
 #include "gui/HandlerGuard.h"
+#include "charteditor/groups/MemoLines.h"
 #include "gui/LabeledEdit.h"
 #include "gui/UpDown.h"
 
 namespace charteditor {
-namespace {
-
-// The memo's lines: a line break ends a line, so a text ending in one has
-// no empty line after it, and an empty memo has no lines.
-QStringList MemoLines(const QPlainTextEdit* memo)
-{
-    QString text = memo->toPlainText();
-    if (text.isEmpty())
-        return {};
-    if (text.endsWith('\n'))
-        text.chop(1);
-    return text.split('\n');
-}
-
-// The lines as MemoLines reads them back: a last line that is empty needs
-// the line break that ends it.
-void ShowMemoLines(QPlainTextEdit* memo, const QStringList& lines)
-{
-    QString text = lines.join('\n');
-    if (!lines.isEmpty() && lines.last().isEmpty())
-        text += '\n';
-    gui::CallNested([memo, &text] { memo->setPlainText(text); });
-}
-
-}  // namespace
 
 TitlesPage::TitlesPage(QTabWidget* page, chart::TChart& chart, const gui::KeyPressHandler& keys) : chart_(chart)
 {

@@ -115,6 +115,7 @@ QSlider* View3DPage::AddTrackBar(const QString& name, const QString& caption, in
     valueLabel->setObjectName(name + "Label");
     // Wide enough for "-1500" at every position.
     valueLabel->setMinimumWidth(valueLabel->fontMetrics().horizontalAdvance(QStringLiteral("-15000")));
+    EnableWith(valueLabel, bar);
     grid->addWidget(MakeCaption(page_, caption, bar), row, 0);
     grid->addWidget(bar, row, 1);
     grid->addWidget(valueLabel, row, 2);

@@ -1,4 +1,4 @@
-#include "picture/WmfTextAlign.h"
+#include "picturereader/WmfTextAlign.h"
 
 #include <QtEndian>
 

@@ -1,0 +1,20 @@
+#!/bin/sh
+# Builds the metafile fuzz harnesses with clang's libFuzzer, AddressSanitizer
+# and UndefinedBehaviorSanitizer into fuzz/out (needs clang-14 and
+# libclang-rt-14-dev, and the program's own build packages).
+set -e
+here=$(cd "$(dirname "$0")" && pwd)
+src="$here/../src"
+out="$here/out"
+mkdir -p "$out"
+CXX=${CXX:-clang++-14}
+flags="-std=c++17 -g -O1 -fPIC -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=undefined -I$src \
+  $(pkg-config --cflags Qt6Core libwmf)"
+libs="$(pkg-config --libs Qt6Core libwmf) -lemf2svg"
+checks="$src/picture/BitmapCheck.cpp $src/picture/EmfCheck.cpp $src/picture/WmfCheck.cpp"
+convert="$src/picturereader/EmfToSvg.cpp $src/picturereader/PlayMetafile.cpp $src/picturereader/WmfTextAlign.cpp"
+$CXX $flags -o "$out/fuzz_checks" "$here/FuzzChecks.cpp" $checks $libs
+$CXX $flags -DFUZZ_EMF -o "$out/fuzz_emf" "$here/FuzzMetafile.cpp" $checks $convert $libs
+$CXX $flags -o "$out/fuzz_wmf" "$here/FuzzMetafile.cpp" $checks $convert $libs
+python3 "$here/seeds.py" "$out/seeds"
+echo "built in $out"

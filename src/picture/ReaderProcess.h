@@ -1,0 +1,24 @@
+#pragma once
+// Runs the picture reader program (src/picturereader) on a metafile's bytes:
+// the foreign parsers run there, under a time and memory limit, so a file
+// that crashes, freezes or exhausts them only ends that process.
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+namespace picture {
+
+// How long a reader may take before it is stopped.
+constexpr int kReaderTimeoutMs = 5000;
+
+// The reader program: installed next to the program's folder
+// (../libexec/settling-velocity/picture-reader), else the one built with it.
+QString ReaderProgram();
+
+// The program's standard output after it ran on input with args. Throws
+// PictureError with the reason when it fails (its own reason), crashes, runs
+// past the time limit or writes more than maxOutput bytes.
+QByteArray RunReader(const QString& program, const QStringList& args, const QByteArray& input,
+                     int timeoutMs = kReaderTimeoutMs, qint64 maxOutput = qint64(256) << 20);
+
+}  // namespace picture

@@ -1,0 +1,142 @@
+// The turned 3D view laid out as the flat chart is: the box with its axes'
+// labels and titles and its marks fits the free area between the title, the
+// legend and the panel's edges; labels and titles stand outside the box's
+// outline and off each other.
+#include "chart/BarSeries.h"
+#include "chart/Chart.h"
+#include "chart/ExtentDevice.h"
+#include "chart/Projection3D.h"
+
+#include <gtest/gtest.h>
+
+#include <QPainter>
+#include <QPolygonF>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+using namespace chart;
+
+namespace {
+
+const QString kTitle = "Histogram";
+const QStringList kAxisTitles{"Frequency", "Diameter (mm)"};
+
+struct View {
+    const char* name;
+    int rotation, elevation, perspective;
+    bool orthogonal;
+    int orthoAngle;
+};
+
+const View kViews[] = {
+    {"usual turn", 345, 345, 15, false, 45},         {"rotation 180, elevation 0", 180, 0, 0, false, 45},
+    {"rotation 200, elevation 200", 200, 200, 0, false, 45}, {"rotation 300, elevation 320", 300, 320, 0, false, 45},
+    {"rotation 60, elevation 300, perspective 80", 60, 300, 80, false, 45},
+    {"orthogonal at 270", 345, 345, 0, true, 270},
+};
+
+// The graph window's histogram of 25 classes (up to 16000 grains) with
+// its title, legend and axis titles, turned as the view says.
+void GraphWindowChart(TChart& c, const View& v, bool marks)
+{
+    c.Title.SetText(kTitle);
+    c.LeftAxis.Title.Caption = kAxisTitles[0];
+    c.BottomAxis.Title.Caption = kAxisTitles[1];
+    auto* bar = new TBarSeries;
+    bar->ValueFormat = "###0.###";
+    bar->Marks.Visible = marks;
+    for (int i = 0; i < 25; ++i) {
+        const double a = (i - 12) / (25 / 6.0);
+        bar->AddXY(i * 0.1 + 0.05, std::round(16000 * std::exp(-a * a / 2)));
+    }
+    c.AddSeries(bar);
+    c.View3D = true;
+    c.View3DOptions.Rotation = v.rotation;
+    c.View3DOptions.Elevation = v.elevation;
+    c.View3DOptions.Perspective = v.perspective;
+    c.View3DOptions.Orthogonal = v.orthogonal;
+    c.View3DOptions.OrthoAngle = v.orthoAngle;
+}
+
+std::vector<TextExtent> DrawnTexts(TChart& c)
+{
+    ExtentDevice device(QSize(442, 331));
+    QPainter p(&device);
+    c.Draw(p, QRect(0, 0, 442, 331));
+    p.end();
+    return device.Texts();
+}
+
+// The six faces of the box as the layout projected it.
+std::vector<QPolygonF> BoxFaces(const TChart& c)
+{
+    const Projection3D box(c.Layout3D);
+    const QRectF& f = c.Layout3D.Front;
+    const double d = c.Layout3D.Depth;
+    const auto at = [&](double x, double y, double z) { return box.Calc(x, y, z); };
+    const double l = f.left(), r = f.right(), t = f.top(), b = f.bottom();
+    return {
+        QPolygonF{at(l, t, 0), at(r, t, 0), at(r, b, 0), at(l, b, 0)}, QPolygonF{at(l, t, d), at(r, t, d), at(r, b, d), at(l, b, d)},
+        QPolygonF{at(l, t, 0), at(l, t, d), at(l, b, d), at(l, b, 0)}, QPolygonF{at(r, t, 0), at(r, t, d), at(r, b, d), at(r, b, 0)},
+        QPolygonF{at(l, t, 0), at(r, t, 0), at(r, t, d), at(l, t, d)}, QPolygonF{at(l, b, 0), at(r, b, 0), at(r, b, d), at(l, b, d)},
+    };
+}
+
+std::string Describe(const View& v, const TextExtent& t)
+{
+    return std::string(v.name) + ": \"" + t.text.toStdString() + "\"";
+}
+
+}  // namespace
+
+TEST(Turned3DLayout, TextsAndMarksStayInTheFreeAreaBetweenTitleLegendAndPanelEdges)
+{
+    for (const View& v : kViews) {
+        TChart c;
+        GraphWindowChart(c, v, true);
+        const std::vector<TextExtent> texts = DrawnTexts(c);
+        const QRect legend = c.Legend.RectLegend;
+        ASSERT_FALSE(legend.isEmpty()) << v.name;
+        QRectF title;
+        for (const TextExtent& t : texts)
+            if (t.text == kTitle)
+                title = t.rect;
+        ASSERT_FALSE(title.isEmpty()) << v.name;
+        const QRectF panel(0, 0, 442, 331);
+        for (const TextExtent& t : texts) {
+            if (t.text == kTitle || legend.contains(t.rect.center().toPoint()))
+                continue;
+            EXPECT_TRUE(panel.contains(t.rect)) << Describe(v, t);
+            EXPECT_FALSE(t.rect.intersects(QRectF(legend))) << Describe(v, t);
+            EXPECT_GE(t.rect.top(), title.bottom()) << Describe(v, t);
+        }
+    }
+}
+
+TEST(Turned3DLayout, AxisTextsStandOutsideTheBoxAndTitlesOffTheLabels)
+{
+    for (const View& v : kViews) {
+        TChart c;
+        GraphWindowChart(c, v, false);
+        const std::vector<TextExtent> texts = DrawnTexts(c);
+        const QRect legend = c.Legend.RectLegend;
+        std::vector<TextExtent> labels, titles;
+        for (const TextExtent& t : texts) {
+            if (t.text == kTitle || legend.contains(t.rect.center().toPoint()))
+                continue;
+            (kAxisTitles.contains(t.text) ? titles : labels).push_back(t);
+        }
+        EXPECT_EQ(titles.size(), 2u) << v.name << ": a title under the legend or off the panel";
+        EXPECT_GE(labels.size(), 6u) << v.name;
+        const std::vector<QPolygonF> faces = BoxFaces(c);
+        for (const std::vector<TextExtent>* group : {&labels, &titles})
+            for (const TextExtent& t : *group)
+                for (const QPolygonF& face : faces)
+                    EXPECT_FALSE(face.intersects(QPolygonF(t.rect))) << Describe(v, t) << " on the box";
+        for (const TextExtent& title : titles)
+            for (const TextExtent& label : labels)
+                EXPECT_FALSE(title.rect.intersects(label.rect)) << Describe(v, title) << " over " << Describe(v, label);
+    }
+}
