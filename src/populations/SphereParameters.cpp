@@ -2,8 +2,6 @@
 
 namespace populations {
 
-const char* const kNoDataText = "No data!";
-
 std::optional<ParameterRefusal> CheckSphereParameters(DistributionKind kind, long double A, long double B,
                                                       long double C)
 {

@@ -8,9 +8,6 @@
 
 namespace populations {
 
-// An empirical table whose first line is empty.
-extern const char* const kNoDataText;  // "No data!"
-
 struct ParameterRefusal {
     std::string message;
     bool warning = false;  // shown in a warning box, not an error box
