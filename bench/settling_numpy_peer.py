@@ -58,12 +58,24 @@ def sieve_equivalent_velocity(ws):
     )
 
 
-def spheres(diameter_mm, rho_p, rho_f, mu):
-    """Velocity (m/s), sieve diameter (mm, 0: none), volume (mm3), mass (mg);
-    densities in g/cm3, viscosity in poise."""
+def scales(rho_p, rho_f, mu):
+    """The fluid's scales: D* = D diameter_scale, W* = W velocity_scale."""
     delta = (rho_p - rho_f) * GRAVITY
     diameter_scale = (rho_f * delta / (mu * mu)) ** (1.0 / 3.0)
     velocity_scale = (rho_f * rho_f / (mu * delta)) ** (1.0 / 3.0)
+    return diameter_scale, velocity_scale
+
+
+def velocities(diameter_mm, rho_p, rho_f, mu):
+    """Settling velocity (m/s) alone; densities in g/cm3, viscosity in poise."""
+    diameter_scale, velocity_scale = scales(rho_p, rho_f, mu)
+    return dimensionless_velocity(diameter_mm / 10.0 * diameter_scale) / velocity_scale / 100.0
+
+
+def spheres(diameter_mm, rho_p, rho_f, mu):
+    """Velocity (m/s), sieve diameter (mm, 0: none), volume (mm3), mass (mg);
+    densities in g/cm3, viscosity in poise."""
+    diameter_scale, velocity_scale = scales(rho_p, rho_f, mu)
     d_cm = diameter_mm / 10.0
     wstar = dimensionless_velocity(d_cm * diameter_scale)
     w_cms = wstar / velocity_scale

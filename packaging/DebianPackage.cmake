@@ -42,7 +42,7 @@ exported as pictures.")
 # for one Python version: the bounds below follow Debian 12's python3.
 set(CPACK_DEBIAN_PYTHON_PACKAGE_NAME python3-${SV_PROGRAM_NAME})
 set(CPACK_DEBIAN_PYTHON_PACKAGE_SECTION python)
-set(CPACK_DEBIAN_PYTHON_PACKAGE_DEPENDS "python3 (>= 3.11~), python3 (<< 3.12)")
+set(CPACK_DEBIAN_PYTHON_PACKAGE_DEPENDS "python3 (>= 3.11~), python3 (<< 3.12), python3-numpy")
 set(CPACK_COMPONENT_PYTHON_DESCRIPTION
 "The calculations of the Settling Velocity calculator as a Python module:
 water density and viscosity from temperature and salinity, settling velocity

@@ -20,6 +20,8 @@ packages=(
   fonts-dejavu-core fonts-wine
   # the NumPy peer of the batch command's benchmark
   python3-numpy
+  # the Python module, built for Debian's own python3, and its tests
+  python3-dev pybind11-dev python3-pytest
 )
 mode=${1:-}
 if [ "$mode" = "--package" ] || [ "$mode" = "--test" ]; then

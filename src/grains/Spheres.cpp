@@ -31,15 +31,19 @@ SphereGrains::SphereGrains(const populations::ParticleProperties& p)
 {
 }
 
-VelocityStep SphereGrains::VelocityOfFallDiameter(long double D) const
+VelocityStep SphereGrains::VelocityOnly(long double D) const
 {
     VelocityStep step;
     step.W = law_.FallVelocity(D);
-    if (D > 0 && step.W == 0) {
-        step.outOfRange = true;
-        return step;
-    }
-    step.Ds = law_.SieveDiameterFromVelocity(step.W);
+    step.outOfRange = D > 0 && step.W == 0;
+    return step;
+}
+
+VelocityStep SphereGrains::VelocityOfFallDiameter(long double D) const
+{
+    VelocityStep step = VelocityOnly(D);
+    if (!step.outOfRange)
+        step.Ds = law_.SieveDiameterFromVelocity(step.W);
     return step;
 }
 

@@ -46,6 +46,8 @@ public:
     explicit SphereGrains(const populations::ParticleProperties& p);
 
     VelocityStep VelocityOfFallDiameter(long double D) const;
+    // The same without the sieve diameter (Ds stays 0): for velocities alone.
+    VelocityStep VelocityOnly(long double D) const;
     DiameterStep FallDiameterOfVelocity(long double W) const;
     Outcome<Sphere> OfFallDiameter(long double diameterMm) const;
     Outcome<Sphere> OfVelocity(long double velocityMs) const;

@@ -313,7 +313,7 @@ bool TfrmRandNonSferPartik::ParamsMissing()
             missing = missing || Missing(txtDInterShape);
     }
     if (missing)
-        gui::dialogs().Error("Wrong distribution parameters data");
+        gui::dialogs().Error(populations::kWrongParameters);
     return missing;
 }
 

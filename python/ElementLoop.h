@@ -1,0 +1,95 @@
+#pragma once
+// The loop of an element-wise function: runs in C++ without the GIL, split
+// over all processor cores for large arrays, and finds the first element the
+// program refuses.
+#include <pybind11/numpy.h>
+#include <pybind11/pybind11.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cmath>
+#include <exception>
+#include <functional>
+#include <limits>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "Broadcast.h"
+#include "ModuleErrors.h"
+
+namespace svpy {
+
+// Runs work(begin, end) over 0..size in stretches, on all cores (on this
+// thread alone for small sizes), and returns when all are done. Stretches
+// start in increasing order; several may run at once.
+void RunInStretches(long size, const std::function<void(long begin, long end)>& work);
+
+// The first refused element of a loop: its flat index (-1 for none) and the
+// program's message.
+class FirstRefusal {
+public:
+    void Offer(long index, const std::string& message);
+    // True when an element below index was already refused.
+    bool Before(long index) const { return lowest_.load(std::memory_order_relaxed) < index; }
+    long Index() const;
+    const std::string& Message() const { return message_; }
+
+private:
+    std::mutex mutex_;
+    std::atomic<long> lowest_{std::numeric_limits<long>::max()};
+    std::string message_;
+};
+
+// Applies a Kernel element by element. Kernel: default-constructible (one per
+// stretch, so it may cache what its last element worked out), with
+// `static constexpr int Arity` and `double operator()(const double* args)`,
+// which throws std::exception (the program's message as what()) for an
+// element the program refuses. An element with a NaN argument gives NaN.
+template <typename Kernel>
+pybind11::object Elementwise(const std::vector<pybind11::object>& arguments, const std::string& errors)
+{
+    static_assert(Kernel::Arity > 0);
+    const ErrorMode mode = ParseErrorMode(errors);
+    BroadcastInputs in = Broadcast(arguments);
+    pybind11::array_t<double> result(in.shape);
+    double* out = result.mutable_data();
+    FirstRefusal refusal;
+    {
+        pybind11::gil_scoped_release unlocked;
+        RunInStretches(in.size, [&](long begin, long end) {
+            // A lower element already failed: the rest cannot matter.
+            if (mode == ErrorMode::Raise && refusal.Before(begin))
+                return;
+            Kernel kernel;
+            double args[Kernel::Arity];
+            for (long i = begin; i < end; ++i) {
+                bool missing = false;
+                for (int k = 0; k < Kernel::Arity; ++k) {
+                    args[k] = in.data[k][i * in.step[k]];
+                    missing = missing || std::isnan(args[k]);
+                }
+                if (missing) {
+                    out[i] = std::numeric_limits<double>::quiet_NaN();
+                    continue;
+                }
+                try {
+                    out[i] = kernel(args);
+                } catch (const std::exception& error) {
+                    out[i] = std::numeric_limits<double>::quiet_NaN();
+                    if (mode == ErrorMode::Raise) {
+                        refusal.Offer(i, error.what());
+                        return;
+                    }
+                }
+            }
+        });
+    }
+    if (refusal.Index() >= 0)
+        RaiseElementError(refusal.Message(), in.shape, refusal.Index(), in.scalarCall);
+    if (in.scalarCall)
+        return pybind11::float_(out[0]);
+    return std::move(result);
+}
+
+}  // namespace svpy

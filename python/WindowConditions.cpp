@@ -1,0 +1,35 @@
+#include "WindowConditions.h"
+
+#include "grains/Water.h"
+#include "runtime/Errors.h"
+
+namespace svpy {
+
+const populations::ParticleProperties& WindowConditions::At(double T, double S, double grainDensity)
+{
+    if (!known_ || T != T_ || S != S_ || grainDensity != grainDensity_) {
+        known_ = true;
+        T_ = T;
+        S_ = S;
+        grainDensity_ = grainDensity;
+        error_.clear();
+        spheres_.reset();
+        try {
+            properties_ = grains::WindowProperties(grains::WaterAt(T, S), grainDensity);
+        } catch (const rt::Error& error) {
+            error_ = error.what();
+        }
+    }
+    if (!error_.empty())
+        throw rt::Error(error_);
+    return properties_;
+}
+
+const grains::SphereGrains& WindowConditions::Spheres()
+{
+    if (!spheres_)
+        spheres_.emplace(properties_);
+    return *spheres_;
+}
+
+}  // namespace svpy

@@ -1,0 +1,150 @@
+"""Random populations: the same particles as the windows' lists for the same
+generator state, and the windows' checks."""
+import math
+
+import numpy as np
+import pytest
+
+import settling_velocity as sv
+
+KINDS = {"uniform": 0, "normal": 1, "lognormal": 2, "exponential": 3, "weibull": 4}
+SEED = 20260
+
+
+def shown_as(value, text):
+    """Whether the value rounds to the list's number with 5 significant digits."""
+    shown = float(text)
+    if value == 0 or shown == 0:
+        return value == shown
+    half_digit = 0.5 * 10.0 ** (math.floor(math.log10(abs(value))) - 4)
+    return abs(value - shown) <= half_digit * (1 + 1e-9)
+
+
+def assert_rows_as_lines(rows, lines):
+    assert len(rows) == len(lines)
+    for row, line in zip(rows, lines):
+        texts = line.split()
+        assert len(texts) == len(row) and all(shown_as(v, t) for v, t in zip(row, texts)), (row, line)
+
+
+def sphere_keywords(kind, a, b, c):
+    if kind == "exponential":
+        return dict(lower=a, mean=b)
+    if kind == "weibull":
+        return dict(lower=a, scale=b, shape=c)
+    return dict(lower=a, upper=b)
+
+
+@pytest.mark.parametrize("drawn, mode, a, b, c", [
+    ("diameter", 0, 0.05, 4.0, 2.5),     # mm
+    ("velocity", 1, 0.001, 0.3, 1.5),    # m/s
+])
+@pytest.mark.parametrize("kind", KINDS)
+def test_sphere_rows_are_the_window_lines(reference, kind, drawn, mode, a, b, c):
+    water = (15, 30, 2650)
+    [lines] = reference([("sphere_lines", SEED, 40, mode, KINDS[kind], a, b, c, *water)])
+    rows = sv.sphere_population(40, kind, **sphere_keywords(kind, a, b, c), drawn=drawn, seed=SEED,
+                                T=water[0], S=water[1], rho_p=water[2])
+    assert rows.shape == (40, 3) and rows.dtype == np.float64
+    assert_rows_as_lines(rows, lines)
+
+
+@pytest.mark.parametrize("shape, kind, axes", [
+    (0, "uniform", [(0.1, 0.15), (0.05, 0.1), (0.07, 0.12)]),
+    (3, "normal", [(1.2, 2.0), (0.5, 0.8), None]),
+    (5, "exponential", [(1.0, 1.5), (0.4, 0.6), None]),
+    (7, "lognormal", [(0.5, 1.5), (0.2, 0.4), None]),
+    (8, "weibull", [(1.0, 2.0, 1.8), (0.2, 0.5, 2.2), (0.5, 1.0, 3.0)]),
+])
+def test_grain_rows_are_the_window_lines(reference, shape, kind, axes):
+    long_axis, short_axis, inter_axis = axes
+    # The window draws in cm from limits typed in mm.
+    cm = [tuple(v / 10 for v in axis[:2]) + (axis[2] if len(axis) > 2 else 0,) if axis else (0, 0, 0)
+          for axis in (long_axis, short_axis, inter_axis)]
+    [lines] = reference([("grain_lines", SEED, 30, shape, KINDS[kind], *cm[0], *cm[1], *cm[2], 20, 0, 2500)])
+    rows = sv.grain_population(30, shape, kind, long_axis, short_axis, inter_axis, seed=SEED)
+    assert rows.shape == (30, 5 if shape in (0, 8) else 4)
+    assert_rows_as_lines(rows, lines)
+
+
+def test_the_same_seed_gives_the_same_particles():
+    first = sv.sphere_population(1000, "normal", 0.1, 2.0, seed=7)
+    assert np.array_equal(first, sv.sphere_population(1000, "normal", 0.1, 2.0, seed=7))
+    assert not np.array_equal(first, sv.sphere_population(1000, "normal", 0.1, 2.0, seed=8))
+    assert sv.sphere_population(3, "uniform", 0.1, 2.0).shape == (3, 3)   # seeded from the clock
+
+
+def test_large_population_split_over_cores_equals_a_small_one():
+    large = sv.grain_population(200_000, 2, "uniform", (1.0, 3.0), (0.5, 1.0), seed=99)
+    assert np.array_equal(large[:500], sv.grain_population(500, 2, "uniform", (1.0, 3.0), (0.5, 1.0), seed=99))
+
+
+def test_sphere_columns_are_consistent_with_the_element_functions():
+    rows = sv.sphere_population(200, "uniform", 0.01, 5.0, seed=3, T=25, S=35)
+    assert rows[:, 1] == pytest.approx(sv.settling_velocity(rows[:, 0], T=25, S=35), rel=1e-14)
+    rows = sv.sphere_population(200, "uniform", 0.001, 0.5, drawn="velocity", seed=3)
+    assert rows[:, 1] == pytest.approx(sv.fall_diameter(rows[:, 0]), rel=1e-14)
+
+
+def test_empirical_table_draws_between_its_first_and_last_diameter():
+    rows = sv.sphere_population(2000, "empirical", cumulative=[0.2, 0.5, 0.8], diameters=[1.0, 2.0, 4.0], seed=1)
+    assert rows[:, 0].min() >= 1.0 and rows[:, 0].max() <= 4.0
+    assert np.median(rows[:, 0]) == pytest.approx(2.0, abs=0.2)
+
+
+@pytest.mark.parametrize("call, message", [
+    (lambda: sv.sphere_population(0, "uniform", 0.1, 1), "No particles count!"),
+    (lambda: sv.sphere_population(5, "uniform", 1, 0.1), "Minimum > Maximum!!!"),
+    (lambda: sv.sphere_population(5, "normal", 1, 1), "Minimum > Maximum!!!"),
+    (lambda: sv.sphere_population(5, "exponential", 1, mean=0.5), "Minimum > MeanX!!!"),
+    (lambda: sv.sphere_population(5, "weibull", 1, scale=2, shape=1),
+     "Shape parameter must be greater than 1 otherwise the distribution is exponential!"),
+    (lambda: sv.sphere_population(5, "uniform", 0, 1), "lower is 0: the program draws no particle"),
+    (lambda: sv.sphere_population(5, "empirical", cumulative=[], diameters=[]), "No data!"),
+    (lambda: sv.grain_population(5, 0, "uniform", (2, 1), (0.05, 0.1), (0.07, 0.12)),
+     "Minimum long diameter > Maximum long diameter"),
+    (lambda: sv.grain_population(5, 8, "uniform", (1, 2), (0.5, 1), (1, 0.5)),
+     "Minimum inter diameter > Maximum inter diameter"),
+    (lambda: sv.grain_population(5, 3, "uniform", (1, 2), (0, 1)), "Wrong distribution parameters data"),
+    (lambda: sv.grain_population(5, 0, "uniform", (1, 2), (0.5, 1), (0.7, 1.5)),
+     "Minimum Reynolds number is wrong (Re =  "),
+    (lambda: sv.grain_population(5, 0, "uniform", (0.1, 0.2), (0.05, 0.1), (0.07, 0.15)),
+     "Maximum Reynolds number is wrong (Re =  1.977521)!!!"),
+    (lambda: sv.grain_population(5, 9, "uniform", (1, 2), (0.5, 1)), "Range check error"),
+])
+def test_the_windows_checks(call, message):
+    with pytest.raises(ValueError) as error:
+        call()
+    assert str(error.value).startswith(message)
+
+
+def test_beyond_the_law_the_list_shows_a_velocity_of_0():
+    rows = sv.sphere_population(100, "uniform", 60, 90, seed=4)
+    beyond = rows[:, 1] == 0
+    assert beyond.any() and rows[beyond, 0].min() > 71 and rows[~beyond, 0].max() < 72
+
+
+def test_a_particle_the_law_refuses_is_named_by_its_row():
+    # A negative velocity has no diameter: the run ends at the first one.
+    with pytest.raises(ValueError, match=r"^Invalid floating point operation \(at index \d+\)$") as error:
+        sv.sphere_population(100, "uniform", -0.05, 0.5, drawn="velocity", seed=4)
+    first = error.value.index
+    assert first > 0
+    before = sv.sphere_population(first, "uniform", -0.05, 0.5, drawn="velocity", seed=4)
+    assert (before[:, 0] >= 0).all()
+
+
+def test_population_columns_are_the_windows_names():
+    assert sv.population_columns() == ["Diam. (mm)", "SetVel (m/s)", "Mass (mg)"]
+    assert sv.population_columns(drawn="velocity") == ["SetVel (m/s)", "Diam. (mm)", "Mass (mg)"]
+    assert sv.population_columns(0) == ["DShort (mm)", "DInter (mm)", "DLong  (mm)", "SetVel (m/s)", "Mass (mg)"]
+    assert sv.population_columns(4) == ["DShort (mm)", "DLong (mm)", "SetVel (m/s)", "Mass (mg)"]
+
+
+def test_populations_drawn_at_once_from_several_threads_keep_their_seeds():
+    from concurrent.futures import ThreadPoolExecutor
+    seeds = [11, 12, 13, 14]
+    alone = [sv.sphere_population(100_000, "normal", 0.1, 2.0, seed=s) for s in seeds]
+    with ThreadPoolExecutor(len(seeds)) as pool:
+        together = list(pool.map(lambda s: sv.sphere_population(100_000, "normal", 0.1, 2.0, seed=s), seeds))
+    assert all(np.array_equal(a, b) for a, b in zip(alone, together))
