@@ -1,34 +1,18 @@
 // A full repaint of a histogram-like bar chart (axes, titles, marks) into a
 // window-sized image, for a growing number of bars, flat and in 3D (the
 // repaint a move of the rotation track bar makes).
-#include "chart/BarSeries.h"
-#include "chart/Chart.h"
 
 #include <benchmark/benchmark.h>
 
-#include <QGuiApplication>
+#include "BenchCharts.h"
+#include "BenchSupport.h"
+
 #include <QImage>
 #include <QPainter>
 
-#include <cstdlib>
 
 namespace {
 
-void FillChart(chart::TChart& c, int bars, bool marks, const QString& valueFormat = "###0.###")
-{
-    c.Color = QColor(Qt::white);
-    c.Legend.Visible = false;
-    c.BottomAxis.Title.Caption = "Diameter (mm)";
-    c.LeftAxis.Title.Caption = "Count";
-    auto* s = new chart::TBarSeries;
-    s->XValues.Reserve(bars);
-    s->YValues.Reserve(bars);
-    for (int i = 0; i < bars; ++i)
-        s->AddXY(0.5 + i, (i * 7919) % 1000);
-    s->ValueFormat = valueFormat;
-    s->Marks.Visible = marks;
-    c.AddSeries(s);
-}
 
 // Full repaints into a window-sized image.
 void RepaintInWindow(benchmark::State& state, chart::TChart& c)
@@ -45,7 +29,7 @@ enum class View { Flat, Orthogonal, Rotated };
 void Repaint(benchmark::State& state, bool marks, View view = View::Flat, bool monochrome = false)
 {
     chart::TChart c;
-    FillChart(c, static_cast<int>(state.range(0)), marks);
+    FillBarChart(c, static_cast<int>(state.range(0)), marks);
     c.View3D = view != View::Flat;
     c.View3DOptions.Orthogonal = view == View::Orthogonal;
     c.Monochrome = monochrome;
@@ -57,14 +41,14 @@ void BM_RepaintBars(benchmark::State& state) { Repaint(state, false); }
 void BM_RepaintBarsWithLongMarks(benchmark::State& state)
 {
     chart::TChart c;
-    FillChart(c, static_cast<int>(state.range(0)), true, "0." + QString(98, '0'));
+    FillBarChart(c, static_cast<int>(state.range(0)), true, "0." + QString(98, '0'));
     RepaintInWindow(state, c);
 }
 // A legend in a 1000-point font.
 void BM_RepaintHugeLegendFont(benchmark::State& state)
 {
     chart::TChart c;
-    FillChart(c, 25, false);
+    FillBarChart(c, 25, false);
     c.Legend.Visible = true;
     c.Legend.LegendStyle = chart::lsValues;
     c.Legend.Font.Size = 1000;
@@ -88,14 +72,4 @@ BENCHMARK(BM_Repaint3DBarsOrthogonal)->Arg(20)->Arg(1000)->Unit(benchmark::kMill
 BENCHMARK(BM_Repaint3DBarsRotated)->Arg(20)->Arg(1000)->Arg(65535)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Repaint3DBarsRotatedWithMarks)->Arg(1000)->Arg(65535)->Unit(benchmark::kMillisecond);
 
-int main(int argc, char** argv)
-{
-    // Fonts need a GUI application; no display is needed.
-    if (std::getenv("QT_QPA_PLATFORM") == nullptr)
-        setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return RunWidgetBenchmarks(argc, argv); }

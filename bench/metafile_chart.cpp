@@ -2,14 +2,14 @@
 // metafile and a metafile, against a repaint of the same chart into a
 // window-sized image. Set SV_BENCH_DUMP to a folder to keep the files of
 // the first run for a look in other programs.
-#include "chart/BarSeries.h"
-#include "chart/Chart.h"
 #include "chart/metafile/ChartPictures.h"
 
 #include <benchmark/benchmark.h>
 
+#include "BenchCharts.h"
+#include "BenchSupport.h"
+
 #include <QFile>
-#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 
@@ -18,22 +18,6 @@
 namespace {
 
 const QSize PictureSize(800, 600);
-
-void FillChart(chart::TChart& c, int bars)
-{
-    c.Color = QColor(Qt::white);
-    c.Legend.Visible = false;
-    c.BottomAxis.Title.Caption = "Diameter (mm)";
-    c.LeftAxis.Title.Caption = "Count";
-    auto* s = new chart::TBarSeries;
-    s->XValues.Reserve(bars);
-    s->YValues.Reserve(bars);
-    for (int i = 0; i < bars; ++i)
-        s->AddXY(0.5 + i, (i * 7919) % 1000);
-    s->ValueFormat = "###0.###";
-    s->Marks.Visible = true;
-    c.AddSeries(s);
-}
 
 void Dump(const QByteArray& data, const char* name)
 {
@@ -48,7 +32,7 @@ void Dump(const QByteArray& data, const char* name)
 void BM_RepaintBarsWithMarks(benchmark::State& state)
 {
     chart::TChart c;
-    FillChart(c, int(state.range(0)));
+    FillBarChart(c, int(state.range(0)), true);
     QImage img(PictureSize, QImage::Format_RGB32);
     for (auto _ : state) {
         QPainter p(&img);
@@ -60,7 +44,7 @@ template <QByteArray (*Export)(const metafile::ChartDrawer&, const QSize&)>
 void ExportBarsWithMarks(benchmark::State& state, const char* dumpName)
 {
     chart::TChart c;
-    FillChart(c, int(state.range(0)));
+    FillBarChart(c, int(state.range(0)), true);
     const metafile::ChartDrawer draw = [&c](QPainter& p, const QRect& r) { c.Draw(p, r); };
     bool dumped = false;
     for (auto _ : state) {
@@ -88,13 +72,4 @@ BENCHMARK(BM_RepaintBarsWithMarks)->Arg(1000)->Arg(65535)->Unit(benchmark::kMill
 BENCHMARK(BM_EnhancedMetafileBarsWithMarks)->Arg(1000)->Arg(65535)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MetafileBarsWithMarks)->Arg(1000)->Arg(65535)->Unit(benchmark::kMillisecond);
 
-int main(int argc, char** argv)
-{
-    if (std::getenv("QT_QPA_PLATFORM") == nullptr)
-        setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return RunWidgetBenchmarks(argc, argv); }

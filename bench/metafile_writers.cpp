@@ -4,11 +4,11 @@
 
 #include <benchmark/benchmark.h>
 
-#include <QGuiApplication>
+#include "BenchSupport.h"
+
 #include <QLinearGradient>
 #include <QPainter>
 
-#include <cstdlib>
 
 namespace {
 
@@ -68,13 +68,4 @@ BENCHMARK(BM_Bitmap)->Arg(20)->Arg(1000);
 
 }  // namespace
 
-int main(int argc, char** argv)
-{
-    if (std::getenv("QT_QPA_PLATFORM") == nullptr)
-        setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return RunWidgetBenchmarks(argc, argv); }
