@@ -65,6 +65,15 @@ err=$(no_display "$program" --no-such-option 2>&1 >/dev/null) || status=$?
 [ "$status" -eq 2 ] || fail "unknown option: exit status $status, not 2"
 grep -q "no-such-option" <<<"$err" || fail "unknown option: message '$err'"
 
+# The staged batch command and Python module work from where they are installed.
+out=$(no_display "$stage/usr/bin/settle" --version) || fail "settle --version exit status $?"
+grep -q "$version" <<<"$out" || fail "settle --version printed '$out'"
+out=$(printf 'diameter_mm\n1\n' | "$stage/usr/bin/settle" velocity) || fail "settle velocity exit status $?"
+[ "$(wc -l <<<"$out")" -eq 2 ] || fail "settle velocity printed '$out'"
+out=$(PYTHONPATH=$stage/usr/lib/python3/dist-packages /usr/bin/python3 -c \
+  'import settling_velocity as sv; print(sv.settling_velocity(1.0) > 0)') || fail "staged Python module"
+[ "$out" = True ] || fail "staged Python module printed '$out'"
+
 if [ "$failures" -ne 0 ]; then
   echo "$failures package check(s) failed" >&2
   exit 1
