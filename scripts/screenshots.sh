@@ -72,7 +72,7 @@ wait_for "^Graph$"
 click 520 350 3                    # the chart's menu
 click 580 384                      # "Edit graph"
 wait_for "Editing Graph"
-click 71 292                       # the "3D" page
+click 71 334                       # the "3D" page
 click 180 59                       # "3 Dimension"
 click 265 82 1; xdotool key ctrl+a; xdotool type --delay 40 "25"; xdotool key Tab
 click 23 27                        # the editor's "Close"

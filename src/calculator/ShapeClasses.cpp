@@ -11,7 +11,7 @@ struct ShapeItem {
 
 // The blanks line the ranges up in the list's font.
 constexpr ShapeItem kItems[] = {
-    {"Elipsoid", 21, "Re=0.0726-1.363"},
+    {"Ellipsoid", 20, "Re=0.0726-1.363"},
     {"Spheroid", 18, "Re=0.099-117,992"},
     {"Prolate spheroid", 4, "Re=0.14-57,200  "},
     {"Oblate spheroid", 5, "Re=13-508"},

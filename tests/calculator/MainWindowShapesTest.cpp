@@ -34,7 +34,7 @@ TEST_F(MainWindowShapes, StartsWithEllipsoidAllAxesAndNoResults)
     for (int row = 0; row < list->count(); ++row)
         items << list->item(row)->text();
     // The blanks line the ranges up; the population window's caption repeats them.
-    EXPECT_EQ(items, QStringList({"Elipsoid                     Re=0.0726-1.363",
+    EXPECT_EQ(items, QStringList({"Ellipsoid                    Re=0.0726-1.363",
                                   "Spheroid                  Re=0.099-117,992",
                                   "Prolate spheroid    Re=0.14-57,200  ",
                                   "Oblate spheroid     Re=13-508",
