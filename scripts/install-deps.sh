@@ -35,15 +35,15 @@ if [ "$mode" = "--test" ]; then
   packages+=(
     # looking at the program: a virtual display and screenshots
     xvfb x11-apps imagemagick xdotool xauth
-    # a window manager, for how the windows are decorated and placed
+    # a window manager, for how the windows are decorated and placed, and
+    # for the screenshots (scripts/screenshots.sh)
     openbox
     # independent readers of our metafiles, and a private PDF print queue
     emf2svg libwmf-bin libreoffice-draw-nogui inkscape poppler-utils cups printer-driver-cups-pdf
     # a decimal-comma locale for the runtime's locale test
     locales
-    # the checks of the Debian package (packaging/check-package.sh), and a
-    # window manager for the screenshots (scripts/screenshots.sh)
-    desktop-file-utils appstream lintian openbox
+    # the checks of the Debian package (packaging/check-package.sh)
+    desktop-file-utils appstream lintian
   )
 fi
 
