@@ -169,14 +169,17 @@ std::vector<QRectF> Shifted(std::vector<QRectF> rects, const QPointF& by)
 }
 
 // Moves each axis' labels straight away from the middle of the box until
-// they clear its outline, and its title on until it clears the labels too:
-// turned, a plane's texts may otherwise fall inside the box or on each
-// other. Returns how far the axes reach with their texts so moved.
+// they clear its outline and the marks, and its title on until it clears
+// the labels too: turned, a plane's texts may otherwise fall inside the box,
+// under marks standing out of it (upside down, marks stand over the bottom
+// axis) or on each other. Returns how far the axes reach with their texts
+// so moved.
 QRectF PlaceTexts3D(RenderContext& ctx, const Scene3D& s)
 {
     const QPolygonF outline = Outline(s);
     const QPointF middle = outline.boundingRect().center();
-    const auto inBox = [&](const QRectF& r) { return outline.intersects(QPolygonF(r)); };
+    const std::vector<QRectF> marks = MarkBoxes3D(ctx, s);
+    const auto taken = [&](const QRectF& r) { return outline.intersects(QPolygonF(r)) || Overlaps(marks, r); };
     QRectF reach = outline.boundingRect();
     for (AxisPlan* plan : ctx.Plans()) {
         plan->labelShift3D = QPointF();
@@ -190,10 +193,10 @@ QRectF PlaceTexts3D(RenderContext& ctx, const Scene3D& s)
         const double length = std::hypot(from.x(), from.y());
         const QPointF away = length > 1e-9 ? from / length
                                            : (plan->axis->Horizontal() ? QPointF(0, 1) : QPointF(-1, 0));
-        plan->labelShift3D = Clearing(labels.texts, QPointF(), away, inBox);
+        plan->labelShift3D = Clearing(labels.texts, QPointF(), away, taken);
         const std::vector<QRectF> placed = Shifted(labels.texts, plan->labelShift3D);
         plan->titleShift3D = Clearing(title.texts, plan->labelShift3D, away,
-                                      [&](const QRectF& r) { return inBox(r) || Overlaps(placed, r); });
+                                      [&](const QRectF& r) { return taken(r) || Overlaps(placed, r); });
         if (!lines.others.isNull())
             reach |= lines.others;
         for (const QRectF& r : placed)
