@@ -47,8 +47,6 @@ void DrawAxisParts3D(RenderContext& ctx, const Scene3D& scene, const AxisPlan& p
 void DrawAllSeries3D(RenderContext& ctx, const Scene3D& scene);
 // Where each mark that DrawAllSeries3D draws stands.
 std::vector<QRectF> MarkBoxes3D(RenderContext& ctx, const Scene3D& scene);
-// All of them together (an empty rectangle without marks).
-QRectF MarksReach3D(RenderContext& ctx, const Scene3D& scene);
 
 // The part of the depth a series takes: each active series has a row of
 // its own, the first series at the front.

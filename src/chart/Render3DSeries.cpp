@@ -278,14 +278,6 @@ std::vector<QRectF> MarkBoxes3D(RenderContext& ctx, const Scene3D& scene)
     return boxes;
 }
 
-QRectF MarksReach3D(RenderContext& ctx, const Scene3D& scene)
-{
-    QRectF reach;
-    for (const QRectF& box : MarkBoxes3D(ctx, scene))
-        reach |= box;
-    return reach;
-}
-
 void DrawAllSeries3D(RenderContext& ctx, const Scene3D& scene)
 {
     QPainter& p = ctx.p;
