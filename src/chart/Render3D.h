@@ -8,7 +8,10 @@
 #include "Solid3D.h"
 #include "chart/ChartEnums.h"
 
+#include <QRectF>
 #include <QTransform>
+
+#include <vector>
 
 namespace chart {
 
@@ -42,9 +45,8 @@ void DrawAxisParts3D(RenderContext& ctx, const Scene3D& scene, const AxisPlan& p
                      const QPointF& textShift);
 // Every active series in its row of the depth, then the marks in front.
 void DrawAllSeries3D(RenderContext& ctx, const Scene3D& scene);
-// Where the marks that DrawAllSeries3D draws stand (an empty rectangle
-// without marks).
-QRectF MarksReach3D(RenderContext& ctx, const Scene3D& scene);
+// Where each mark that DrawAllSeries3D draws stands.
+std::vector<QRectF> MarkBoxes3D(RenderContext& ctx, const Scene3D& scene);
 
 // The part of the depth a series takes: each active series has a row of
 // its own, the first series at the front.

@@ -3,6 +3,7 @@
 // free area, and where those texts stand clear of the box.
 #include "ExtentDevice.h"
 #include "Render3D.h"
+#include "RectGrid.h"
 #include "RenderTools.h"
 
 #include <QMargins>
@@ -168,15 +169,30 @@ std::vector<QRectF> Shifted(std::vector<QRectF> rects, const QPointF& by)
     return rects;
 }
 
+// Those of rects not wholly inside the convex outline: a text meeting one
+// inside meets the outline too.
+std::vector<QRectF> OutsideOf(const QPolygonF& outline, const std::vector<QRectF>& rects)
+{
+    const auto inside = [&](const QPointF& p) { return outline.containsPoint(p, Qt::OddEvenFill); };
+    std::vector<QRectF> out;
+    for (const QRectF& r : rects)
+        if (!inside(r.topLeft()) || !inside(r.topRight()) || !inside(r.bottomLeft()) || !inside(r.bottomRight()))
+            out.push_back(r);
+    return out;
+}
+
 // Moves each axis' labels straight away from the middle of the box until
-// they clear its outline, and its title on until it clears the labels too:
-// turned, a plane's texts may otherwise fall inside the box or on each
-// other. Returns how far the axes reach with their texts so moved.
-QRectF PlaceTexts3D(RenderContext& ctx, const Scene3D& s)
+// they clear its outline and the marks, and its title on until it clears
+// the labels too: turned, a plane's texts may otherwise fall inside the box,
+// under marks standing out of it (upside down, marks stand over the bottom
+// axis) or on each other. Returns how far the axes reach with their texts
+// so moved.
+QRectF PlaceTexts3D(RenderContext& ctx, const Scene3D& s, const std::vector<QRectF>& marks)
 {
     const QPolygonF outline = Outline(s);
     const QPointF middle = outline.boundingRect().center();
-    const auto inBox = [&](const QRectF& r) { return outline.intersects(QPolygonF(r)); };
+    const RectGrid out(OutsideOf(outline, marks));
+    const auto taken = [&](const QRectF& r) { return outline.intersects(QPolygonF(r)) || out.Intersects(r); };
     QRectF reach = outline.boundingRect();
     for (AxisPlan* plan : ctx.Plans()) {
         plan->labelShift3D = QPointF();
@@ -190,10 +206,10 @@ QRectF PlaceTexts3D(RenderContext& ctx, const Scene3D& s)
         const double length = std::hypot(from.x(), from.y());
         const QPointF away = length > 1e-9 ? from / length
                                            : (plan->axis->Horizontal() ? QPointF(0, 1) : QPointF(-1, 0));
-        plan->labelShift3D = Clearing(labels.texts, QPointF(), away, inBox);
+        plan->labelShift3D = Clearing(labels.texts, QPointF(), away, taken);
         const std::vector<QRectF> placed = Shifted(labels.texts, plan->labelShift3D);
         plan->titleShift3D = Clearing(title.texts, plan->labelShift3D, away,
-                                      [&](const QRectF& r) { return inBox(r) || Overlaps(placed, r); });
+                                      [&](const QRectF& r) { return taken(r) || Overlaps(placed, r); });
         if (!lines.others.isNull())
             reach |= lines.others;
         for (const QRectF& r : placed)
@@ -263,7 +279,10 @@ Scene3D PlanAxes3D(RenderContext& ctx, const QRect& inner)
         // The depth keeps its share of the front face as the face shrinks.
         depth = DepthPixels(c, c.ChartRect);
         const Scene3D fit = MakeScene(ctx, depth, false);
-        const QRectF reach = PlaceTexts3D(ctx, fit) | MarksReach3D(ctx, fit);
+        const std::vector<QRectF> marks = MarkBoxes3D(ctx, fit);
+        QRectF reach = PlaceTexts3D(ctx, fit, marks);
+        for (const QRectF& mark : marks)
+            reach |= mark;
         const QMargins over = Overflow(reach, inner);
         if (over.isNull())
             break;
@@ -280,7 +299,7 @@ Scene3D PlanAxes3D(RenderContext& ctx, const QRect& inner)
         planned = next;
     }
     Scene3D scene = MakeScene(ctx, depth, true);
-    PlaceTexts3D(ctx, scene);
+    PlaceTexts3D(ctx, scene, MarkBoxes3D(ctx, scene));
     c.Layout3D = scene.projection.Setup();
     return scene;
 }

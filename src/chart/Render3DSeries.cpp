@@ -258,11 +258,11 @@ bool Drawn(const TChartSeries& s)
 
 }  // namespace
 
-QRectF MarksReach3D(RenderContext& ctx, const Scene3D& scene)
+std::vector<QRectF> MarkBoxes3D(RenderContext& ctx, const Scene3D& scene)
 {
-    QRectF reach;
+    std::vector<QRectF> boxes;
     if (scene.textScale <= 0)
-        return reach;
+        return boxes;
     std::vector<TChartSeries*> drawn;
     for (TChartSeries* s : ctx.chart.SeriesList())
         if (s->Active())
@@ -273,9 +273,9 @@ QRectF MarksReach3D(RenderContext& ctx, const Scene3D& scene)
             continue;
         const double z = MarksDepth(*drawn[k], Row3D{k * rowDepth, (k + 1) * rowDepth});
         for (const PlacedMark& mark : ctx.marks.Of(*drawn[k]))
-            reach |= MarkOnScreen(scene, mark, z);
+            boxes.push_back(MarkOnScreen(scene, mark, z));
     }
-    return reach;
+    return boxes;
 }
 
 void DrawAllSeries3D(RenderContext& ctx, const Scene3D& scene)

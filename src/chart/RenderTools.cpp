@@ -88,6 +88,23 @@ QPen ToQPen(const TChartPen& pen)
     return ToQPen(pen, pen.Color());
 }
 
+namespace {
+
+// Makes the part of image that will be drawn over box (image drawn
+// stretched to target) transparent.
+void ClearUnder(QImage& image, const QRect& target, const QRect& box)
+{
+    const double sx = static_cast<double>(image.width()) / target.width();
+    const double sy = static_cast<double>(image.height()) / target.height();
+    const QRectF under((box.left() - target.left()) * sx, (box.top() - target.top()) * sy, box.width() * sx,
+                       box.height() * sy);
+    QPainter clear(&image);
+    clear.setCompositionMode(QPainter::CompositionMode_Clear);
+    clear.fillRect(under, Qt::transparent);
+}
+
+}  // namespace
+
 void DrawShadow(QPainter& p, const TTeeShadow& shadow, const QRect& box)
 {
     if (!shadow.Visible() || (shadow.HorizSize() == 0 && shadow.VertSize() == 0))
@@ -105,8 +122,11 @@ void DrawShadow(QPainter& p, const TTeeShadow& shadow, const QRect& box)
     // Blurred over as many pixels as the shadow is long, at least two.
     const int radius = std::clamp(std::max(std::abs(Px(shadow.HorizSize())), std::abs(Px(shadow.VertSize()))), 2, 32);
     const QSize size = shadowBox.size().boundedTo(QSize(4096, 4096));
-    p.drawImage(QRect(shadowBox.topLeft() - QPoint(radius, radius), shadowBox.size() + QSize(2 * radius, 2 * radius)),
-                SmoothShadowImage(size, c, radius));
+    const QRect target(shadowBox.topLeft() - QPoint(radius, radius), shadowBox.size() + QSize(2 * radius, 2 * radius));
+    QImage image = SmoothShadowImage(size, c, radius);
+    // As the hard shadow: nothing under the box itself.
+    ClearUnder(image, target, box);
+    p.drawImage(target, image);
 }
 
 void DrawBevel(QPainter& p, const QRect& box, TBevelCut cut, int width)

@@ -140,3 +140,31 @@ TEST(Turned3DLayout, AxisTextsStandOutsideTheBoxAndTitlesOffTheLabels)
                 EXPECT_FALSE(title.rect.intersects(label.rect)) << Describe(v, title) << " over " << Describe(v, label);
     }
 }
+
+TEST(Turned3DLayout, NoMarkStandsOverTheAxisTextsOrOutsideThePanel)
+{
+    for (const View& v : kViews) {
+        TChart c;
+        GraphWindowChart(c, v, true);
+        // The marks' texts are the counts written without a thousands
+        // separator; the axis labels carry one, or a decimal point.
+        QStringList counts;
+        const TChartSeries& bar = *c.SeriesList().front();
+        for (int i = 0; i < bar.Count(); ++i)
+            counts << QString::number(bar.YValues[i], 'f', 0);
+        const std::vector<TextExtent> texts = DrawnTexts(c);
+        const QRect legend = c.Legend.RectLegend;
+        std::vector<TextExtent> marks, axisTexts;
+        for (const TextExtent& t : texts) {
+            if (t.text == kTitle || legend.contains(t.rect.center().toPoint()))
+                continue;
+            (counts.contains(t.text) ? marks : axisTexts).push_back(t);
+        }
+        EXPECT_GE(marks.size(), 20u) << v.name;
+        for (const TextExtent& mark : marks) {
+            EXPECT_TRUE(QRectF(0, 0, 442, 331).contains(mark.rect)) << Describe(v, mark) << " off the panel";
+            for (const TextExtent& t : axisTexts)
+                EXPECT_FALSE(mark.rect.intersects(t.rect)) << Describe(v, mark) << " over " << Describe(v, t);
+        }
+    }
+}
