@@ -112,14 +112,13 @@ void GrainPopulation(const Arguments& arguments, Population& p, const std::funct
         Refuse(arguments, {"inter-min", "inter-max", "inter-shape"}, "belongs to shape classes 0 and 8 only");
     if (!weibull)
         Refuse(arguments, {"long-shape", "short-shape", "inter-shape"}, "belongs to the weibull distribution only");
-    // The limits in cm, read and checked in the window's order.
+    // The limits in cm; the window's checks come after every value is read.
     auto centimetres = [&](const char* name) { return physics::CentimetresFromMillimetres(RequiredReal(arguments, name)); };
-    const long double longMin = centimetres("long-min");
-    const long double longMax = centimetres("long-max");
-    const long double shortMin = centimetres("short-min");
-    const long double shortMax = centimetres("short-max");
-    const long double interMin = threeAxes ? centimetres("inter-min") : 0;
-    const long double interMax = threeAxes ? centimetres("inter-max") : 0;
+    populations::GrainLimits limits;
+    limits.Long = {centimetres("long-min"), centimetres("long-max")};
+    limits.Short = {centimetres("short-min"), centimetres("short-max")};
+    if (threeAxes)
+        limits.Inter = {centimetres("inter-min"), centimetres("inter-max")};
     if (weibull) {
         RequiredReal(arguments, "long-shape");
         RequiredReal(arguments, "short-shape");
@@ -127,25 +126,18 @@ void GrainPopulation(const Arguments& arguments, Population& p, const std::funct
             RequiredReal(arguments, "inter-shape");
     }
     windowChecks();
-    std::optional<std::string> refusal = populations::CheckAxisLimits("long", longMin, longMax);
-    if (!refusal)
-        refusal = populations::CheckAxisLimits("short", shortMin, shortMax);
-    if (!refusal && threeAxes)
-        refusal = populations::CheckAxisLimits("inter", interMin, interMax);
+    std::optional<std::string> refusal;
     try {
-        if (!refusal)
-            refusal = populations::CheckGrainReynolds("Minimum", shapeClass, shortMin, longMin, interMin, p.properties);
-        if (!refusal)
-            refusal = populations::CheckGrainReynolds("Maximum", shapeClass, shortMax, longMax, interMax, p.properties);
+        refusal = populations::CheckGrainLimits(shapeClass, limits, p.properties);
     } catch (const rt::Error& error) {
         refusal = error.what();
     }
     if (refusal)
         throw Refusal{*refusal};
     populations::AxesParameters axes;
-    axes.Long = {physics::ToDouble(longMin), physics::ToDouble(longMax), 0};
-    axes.Short = {physics::ToDouble(shortMin), physics::ToDouble(shortMax), 0};
-    axes.Inter = {physics::ToDouble(interMin), physics::ToDouble(interMax), 0};
+    axes.Long = {physics::ToDouble(limits.Long.Min), physics::ToDouble(limits.Long.Max), 0};
+    axes.Short = {physics::ToDouble(limits.Short.Min), physics::ToDouble(limits.Short.Max), 0};
+    axes.Inter = {physics::ToDouble(limits.Inter.Min), physics::ToDouble(limits.Inter.Max), 0};
     if (weibull) {
         axes.Long.Shape = physics::ToDouble(RequiredReal(arguments, "long-shape"));
         axes.Short.Shape = physics::ToDouble(RequiredReal(arguments, "short-shape"));

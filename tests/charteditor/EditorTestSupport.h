@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QStringList>
+#include <QTabWidget>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -102,6 +103,14 @@ inline void Choose(QComboBox* list, const QString& text)
         throw std::runtime_error("no entry " + text.toStdString());
     list->setCurrentIndex(index);
     emit list->activated(index);
+}
+
+// Brings forward every tab that holds control, as the user clicks them.
+inline void ShowTabOf(QWidget* control)
+{
+    for (QWidget* w = control; w->parentWidget() != nullptr; w = w->parentWidget())
+        if (auto* tabs = qobject_cast<QTabWidget*>(w->parentWidget()->parentWidget()))
+            tabs->setCurrentWidget(w);
 }
 
 // The user selects the field's whole text and types text over it.

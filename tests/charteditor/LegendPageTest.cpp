@@ -8,7 +8,6 @@
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QSignalBlocker>
-#include <QTabWidget>
 
 #include "EditorTestSupport.h"
 #include "charteditor/pages/LegendPage.h"
@@ -264,9 +263,7 @@ TEST_F(LegendPage, TheStyleBoxesOfBothFontsStandInAStyleGroupWhoseClickWritesThe
             // A click on the group itself runs the page's applier.
             const bool shown = Find<QCheckBox>(&editor, "ChartLegendVisible")->isChecked();
             legend.Visible = !shown;
-            for (QWidget* w = group; w->parentWidget() != nullptr; w = w->parentWidget())
-                if (auto* tabs = qobject_cast<QTabWidget*>(w->parentWidget()->parentWidget()))
-                    tabs->setCurrentWidget(w);
+            editortest::ShowTabOf(group);
             const QPoint free(group->width() / 2, 2);  // on the frame's top edge
             ASSERT_EQ(group->childAt(free), nullptr);
             QTest::mouseClick(group, Qt::LeftButton, Qt::NoModifier, free);

@@ -5,6 +5,7 @@
 
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QWindow>
 #include <set>
 
 #include "EditorTestSupport.h"
@@ -128,6 +129,60 @@ TEST_F(OptionLists, OpenListsHaveRowsOfTheStylesHeight)
         plain.show();
         EXPECT_EQ(RowHeight(list), RowHeight(&plain)) << name;
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The open list of the legend's font list, shown with these fonts.
+class OpenFontList : public OptionLists {
+protected:
+    QWidget* Open(const QStringList& names)
+    {
+        fonts = names;
+        window_ = CreateUrediGraf(chart_);
+        auto& editor = dynamic_cast<TfrmUrediGraf&>(*window_);
+        editortest::ShowAndActivate(editor);
+        editortest::Press(editor, "Legend");
+        list = editortest::Find<QComboBox>(&editor, "ChartLegendFontName");
+        editortest::ShowTabOf(list);
+        list->showPopup();
+        QApplication::processEvents();
+        return list->view()->window();
+    }
+
+    QComboBox* list = nullptr;
+
+private:
+    chart::TChart chart_;
+    std::unique_ptr<QDialog> window_;
+};
+
+TEST_F(OpenFontList, ShowsTheLongestNameWholeThoughTheListIsEditable)
+{
+    const QString longest = "DejaVu Math TeX Gyre Extra Condensed Oblique";
+    QStringList many;  // more than the open list shows: it scrolls
+    for (int i = 0; i < 15; ++i)
+        many << QString("Font %1").arg(i);
+    for (const QStringList& names : {QStringList{"Sans", longest}, many << longest}) {
+        QWidget* open = Open(names);
+        const QAbstractItemView* view = list->view();
+        EXPECT_GT(open->width(), list->width()) << names.size();
+        EXPECT_GE(view->viewport()->width(), view->sizeHintForColumn(0)) << names.size();
+        EXPECT_TRUE(list->screen()->availableGeometry().contains(open->geometry())) << names.size();
+        list->hidePopup();
+    }
+}
+
+TEST_F(OpenFontList, NeverOutgrowsTheScreen)
+{
+    QWidget* open = Open({"Sans", QString("Very Wide ").repeated(200)});
+    const QRect screen = list->screen()->availableGeometry();
+    EXPECT_EQ(open->width(), screen.width());
+    // From the screen's left edge; the offscreen platform gives windows a
+    // frame of its own, X11 gives the open list none.
+    EXPECT_EQ(open->windowHandle()->framePosition().x(), screen.left());
 }
 
 }  // namespace

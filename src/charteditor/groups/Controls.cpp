@@ -13,6 +13,7 @@
 
 #include <algorithm>
 
+#include "charteditor/groups/OptionListBox.h"
 #include "gui/ColorButton.h"
 #include "gui/HandlerGuard.h"
 
@@ -79,7 +80,7 @@ private:
 
 QComboBox* MakeOptionList(QWidget* parent, const QString& name)
 {
-    auto* list = new QComboBox(parent);
+    auto* list = new OptionListBox(parent);
     list->setObjectName(name);
     list->setEditable(true);
     list->setInsertPolicy(QComboBox::NoInsert);

@@ -29,7 +29,8 @@ QGroupBox* MakeGroupBox(QWidget* parent, const QString& name, const QString& tit
 // A tab of tabs, named after its tab widget and caption ("BarSerTabFormat").
 QWidget* AddTab(QTabWidget* tabs, const QString& caption);
 
-// An editable drop-down list that never adds what the user types.
+// An editable drop-down list that never adds what the user types, whose
+// open list shows its entries whole (OptionListBox).
 QComboBox* MakeOptionList(QWidget* parent, const QString& name);
 // Shows text as the list's text with no entry selected.
 void ShowOptionText(QComboBox* list, const QString& text);
