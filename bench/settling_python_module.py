@@ -9,7 +9,6 @@ times, best of 5, and the ratio.
 DIR is the folder holding the built module (build/python/module by default).
 """
 import argparse
-import importlib.util
 import os
 import sys
 import time
@@ -20,10 +19,11 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 
 
 def load_peer():
-    spec = importlib.util.spec_from_file_location("settling_numpy_peer", os.path.join(HERE, "settling_numpy_peer.py"))
-    peer = importlib.util.module_from_spec(spec)
-    spec.loader.exec_module(peer)
-    return peer
+    # The NumPy peer is a script beside this one.
+    if HERE not in sys.path:
+        sys.path.insert(0, HERE)
+    import settling_numpy_peer
+    return settling_numpy_peer
 
 
 def best_of(runs, call):
