@@ -145,11 +145,14 @@ double Required(const py::object& value, const char* name, const std::string& di
     return *given;
 }
 
-py::array_t<double> SphereRun(long n, populations::SphereMode mode, const std::optional<std::uint32_t>& seed,
-                              const populations::ParticleProperties& properties,
-                              const std::function<double()>& draw)
+// A population table of n rows: the GIL released, the settling law of the
+// conditions set up once, the draws and each particle's values worked out by
+// RunPopulation, and its first failure raised.
+template <typename DrawOne, typename ValuesOf>
+py::array_t<double> RunTable(long n, int valuesPerParticle, int columns, const std::optional<std::uint32_t>& seed,
+                             const populations::ParticleProperties& properties, DrawOne drawOne, ValuesOf valuesOf)
 {
-    auto table = Table(n, 3);
+    auto table = Table(n, columns);
     double* out = table.mutable_data();
     RunFailure failure;
     {
@@ -157,16 +160,26 @@ py::array_t<double> SphereRun(long n, populations::SphereMode mode, const std::o
         const physics::SphereLaw law(properties.ParticleDensity, properties.FluidDensity,
                                      properties.FluidViscosity);
         failure = RunPopulation(
-            n, 1, 3, seed, [&](double* values) { values[0] = draw(); },
+            n, valuesPerParticle, columns, seed, drawOne,
             [&](const double* values, double* row) {
-                const auto line = populations::SphereValuesOf(mode, values[0], law, properties.ParticleDensity);
-                for (int c = 0; c < 3; ++c)
+                const auto line = valuesOf(law, values);
+                for (int c = 0; c < columns; ++c)
                     row[c] = static_cast<double>(line[c]);
             },
             out);
     }
     RaiseRunFailure(failure, n);
     return table;
+}
+
+py::array_t<double> SphereRun(long n, populations::SphereMode mode, const std::optional<std::uint32_t>& seed,
+                              const populations::ParticleProperties& properties,
+                              const std::function<double()>& draw)
+{
+    return RunTable(n, 1, 3, seed, properties, [&](double* values) { values[0] = draw(); },
+                    [&](const physics::SphereLaw& law, const double* values) {
+                        return populations::SphereValuesOf(mode, values[0], law, properties.ParticleDensity);
+                    });
 }
 
 py::array_t<double> SpherePopulation(long n, const std::string& distribution, py::object lower, py::object upper,
@@ -270,29 +283,15 @@ py::array_t<double> GrainPopulation(long n, int shapeClass, const std::string& d
     };
     const populations::AxesParameters axes{drawOf(limits.Long, longP), drawOf(limits.Short, shortP),
                                            drawOf(limits.Inter, interP)};
-    const int columns = populations::ColumnCount(shapeClass);
-    auto table = Table(n, columns);
-    double* out = table.mutable_data();
-    RunFailure failure;
-    {
-        py::gil_scoped_release unlocked;
-        const physics::SphereLaw law(properties.ParticleDensity, properties.FluidDensity,
-                                     properties.FluidViscosity);
-        failure = RunPopulation(
-            n, 3, columns, seed,
-            [&](double* axesCm) { populations::DrawGrainAxes(shapeClass, kind, axes, axesCm); },
-            [&](const double* axesCm, double* row) {
-                const auto line = populations::GrainValuesOf(
-                    shapeClass, physics::MillimetresFromCentimetres(axesCm[0]),
-                    physics::MillimetresFromCentimetres(axesCm[2]), physics::MillimetresFromCentimetres(axesCm[1]),
-                    law, properties.ParticleDensity);
-                for (int c = 0; c < columns; ++c)
-                    row[c] = static_cast<double>(line[c]);
-            },
-            out);
-    }
-    RaiseRunFailure(failure, n);
-    return table;
+    return RunTable(
+        n, 3, populations::ColumnCount(shapeClass), seed, properties,
+        [&](double* axesCm) { populations::DrawGrainAxes(shapeClass, kind, axes, axesCm); },
+        [&](const physics::SphereLaw& law, const double* axesCm) {
+            return populations::GrainValuesOf(shapeClass, physics::MillimetresFromCentimetres(axesCm[0]),
+                                              physics::MillimetresFromCentimetres(axesCm[2]),
+                                              physics::MillimetresFromCentimetres(axesCm[1]), law,
+                                              properties.ParticleDensity);
+        });
 }
 
 py::list Names(const TStringDynArray& names)

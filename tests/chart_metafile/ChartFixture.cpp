@@ -1,5 +1,7 @@
 #include "ChartFixture.h"
 
+#include <QFont>
+
 namespace metafile::test {
 
 const QColor PanelColor(255, 250, 205);
@@ -90,5 +92,17 @@ namespace metafile::test {
 void drawSampleChartWhole(QPainter& painter)
 {
     drawSampleChart(painter, QRect(0, 0, painter.device()->width(), painter.device()->height()));
+}
+
+void drawManyMarksSwitchingObjects(QPainter& p)
+{
+    p.setClipRect(0, 0, 180, 140);
+    for (int i = 0; i < 22000; ++i) {
+        p.setPen(i % 2 ? Qt::black : Qt::red);
+        p.setBrush(i % 3 ? Qt::yellow : Qt::blue);
+        p.drawRect(i % 150, 10, 5, 5);
+        p.setFont(QFont("DejaVu Sans", 8 + i % 2));
+        p.drawText(i % 150, 30, "1");
+    }
 }
 }  // namespace metafile::test

@@ -34,4 +34,7 @@ void drawSampleChart(QPainter& painter, const QRect& rect);
 namespace metafile::test {
 // The sample chart filling the painter's whole device.
 void drawSampleChartWhole(QPainter& painter);
+// What many marks do inside the panel's clip: tens of thousands of small
+// boxes and texts, switching between a few pens, brushes and fonts.
+void drawManyMarksSwitchingObjects(QPainter& painter);
 }  // namespace metafile::test

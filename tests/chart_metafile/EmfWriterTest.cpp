@@ -196,16 +196,7 @@ TEST(EmfWriter, ObjectsAreCreatedSelectedAndDeletedInOrder)
 // stays far below the header's 16-bit limit.
 TEST(EmfWriter, ObjectsAreReusedAndStayWithinTheHandleLimit)
 {
-    const Bytes file = emfOf([](QPainter& p) {
-        p.setClipRect(0, 0, 180, 140);
-        for (int i = 0; i < 22000; ++i) {
-            p.setPen(i % 2 ? Qt::black : Qt::red);
-            p.setBrush(i % 3 ? Qt::yellow : Qt::blue);
-            p.drawRect(i % 150, 10, 5, 5);
-            p.setFont(QFont("DejaVu Sans", 8 + i % 2));
-            p.drawText(i % 150, 30, "1");
-        }
-    });
+    const Bytes file = emfOf(drawManyMarksSwitchingObjects);
     EXPECT_EQ(objectMisuse(file), "");
     const QVector<Record> records = emfRecords(file);
     const int created = ofType(records, emr::CreatePen).size() + ofType(records, emr::CreateBrushIndirect).size() +

@@ -395,16 +395,7 @@ TEST(WmfWriter, NoObjectIsDeletedWhileSelected)
 // format's 16-bit object count.
 TEST(WmfWriter, ObjectsAreReusedAndStayWithinTheObjectLimit)
 {
-    const Bytes file = wmfOf([](QPainter& p) {
-        p.setClipRect(0, 0, 180, 140);
-        for (int i = 0; i < 22000; ++i) {
-            p.setPen(i % 2 ? Qt::black : Qt::red);
-            p.setBrush(i % 3 ? Qt::yellow : Qt::blue);
-            p.drawRect(i % 150, 10, 5, 5);
-            p.setFont(QFont("DejaVu Sans", 8 + i % 2));
-            p.drawText(i % 150, 30, "1");
-        }
-    });
+    const Bytes file = wmfOf(drawManyMarksSwitchingObjects);
     const ObjectPlay play = playObjects(file);
     EXPECT_TRUE(play.faults.empty()) << play.faults.front();
     EXPECT_LE(play.created, 20);

@@ -8,6 +8,8 @@
 #include "picture/PictureError.h"
 #include "runtime/Errors.h"
 
+#include "PictureFiles.h"
+
 #include <gtest/gtest.h>
 
 #include <QFile>
@@ -100,15 +102,6 @@ const char* const kRunawayRleEmf =
     "0000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000"
     "000000000000000000000000ff1100000e00000014000000000000000000000014000000";
 
-QString Write(const QTemporaryDir& dir, const QString& name, const QByteArray& bytes)
-{
-    const QString path = dir.filePath(name);
-    QFile f(path);
-    EXPECT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-    return path;
-}
-
 // The error box's text for the file, or "" when it loads.
 std::string LoadError(const QString& path)
 {
@@ -158,7 +151,7 @@ TEST(HostileFiles, DamagedMetafilesEndInTheErrorBoxWithTheReason)
     QTemporaryDir dir;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const std::string error = LoadError(Write(dir, c.name, c.bytes));
+        const std::string error = LoadError(WriteBytes(dir, c.name, c.bytes));
         if (c.reason != nullptr)
             EXPECT_EQ(error, "Cannot load the picture " + std::string(c.name) + ": " + c.reason + ".");
         else if (!error.empty()) {
@@ -214,7 +207,7 @@ TEST(HostileFiles, RepeatedFailedLoadsDoNotGrowTheProgram)
     // A sound structure the metafile library refuses: it selects an object
     // that was never made.
     QTemporaryDir dir;
-    const QString path = Write(dir, "object.wmf", Wmf(Le32(4) + Le16(0x012D) + Le16(5)));
+    const QString path = WriteBytes(dir, "object.wmf", Wmf(Le32(4) + Le16(0x012D) + Le16(5)));
     ASSERT_EQ(LoadError(path), "Cannot load the picture object.wmf: the metafile is damaged.");
     for (int i = 0; i < 20; ++i)
         LoadError(path);
@@ -262,7 +255,7 @@ TEST(HostileFiles, AHugeFrameIsMadeIntoABitmapNoLargerThanTheSaneMaximum)
 {
     QTemporaryDir dir;
     // 32768 pixels wide, 100 high.
-    const QString path = Write(dir, "wide.emf", Emf(EmfEof(), 0, 866987));
+    const QString path = WriteBytes(dir, "wide.emf", Emf(EmfEof(), 0, 866987));
     const picture::PicturePtr pic = picture::LoadPictureFromFile(path);
     EXPECT_EQ(pic->Size(), QSize(32768, 100));
     EXPECT_EQ(pic->ToImage().size(), QSize(4096, 12));

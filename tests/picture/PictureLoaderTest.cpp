@@ -8,6 +8,8 @@
 #include "chart/metafile/ChartPictures.h"
 #include "runtime/Errors.h"
 
+#include "PictureFiles.h"
+
 #include <gtest/gtest.h>
 
 #include <QFile>
@@ -23,15 +25,6 @@
 namespace {
 
 const QColor kRed(255, 0, 0);
-
-QString WriteBytes(const QTemporaryDir& dir, const QString& name, const QByteArray& bytes)
-{
-    const QString path = dir.filePath(name);
-    QFile f(path);
-    EXPECT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-    return path;
-}
 
 bool Near(QRgb a, QRgb b, int tolerance = 24)
 {
