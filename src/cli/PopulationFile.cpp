@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "cli/Population.h"
+#include "populations/DatLines.h"
 #include "populations/ListLines.h"
 
 namespace cli {
@@ -10,29 +11,19 @@ namespace {
 // grow with its count; the generator goes on from one stretch to the next.
 constexpr int kStretch = 1 << 16;
 
-// Appends text with its line breaks as the file has them: CR LF.
-void AppendFileLines(std::string& out, const std::string& text)
-{
-    for (char c : text) {
-        if (c == '\n')
-            out += '\r';
-        out += c;
-    }
-}
-
 }  // namespace
 
 void WriteDat(const Population& p, bool names, Output& output)
 {
     if (names)
-        AppendFileLines(output.Buffer(),
-                        populations::NamesLine(p.names, static_cast<int>(p.names.size())) + '\n');
+        populations::AppendDatLines(output.Buffer(),
+                                    populations::NamesLine(p.names, static_cast<int>(p.names.size())) + '\n');
     std::string text;
     for (int done = 0; done < p.count;) {
         const int stretch = std::min(kStretch, p.count - done);
         text.clear();
         p.datLines(text, stretch);
-        AppendFileLines(output.Buffer(), text);
+        populations::AppendDatLines(output.Buffer(), text);
         output.Flush();
         done += stretch;
     }

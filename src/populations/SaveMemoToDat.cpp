@@ -1,7 +1,6 @@
 #include "populations/SaveMemoToDat.h"
 
-#include <algorithm>
-#include <cstring>
+#include "populations/DatLines.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -68,23 +67,9 @@ QByteArray DatFileBytes(std::string_view text)
             lines.removeLast();
         return DatFileBytes(lines);
     }
-    // ASCII is its own 8-bit encoding: only the line breaks change, and a
-    // last line without one gets one.
-    const bool lastLineOpen = !text.empty() && text.back() != '\n';
-    const auto breaks = static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n'));
-    QByteArray bytes(static_cast<qsizetype>(text.size() + breaks + (lastLineOpen ? 2 : 0)), Qt::Uninitialized);
-    char* out = bytes.data();
-    const char* p = text.data();
-    const char* const end = p + text.size();
-    while (p != end) {
-        const char* lineEnd = static_cast<const char*>(std::memchr(p, '\n', static_cast<std::size_t>(end - p)));
-        if (lineEnd == nullptr)
-            lineEnd = end;
-        out = std::copy(p, lineEnd, out);
-        *out++ = '\r';
-        *out++ = '\n';
-        p = lineEnd == end ? end : lineEnd + 1;
-    }
+    // ASCII is its own 8-bit encoding: only the line breaks change.
+    QByteArray bytes(static_cast<qsizetype>(populations::DatLinesSize(text)), Qt::Uninitialized);
+    populations::WriteDatLines(text, bytes.data());
     return bytes;
 }
 
