@@ -9,6 +9,7 @@
 #include "chart/ChartEnums.h"
 
 #include <QRectF>
+#include <QPolygonF>
 #include <QTransform>
 
 #include <vector>
@@ -29,6 +30,9 @@ struct Scene3D {
     // plane z = const of the box.
     QTransform DepthPlane(double z) const;
 };
+
+// The outline of the projected box: the convex hull of its eight corners.
+QPolygonF BoxOutline3D(const Scene3D& scene);
 
 // Plans the axes around a front face small enough that the whole box,
 // turned as the view options say, fits where the flat plot would stand.

@@ -82,37 +82,6 @@ Scene3D MakeScene(const RenderContext& ctx, double depth, bool asSet)
     return scene;
 }
 
-double Cross(const QPointF& o, const QPointF& a, const QPointF& b)
-{
-    return (a.x() - o.x()) * (b.y() - o.y()) - (a.y() - o.y()) * (b.x() - o.x());
-}
-
-// The outline of the projected box: the convex hull of its eight corners.
-QPolygonF Outline(const Scene3D& s)
-{
-    std::vector<QPointF> points;
-    for (double x : {s.left, s.right})
-        for (double y : {s.top, s.bottom})
-            for (double z : {0.0, s.depth})
-                points.push_back(s.projection.Calc(x, y, z));
-    std::sort(points.begin(), points.end(),
-              [](const QPointF& a, const QPointF& b) { return a.x() < b.x() || (a.x() == b.x() && a.y() < b.y()); });
-    std::vector<QPointF> hull(2 * points.size());
-    size_t k = 0;
-    for (size_t i = 0; i < points.size(); ++i) {
-        while (k >= 2 && Cross(hull[k - 2], hull[k - 1], points[i]) <= 0)
-            --k;
-        hull[k++] = points[i];
-    }
-    for (size_t i = points.size() - 1, lower = k + 1; i-- > 0;) {
-        while (k >= lower && Cross(hull[k - 2], hull[k - 1], points[i]) <= 0)
-            --k;
-        hull[k++] = points[i];
-    }
-    hull.resize(k > 0 ? k - 1 : 0);
-    return QPolygonF(QList<QPointF>(hull.begin(), hull.end()));
-}
-
 // Where some parts of an axis would stand, drawn unmoved on a device that
 // only measures: in the chart's coordinates, as the layout's rectangles.
 struct AxisExtent {
@@ -189,7 +158,7 @@ std::vector<QRectF> OutsideOf(const QPolygonF& outline, const std::vector<QRectF
 // so moved.
 QRectF PlaceTexts3D(RenderContext& ctx, const Scene3D& s, const std::vector<QRectF>& marks)
 {
-    const QPolygonF outline = Outline(s);
+    const QPolygonF outline = BoxOutline3D(s);
     const QPointF middle = outline.boundingRect().center();
     const RectGrid out(OutsideOf(outline, marks));
     const auto taken = [&](const QRectF& r) { return outline.intersects(QPolygonF(r)) || out.Intersects(r); };
@@ -247,6 +216,35 @@ QRect ScaledInto(const QRect& planned, const QRectF& reach, const QRect& area)
 }
 
 }  // namespace
+
+// The convex hull by the monotone chain.
+QPolygonF BoxOutline3D(const Scene3D& s)
+{
+    const auto cross = [](const QPointF& o, const QPointF& a, const QPointF& b) {
+        return (a.x() - o.x()) * (b.y() - o.y()) - (a.y() - o.y()) * (b.x() - o.x());
+    };
+    std::vector<QPointF> points;
+    for (double x : {s.left, s.right})
+        for (double y : {s.top, s.bottom})
+            for (double z : {0.0, s.depth})
+                points.push_back(s.projection.Calc(x, y, z));
+    std::sort(points.begin(), points.end(),
+              [](const QPointF& a, const QPointF& b) { return a.x() < b.x() || (a.x() == b.x() && a.y() < b.y()); });
+    std::vector<QPointF> hull(2 * points.size());
+    size_t k = 0;
+    for (size_t i = 0; i < points.size(); ++i) {
+        while (k >= 2 && cross(hull[k - 2], hull[k - 1], points[i]) <= 0)
+            --k;
+        hull[k++] = points[i];
+    }
+    for (size_t i = points.size() - 1, lower = k + 1; i-- > 0;) {
+        while (k >= lower && cross(hull[k - 2], hull[k - 1], points[i]) <= 0)
+            --k;
+        hull[k++] = points[i];
+    }
+    hull.resize(k > 0 ? k - 1 : 0);
+    return QPolygonF(QList<QPointF>(hull.begin(), hull.end()));
+}
 
 QTransform Scene3D::DepthPlane(double z) const
 {

@@ -201,33 +201,8 @@ void DrawMarks3D(QPainter& p, const Scene3D& scene, const QRect& area, const std
 // The outline of the projected box: points outside the axes' ranges are cut there.
 QPainterPath BoxOutline(const Scene3D& s)
 {
-    std::vector<QPointF> pts;
-    for (double x : {s.left, s.right})
-        for (double y : {s.top, s.bottom})
-            for (double z : {0.0, s.depth})
-                pts.push_back(s.projection.Calc(x, y, z));
-    // Convex hull by the monotone chain.
-    std::sort(pts.begin(), pts.end(), [](const QPointF& a, const QPointF& b) {
-        return a.x() < b.x() || (a.x() == b.x() && a.y() < b.y());
-    });
-    const auto cross = [](const QPointF& o, const QPointF& a, const QPointF& b) {
-        return (a.x() - o.x()) * (b.y() - o.y()) - (a.y() - o.y()) * (b.x() - o.x());
-    };
-    std::vector<QPointF> hull(2 * pts.size());
-    size_t k = 0;
-    for (size_t i = 0; i < pts.size(); ++i) {
-        while (k >= 2 && cross(hull[k - 2], hull[k - 1], pts[i]) <= 0)
-            --k;
-        hull[k++] = pts[i];
-    }
-    for (size_t i = pts.size() - 1, t = k + 1; i > 0; --i) {
-        while (k >= t && cross(hull[k - 2], hull[k - 1], pts[i - 1]) <= 0)
-            --k;
-        hull[k++] = pts[i - 1];
-    }
-    hull.resize(k > 0 ? k - 1 : 0);
     QPainterPath path;
-    path.addPolygon(QPolygonF(QVector<QPointF>(hull.begin(), hull.end())));
+    path.addPolygon(BoxOutline3D(s));
     path.closeSubpath();
     return path;
 }
