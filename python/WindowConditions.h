@@ -5,7 +5,7 @@
 #include <string>
 
 #include "grains/Spheres.h"
-#include "populations/ParticleProperties.h"
+#include "populationlines/ParticleProperties.h"
 
 namespace svpy {
 

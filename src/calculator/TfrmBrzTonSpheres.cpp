@@ -16,7 +16,7 @@
 #include "physics/GrainVolumes.h"
 #include "physics/Units.h"
 #include "physics/WaterProperties.h"
-#include "populations/ParticleProperties.h"
+#include "populationlines/ParticleProperties.h"
 #include "runtime/NumberText.h"
 
 namespace calculator::brzton {

@@ -8,7 +8,7 @@
 
 #include "cli/TableCommand.h"
 #include "grains/Spheres.h"
-#include "populations/ParticleProperties.h"
+#include "populationlines/ParticleProperties.h"
 
 namespace cli {
 

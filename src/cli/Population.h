@@ -10,8 +10,8 @@
 #include "cli/NumberCells.h"
 #include "cli/Output.h"
 #include "physics/MyTypes.h"
-#include "populations/Draws.h"
-#include "populations/ParticleProperties.h"
+#include "populationlines/Draws.h"
+#include "populationlines/ParticleProperties.h"
 
 namespace cli {
 

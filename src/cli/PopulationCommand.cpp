@@ -10,7 +10,7 @@
 #include "cli/DecimalScope.h"
 #include "cli/Population.h"
 #include "grains/Water.h"
-#include "populations/PopulationMessages.h"
+#include "populationlines/PopulationMessages.h"
 #include "runtime/Errors.h"
 #include "runtime/NumberText.h"
 #include "runtime/Random.h"

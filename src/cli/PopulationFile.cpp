@@ -1,8 +1,8 @@
 #include <algorithm>
 
 #include "cli/Population.h"
-#include "populations/DatLines.h"
-#include "populations/ListLines.h"
+#include "populationlines/DatLines.h"
+#include "populationlines/ListLines.h"
 
 namespace cli {
 namespace {

@@ -9,7 +9,7 @@
 #include "physics/ShapeSettling.h"
 #include "physics/SphereSettling.h"
 #include "physics/Units.h"
-#include "populations/GrainReynolds.h"
+#include "populationlines/GrainReynolds.h"
 #include "runtime/MathFunctions.h"
 
 namespace grains {

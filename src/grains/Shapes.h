@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "grains/Outcome.h"
-#include "populations/ParticleProperties.h"
+#include "populationlines/ParticleProperties.h"
 
 namespace grains {
 

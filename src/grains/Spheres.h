@@ -4,7 +4,7 @@
 // volume and mass.
 #include "grains/Outcome.h"
 #include "physics/SphereSettling.h"
-#include "populations/ParticleProperties.h"
+#include "populationlines/ParticleProperties.h"
 
 namespace grains {
 

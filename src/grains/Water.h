@@ -4,7 +4,7 @@
 #include <string>
 
 #include "grains/Outcome.h"
-#include "populations/ParticleProperties.h"
+#include "populationlines/ParticleProperties.h"
 
 namespace grains {
 

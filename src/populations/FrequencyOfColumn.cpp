@@ -6,7 +6,7 @@
 
 #include "graph/ShowHistogram.h"
 #include "gui/Dialogs.h"
-#include "populations/ListLines.h"
+#include "populationlines/ListLines.h"
 #include "populations/MemoToTable.h"
 #include "runtime/NumberText.h"
 

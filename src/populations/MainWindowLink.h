@@ -1,7 +1,7 @@
 #pragma once
 // What the population windows read from the main window, at the moment they
 // ask: its particle density and fluid texts, and its shape class.
-#include "populations/ParticleProperties.h"
+#include "populationlines/ParticleProperties.h"
 
 namespace populations {
 

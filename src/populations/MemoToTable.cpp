@@ -2,7 +2,7 @@
 
 #include <QByteArray>
 
-#include "populations/ListLines.h"
+#include "populationlines/ListLines.h"
 #include "populations/ParticleList.h"
 
 namespace MyDraw {

@@ -5,7 +5,7 @@
 #include <QString>
 
 #include "physics/MyTypes.h"
-#include "populations/NumberTable.h"
+#include "populationlines/NumberTable.h"
 
 namespace populations {
 class ParticleList;

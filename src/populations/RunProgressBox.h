@@ -6,7 +6,7 @@
 #include <QString>
 
 #include "gui/Dialogs.h"
-#include "populations/ParticleRun.h"
+#include "populationlines/ParticleRun.h"
 
 namespace populations {
 

@@ -1,6 +1,6 @@
 #include "populations/SaveMemoToDat.h"
 
-#include "populations/DatLines.h"
+#include "populationlines/DatLines.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -3,7 +3,7 @@
 #include <QString>
 
 #include "gui/Dialogs.h"
-#include "populations/ListLines.h"
+#include "populationlines/ListLines.h"
 #include "populations/MemoLines.h"
 #include "populations/ParticleList.h"
 

@@ -5,8 +5,8 @@
 #include <QDialog>
 
 #include "physics/MyTypes.h"
-#include "populations/NonSphericalPopulation.h"
-#include "populations/ParticleProperties.h"
+#include "populationlines/NonSphericalPopulation.h"
+#include "populationlines/ParticleProperties.h"
 #include "populations/SaveMemoToDat.h"
 
 class QAction;

@@ -5,7 +5,7 @@
 #include <QDialog>
 
 #include "physics/MyTypes.h"
-#include "populations/ParticleProperties.h"
+#include "populationlines/ParticleProperties.h"
 #include "populations/SaveMemoToDat.h"
 
 class QAction;

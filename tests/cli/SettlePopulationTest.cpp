@@ -6,11 +6,11 @@
 
 #include "SettleRun.h"
 #include "grains/Water.h"
-#include "populations/ColumnNames.h"
-#include "populations/Draws.h"
-#include "populations/NonSphericalPopulation.h"
-#include "populations/ListLines.h"
-#include "populations/SpherePopulation.h"
+#include "populationlines/ColumnNames.h"
+#include "populationlines/Draws.h"
+#include "populationlines/NonSphericalPopulation.h"
+#include "populationlines/ListLines.h"
+#include "populationlines/SpherePopulation.h"
 #include "runtime/Random.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include "PopulationTestSupport.h"
 #include "calculator/TfrmBrzTon.h"
 #include "populations/HeaderControl.h"
-#include "populations/ListLines.h"
+#include "populationlines/ListLines.h"
 #include "populations/ParticleList.h"
 #include "populations/TfrmRandNonSferPartik.h"
 #include "populations/TfrmRandPartik.h"

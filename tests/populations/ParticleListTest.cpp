@@ -13,7 +13,7 @@
 
 #include "populations/FillHeaderSections.h"
 #include "populations/HeaderControl.h"
-#include "populations/ListLines.h"
+#include "populationlines/ListLines.h"
 #include "populations/MemoLines.h"
 #include "populations/MemoToTable.h"
 #include "populations/ParticleList.h"

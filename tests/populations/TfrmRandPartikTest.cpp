@@ -18,7 +18,7 @@
 #include "physics/GrainVolumes.h"
 #include "populations/MainWindowLink.h"
 #include "gui/ModalRunner.h"
-#include "populations/SpherePopulation.h"
+#include "populationlines/SpherePopulation.h"
 #include "populations/TfrmDistribution.h"
 #include "populations/TfrmRandPartik.h"
 #include "chart/Chart.h"

@@ -17,9 +17,9 @@
 #include "grains/Spheres.h"
 #include "grains/Water.h"
 #include "physics/WaterProperties.h"
-#include "populations/Draws.h"
-#include "populations/NonSphericalPopulation.h"
-#include "populations/SpherePopulation.h"
+#include "populationlines/Draws.h"
+#include "populationlines/NonSphericalPopulation.h"
+#include "populationlines/SpherePopulation.h"
 #include "runtime/Errors.h"
 #include "runtime/Random.h"
 

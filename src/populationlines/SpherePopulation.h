@@ -5,8 +5,8 @@
 #include <functional>
 #include <string>
 
-#include "populations/ParticleProperties.h"
-#include "populations/ParticleRun.h"
+#include "populationlines/ParticleProperties.h"
+#include "populationlines/ParticleRun.h"
 
 namespace physics {
 class SphereLaw;

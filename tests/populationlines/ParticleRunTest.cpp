@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "populations/ParticleRun.h"
+#include "populationlines/ParticleRun.h"
 #include "runtime/Errors.h"
 #include "runtime/Random.h"
 

@@ -1,4 +1,4 @@
-#include "populations/ParticleRun.h"
+#include "populationlines/ParticleRun.h"
 
 #include <algorithm>
 #include <cstdint>

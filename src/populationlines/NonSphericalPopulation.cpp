@@ -1,11 +1,11 @@
-#include "populations/NonSphericalPopulation.h"
+#include "populationlines/NonSphericalPopulation.h"
 
 #include <cstdint>
 
 #include "physics/ShapeSettling.h"
 #include "physics/SphereSettling.h"
-#include "populations/GrainReynolds.h"
-#include "populations/ListLines.h"
+#include "populationlines/GrainReynolds.h"
+#include "populationlines/ListLines.h"
 
 namespace populations {
 

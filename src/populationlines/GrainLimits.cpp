@@ -1,7 +1,7 @@
-#include "populations/GrainLimits.h"
+#include "populationlines/GrainLimits.h"
 
-#include "populations/GrainReynolds.h"
-#include "populations/NonSphericalPopulation.h"
+#include "populationlines/GrainReynolds.h"
+#include "populationlines/NonSphericalPopulation.h"
 #include "runtime/NumberText.h"
 
 namespace populations {

@@ -1,8 +1,8 @@
-#include "populations/SpherePopulation.h"
+#include "populationlines/SpherePopulation.h"
 
 #include "physics/GrainVolumes.h"
 #include "physics/SphereSettling.h"
-#include "populations/ListLines.h"
+#include "populationlines/ListLines.h"
 
 namespace populations {
 

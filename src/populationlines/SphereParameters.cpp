@@ -1,4 +1,4 @@
-#include "populations/SphereParameters.h"
+#include "populationlines/SphereParameters.h"
 
 namespace populations {
 

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "populations/Draws.h"
+#include "populationlines/Draws.h"
 
 namespace populations {
 

@@ -2,7 +2,7 @@
 // The column names of the population lists: the header sections above a
 // list, its names line in a saved file, and the batch command's columns.
 #include "physics/MyTypes.h"
-#include "populations/SpherePopulation.h"
+#include "populationlines/SpherePopulation.h"
 
 namespace populations {
 

@@ -1,4 +1,4 @@
-#include "populations/ListLines.h"
+#include "populationlines/ListLines.h"
 
 #include "runtime/Format.h"
 

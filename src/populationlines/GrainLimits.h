@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "populations/ParticleProperties.h"
+#include "populationlines/ParticleProperties.h"
 
 namespace populations {
 

@@ -1,4 +1,4 @@
-#include "populations/ParticleProperties.h"
+#include "populationlines/ParticleProperties.h"
 
 #include "physics/Units.h"
 #include "runtime/NumberText.h"

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "physics/CheckedMath.h"
-#include "populations/NumberTable.h"
+#include "populationlines/NumberTable.h"
 #include "runtime/Errors.h"
 #include "runtime/NumberText.h"
 

@@ -1,4 +1,4 @@
-#include "populations/NumberTable.h"
+#include "populationlines/NumberTable.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "populations/PopulationMessages.h"
+#include "populationlines/PopulationMessages.h"
 
 namespace populations {
 

@@ -3,7 +3,7 @@
 // classes' settling laws are bounded, and each class's accepted range.
 #include <optional>
 
-#include "populations/ParticleProperties.h"
+#include "populationlines/ParticleProperties.h"
 
 namespace populations {
 

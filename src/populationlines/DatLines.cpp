@@ -1,4 +1,4 @@
-#include "populations/DatLines.h"
+#include "populationlines/DatLines.h"
 
 #include <algorithm>
 #include <cstring>

@@ -3,9 +3,9 @@
 #include <array>
 #include <string>
 
-#include "populations/Draws.h"
-#include "populations/ParticleProperties.h"
-#include "populations/ParticleRun.h"
+#include "populationlines/Draws.h"
+#include "populationlines/ParticleProperties.h"
+#include "populationlines/ParticleRun.h"
 
 namespace physics {
 class SphereLaw;

@@ -1,4 +1,4 @@
-#include "populations/GrainReynolds.h"
+#include "populationlines/GrainReynolds.h"
 
 #include "physics/GrainVolumes.h"
 #include "physics/PhysicsConstants.h"

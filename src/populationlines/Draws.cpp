@@ -1,4 +1,4 @@
-#include "populations/Draws.h"
+#include "populationlines/Draws.h"
 
 #include "physics/RandomVariates.h"
 #include "runtime/Errors.h"

@@ -1,6 +1,6 @@
-#include "populations/ColumnNames.h"
+#include "populationlines/ColumnNames.h"
 
-#include "populations/NonSphericalPopulation.h"
+#include "populationlines/NonSphericalPopulation.h"
 
 namespace populations {
 
