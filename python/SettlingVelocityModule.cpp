@@ -27,7 +27,7 @@ NaN without an error.
 
 }  // namespace
 
-PYBIND11_MODULE(settling_velocity, m)
+PYBIND11_MODULE(_core, m)
 {
     m.doc() = kModuleDoc;
     // Each docstring opens with its own signature, in Python's terms.

@@ -20,7 +20,7 @@ struct ViscosityKernel {
     double operator()(const double* a) const { return static_cast<double>(SeawaterViscosity(a[0], a[1])); }
 };
 
-const char* const kDensityDoc = R"(water_density(T, S=0, *, errors="raise")
+const char* const kDensityDoc = R"(water_density(temperature, salinity=0, *, errors="raise")
 
 Density of sea water at atmospheric pressure, in kg/m3.
 
@@ -30,18 +30,19 @@ precision and returned as float64.
 
 Parameters
 ----------
-T : array_like
+temperature : array_like
     Temperature, degrees Celsius. No range is imposed.
-S : array_like, default 0
-    Salinity, g/kg (grams of salt per kilogram of sea water). A negative
-    salinity is refused with "Invalid floating point operation".
+salinity : array_like, default 0
+    Practical salinity (PSS-78), the salinity the 1980 equation of state
+    takes; the program's window labels it g/kg. A negative salinity is
+    refused with "Invalid floating point operation".
 errors : {"raise", "nan"}
     "raise": ValueError for the first refused element (its index in the
     message and in the exception's ``index``); "nan": NaN there instead.
 
 Returns
 -------
-float or ndarray of float64, in the broadcast shape of T and S.
+float or ndarray of float64, in the broadcast shape of the arguments.
 
 Examples
 --------
@@ -49,7 +50,7 @@ Examples
 998.2063
 )";
 
-const char* const kViscosityDoc = R"(water_viscosity(T, S=0, *, errors="raise")
+const char* const kViscosityDoc = R"(water_viscosity(temperature, salinity=0, *, errors="raise")
 
 Dynamic viscosity of sea water at atmospheric pressure, in kg/(m s) (Pa s).
 
@@ -58,17 +59,17 @@ fraction S/1000, computed in 80-bit extended precision.
 
 Parameters
 ----------
-T : array_like
+temperature : array_like
     Temperature, degrees Celsius. No range is imposed (the correlation's
     denominator vanishes near -40.879 and -89.107 degrees).
-S : array_like, default 0
-    Salinity, g/kg.
+salinity : array_like, default 0
+    Practical salinity, as for water_density.
 errors : {"raise", "nan"}
     As for water_density.
 
 Returns
 -------
-float or ndarray of float64, in the broadcast shape of T and S.
+float or ndarray of float64, in the broadcast shape of the arguments.
 
 Examples
 --------
@@ -85,13 +86,13 @@ void AddWaterFunctions(py::module_& m)
         [](py::object T, py::object S, const std::string& errors) {
             return Elementwise<DensityKernel>({T, S}, errors);
         },
-        "T"_a, "S"_a = 0.0, py::kw_only(), "errors"_a = "raise", kDensityDoc);
+        "temperature"_a, "salinity"_a = 0.0, py::kw_only(), "errors"_a = "raise", kDensityDoc);
     m.def(
         "water_viscosity",
         [](py::object T, py::object S, const std::string& errors) {
             return Elementwise<ViscosityKernel>({T, S}, errors);
         },
-        "T"_a, "S"_a = 0.0, py::kw_only(), "errors"_a = "raise", kViscosityDoc);
+        "temperature"_a, "salinity"_a = 0.0, py::kw_only(), "errors"_a = "raise", kViscosityDoc);
 }
 
 }  // namespace svpy

@@ -15,7 +15,9 @@ const populations::ParticleProperties& WindowConditions::At(double T, double S, 
         error_.clear();
         spheres_.reset();
         try {
-            properties_ = grains::WindowProperties(grains::WaterAt(T, S), grainDensity);
+            const auto water = grains::WaterAt(T, S);
+            properties_ = exact_ ? grains::ExactProperties(water, grainDensity)
+                                 : grains::WindowProperties(water, grainDensity);
         } catch (const rt::Error& error) {
             error_ = error.what();
         }
