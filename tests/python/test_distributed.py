@@ -12,6 +12,10 @@ distributed = pytest.importorskip("dask.distributed")
 pd = pytest.importorskip("pandas")
 
 
+# The cluster's event loop warns of a deprecation inside tornado.
+pytestmark = pytest.mark.filterwarnings("ignore:make_current is deprecated:DeprecationWarning")
+
+
 @pytest.fixture(scope="module")
 def client():
     # Worker processes, not threads: the functions travel pickled.
@@ -21,8 +25,9 @@ def client():
 
 
 def test_a_chunked_array_of_ten_million_grains(client):
-    diameters = np.random.default_rng(1).uniform(0.01, 5.0, 10_000_000)
-    lazy = da.from_array(diameters, chunks=1_000_000)
+    # Drawn on the workers, and fetched for the call in this process.
+    lazy = da.random.RandomState(1).uniform(0.01, 5.0, size=10_000_000, chunks=1_000_000)
+    diameters = client.compute(lazy, sync=True)
     velocities = sv.settling_velocity(lazy, temperature=12.0, salinity=35.0)
     back = sv.fall_diameter(velocities, temperature=12.0, salinity=35.0)
     got_velocities, got_back = client.compute([velocities, back], sync=True)
