@@ -70,55 +70,57 @@ def water_viscosity(temperature, salinity=_SALINITY, *, errors="raise"):
                   {"errors": errors})
 
 
+def _sphere(public, core, column, value, temperature, salinity, grain_density, exact_fluid, errors):
+    return _apply(public, core, column, (value, temperature, salinity, grain_density),
+                  {"exact_fluid": exact_fluid, "errors": errors})
+
+
 @_documented(_core.settling_velocity)
 def settling_velocity(diameter, temperature=_TEMPERATURE, salinity=_SALINITY, grain_density=_GRAIN_DENSITY, *,
                       exact_fluid=False, errors="raise"):
-    return _apply(settling_velocity, _core.settling_velocity, "velocity_m_s",
-                  (diameter, temperature, salinity, grain_density), {"exact_fluid": exact_fluid, "errors": errors})
+    return _sphere(settling_velocity, _core.settling_velocity, "velocity_m_s", diameter, temperature, salinity,
+                   grain_density, exact_fluid, errors)
 
 
 @_documented(_core.fall_diameter)
 def fall_diameter(velocity, temperature=_TEMPERATURE, salinity=_SALINITY, grain_density=_GRAIN_DENSITY, *,
                   exact_fluid=False, errors="raise"):
-    return _apply(fall_diameter, _core.fall_diameter, "diameter_mm",
-                  (velocity, temperature, salinity, grain_density), {"exact_fluid": exact_fluid, "errors": errors})
+    return _sphere(fall_diameter, _core.fall_diameter, "diameter_mm", velocity, temperature, salinity,
+                   grain_density, exact_fluid, errors)
 
 
 @_documented(_core.sieve_diameter)
 def sieve_diameter(diameter, temperature=_TEMPERATURE, salinity=_SALINITY, grain_density=_GRAIN_DENSITY, *,
                    exact_fluid=False, errors="raise"):
-    return _apply(sieve_diameter, _core.sieve_diameter, "sieve_diameter_mm",
-                  (diameter, temperature, salinity, grain_density), {"exact_fluid": exact_fluid, "errors": errors})
+    return _sphere(sieve_diameter, _core.sieve_diameter, "sieve_diameter_mm", diameter, temperature, salinity,
+                   grain_density, exact_fluid, errors)
 
 
 @_documented(_core.sieve_diameter_from_velocity)
 def sieve_diameter_from_velocity(velocity, temperature=_TEMPERATURE, salinity=_SALINITY,
                                  grain_density=_GRAIN_DENSITY, *, exact_fluid=False, errors="raise"):
-    return _apply(sieve_diameter_from_velocity, _core.sieve_diameter_from_velocity, "sieve_diameter_mm",
-                  (velocity, temperature, salinity, grain_density), {"exact_fluid": exact_fluid, "errors": errors})
+    return _sphere(sieve_diameter_from_velocity, _core.sieve_diameter_from_velocity, "sieve_diameter_mm", velocity,
+                   temperature, salinity, grain_density, exact_fluid, errors)
 
 
-def _needs_short_axis(function, short_axis):
-    if short_axis is None:
-        raise TypeError(f"{function}() missing required argument: 'short_axis'")
+def _shape(public, core, column, shape_class, axes, fluid, exact_fluid, errors):
+    if axes[2] is None:
+        raise TypeError(f"{public.__name__}() missing required argument: 'short_axis'")
+    return _apply(public, core, column, (shape_class, *axes, *fluid), {"exact_fluid": exact_fluid, "errors": errors})
 
 
 @_documented(_core.shape_velocity)
 def shape_velocity(shape_class, long_axis, inter_axis=0.0, short_axis=None, temperature=_TEMPERATURE,
                    salinity=_SALINITY, grain_density=_GRAIN_DENSITY, *, exact_fluid=False, errors="raise"):
-    _needs_short_axis("shape_velocity", short_axis)
-    return _apply(shape_velocity, _core.shape_velocity, "velocity_m_s",
-                  (shape_class, long_axis, inter_axis, short_axis, temperature, salinity, grain_density),
-                  {"exact_fluid": exact_fluid, "errors": errors})
+    return _shape(shape_velocity, _core.shape_velocity, "velocity_m_s", shape_class,
+                  (long_axis, inter_axis, short_axis), (temperature, salinity, grain_density), exact_fluid, errors)
 
 
 @_documented(_core.shape_reynolds)
 def shape_reynolds(shape_class, long_axis, inter_axis=0.0, short_axis=None, temperature=_TEMPERATURE,
                    salinity=_SALINITY, grain_density=_GRAIN_DENSITY, *, exact_fluid=False, errors="raise"):
-    _needs_short_axis("shape_reynolds", short_axis)
-    return _apply(shape_reynolds, _core.shape_reynolds, "reynolds",
-                  (shape_class, long_axis, inter_axis, short_axis, temperature, salinity, grain_density),
-                  {"exact_fluid": exact_fluid, "errors": errors})
+    return _shape(shape_reynolds, _core.shape_reynolds, "reynolds", shape_class,
+                  (long_axis, inter_axis, short_axis), (temperature, salinity, grain_density), exact_fluid, errors)
 
 
 # The window lists' column names and the batch command's CSV columns for them.
