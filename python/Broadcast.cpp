@@ -31,7 +31,9 @@ Float64 AsFloat64(const py::object& argument)
     const char kind = any.dtype().kind();
     if (kind != 'b' && kind != 'i' && kind != 'u' && kind != 'f')
         throw py::type_error("expected numbers, got an array of dtype " + py::str(any.dtype()).cast<std::string>());
-    return Checked(Float64::ensure(any), any.size());
+    // Aligned too: an array read from a byte stream (a pickle, a file) may
+    // start at any byte.
+    return Checked(Float64::ensure(py::module_::import("numpy").attr("require")(any, "float64", "CA")), any.size());
 }
 
 std::vector<long> ShapeOf(const py::array& array)

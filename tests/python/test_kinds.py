@@ -86,3 +86,11 @@ def test_a_masked_array_keeps_its_mask_and_masked_elements_are_not_computed():
     assert isinstance(got, np.ma.MaskedArray)
     assert got.mask.tolist() == [[False, True], [False, True]]
     assert got[0, 0] == sv.settling_velocity(0.5, 10.0) and got[1, 0] == sv.settling_velocity(1.0, 10.0)
+
+
+def test_an_array_that_starts_at_any_byte_is_read_aligned():
+    # As unpickled from a byte stream (dask's workers): float64 at an odd address.
+    values = np.linspace(0.1, 3.0, 1000)
+    odd = np.frombuffer(b"x" + values.tobytes(), dtype=np.float64, offset=1)
+    assert not odd.flags.aligned
+    assert np.array_equal(sv.settling_velocity(odd, odd * 10), sv.settling_velocity(values, values * 10))
