@@ -125,6 +125,6 @@ def test_grain_populations(settle, shape_class, axes):
     rows = settle("population", options=population_options(**options) + ["--format", "csv"])
     records = sv.grain_population(ROWS, shape_class, "uniform", axes["long"], axes.get("inter"), axes["short"],
                                   seed=9)
-    assert sorted(rows[0]) == sorted(sv.population_columns(shape_class))
+    assert list(rows[0]) == sv.population_columns(shape_class)
     for name in records.dtype.names:
         assert_same_bits(read(rows, name), records[name])
