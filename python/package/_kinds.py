@@ -30,9 +30,16 @@ def _kind(value):
     return None
 
 
+# Arguments the compiled functions take as they are: the common call skips
+# the look at every argument's kind.
+_PLAIN = frozenset((float, int, bool, np.ndarray, np.float64, list, tuple))
+
+
 def apply(public, core, name, args, kwargs):
     """public(*args, **kwargs) computed by core over any kind of input;
     name is the result's name (the batch command's result column)."""
+    if all(type(a) in _PLAIN for a in args):
+        return core(*args, **kwargs)
     kinds = {_kind(a) for a in args}
     if "xarray" in kinds:
         return _xarray(public, name, args, kwargs)
