@@ -97,7 +97,7 @@ def _pandas(core, name, args, kwargs):
     values = []
     for a in args:
         if isinstance(a, pd.Series):
-            aligned = a.reindex(index)
+            aligned = a if a.index.equals(index) else a.reindex(index)
             if pd.api.types.is_extension_array_dtype(aligned.dtype):
                 nullable = True
                 missing |= aligned.isna().to_numpy()

@@ -27,6 +27,8 @@ def test_series_keep_their_index_and_align_as_pandas_arithmetic_does():
     frame = pd.DataFrame({"diameter_mm": diameters, "temperature_C": 12.0})
     alone = sv.settling_velocity(frame.diameter_mm, frame.temperature_C)
     assert list(alone.index) == [30, 10, 40, 20]
+    repeated = pd.Series([1.0, 2.0], index=["x", "x"])
+    assert list(sv.settling_velocity(repeated, repeated * 10).index) == ["x", "x"]
     assert np.array_equal(alone.to_numpy(), sv.settling_velocity(diameters.to_numpy(), 12.0))
 
 
