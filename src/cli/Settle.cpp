@@ -1,6 +1,9 @@
 #include "cli/Settle.h"
 
+#include <new>
 #include <ostream>
+
+#include "cli/Arguments.h"
 
 #include "cli/Commands.h"
 
@@ -38,7 +41,9 @@ const Entry kCommands[] = {{"water", WaterCommand},
 
 }  // namespace
 
-int RunSettle(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err)
+namespace {
+
+int Dispatch(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err)
 {
     if (args.empty()) {
         err << "settle: a command is needed\nTry 'settle --help'.\n";
@@ -54,10 +59,30 @@ int RunSettle(const std::vector<std::string>& args, std::istream& in, std::ostre
         return 0;
     }
     for (const Entry& entry : kCommands)
-        if (first == entry.name)
-            return entry.command({args.begin() + 1, args.end()}, in, out, err);
+        if (first == entry.name) {
+            try {
+                return entry.command({args.begin() + 1, args.end()}, in, out, err);
+            } catch (const VersionRequest&) {
+                out << "settle " SETTLE_VERSION "\n";
+                return 0;
+            }
+        }
     err << "settle: unknown command '" << first << "'\nTry 'settle --help'.\n";
     return 2;
+}
+
+}  // namespace
+
+int RunSettle(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err)
+{
+    // Memory runs out only on input no limit of the reader foresees; the
+    // run then ends with a message like any other error.
+    try {
+        return Dispatch(args, in, out, err);
+    } catch (const std::bad_alloc&) {
+        err << "settle: out of memory\n";
+        return 1;
+    }
 }
 
 }  // namespace cli

@@ -75,7 +75,7 @@ TEST(SettleUsage, MissingInputFileIsAFileProblem)
 {
     const auto run = Settle({"velocity", "/nonexistent/grains.csv"});
     EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(run.err, "settle: /nonexistent/grains.csv: cannot open the file\n");
+    EXPECT_EQ(run.err, "settle: /nonexistent/grains.csv: No such file or directory\n");
 }
 
 }  // namespace
