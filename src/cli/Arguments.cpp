@@ -96,6 +96,17 @@ std::optional<std::string> Arguments::Value(const std::string& name) const
     return found->second;
 }
 
+std::string NotARealMessage(const std::string& text)
+{
+    // The text as shown is no number either, so the runtime names it.
+    try {
+        rt::StrToFloat(ShownField(text));
+    } catch (const rt::Error& error) {
+        return error.what();
+    }
+    return {};
+}
+
 std::string NotAnIntegerMessage(const std::string& text) { return "'" + ShownField(text) + "' is not a valid integer"; }
 
 int IntegerOption(const std::string& name, const std::string& text, int low, int high)
@@ -117,11 +128,11 @@ long double RealOption(const std::string& name, const std::string& text)
         // A decimal point is read whatever the separator of the data.
         const DecimalScope point('.');
         value = rt::StrToFloat(text);
-    } catch (const rt::Error& error) {
+    } catch (const rt::Error&) {
         try {
             value = rt::StrToFloat(text);
         } catch (const rt::Error&) {
-            throw UsageError{"option '--" + name + "': " + WithFieldShown(error.what(), text)};
+            throw UsageError{"option '--" + name + "': " + NotARealMessage(text)};
         }
     }
     if (std::fabs(value) > DBL_MAX)

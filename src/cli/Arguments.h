@@ -44,6 +44,9 @@ int IntegerOption(const std::string& name, const std::string& text, int low, int
 // UsageError otherwise.
 long double RealOption(const std::string& name, const std::string& text);
 
+// The runtime's message about a text that is no real number, about the text
+// as a message shows it (cut and escaped).
+std::string NotARealMessage(const std::string& text);
 // The message of a text that is no whole number: "'2.5' is not a valid integer".
 std::string NotAnIntegerMessage(const std::string& text);
 

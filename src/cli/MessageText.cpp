@@ -90,14 +90,4 @@ std::string ShownField(std::string_view field)
     return out;
 }
 
-std::string WithFieldShown(std::string message, std::string_view field)
-{
-    if (field.empty())
-        return message;
-    const std::string shown = ShownField(field);
-    for (std::size_t at = message.find(field); at != std::string::npos; at = message.find(field, at + shown.size()))
-        message.replace(at, field.size(), shown);
-    return message;
-}
-
 }  // namespace cli

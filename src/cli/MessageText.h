@@ -14,7 +14,4 @@ std::string Escaped(std::string_view text);
 // with "..." when longer.
 std::string ShownField(std::string_view field);
 
-// The message with every occurrence of field replaced by ShownField(field).
-std::string WithFieldShown(std::string message, std::string_view field);
-
 }  // namespace cli

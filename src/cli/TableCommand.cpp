@@ -52,10 +52,8 @@ long double ReadCell(const std::string& text, const InputColumn& input)
         return std::numeric_limits<long double>::quiet_NaN();
     try {
         return input.integer ? rt::StrToInt(text) : rt::StrToFloat(text);
-    } catch (const rt::Error& error) {
-        if (input.integer)
-            throw rt::ConvertError(NotAnIntegerMessage(text));
-        throw rt::ConvertError(WithFieldShown(error.what(), text));
+    } catch (const rt::Error&) {
+        throw rt::ConvertError(input.integer ? NotAnIntegerMessage(text) : NotARealMessage(text));
     }
 }
 
