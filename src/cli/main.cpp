@@ -20,7 +20,12 @@ int main(int argc, char** argv)
     }
     // What is still buffered (a help text, say) must reach its destination
     // too: a full disk is an error, not a success.
-    errno = 0;
+    // A write that failed already left its reason in errno; a command that
+    // failed by it has said so.
+    if (!std::cout && status != 0)
+        return status;
+    if (std::cout)
+        errno = 0;
     std::cout.flush();
     if (!std::cout || close(STDOUT_FILENO) != 0) {
         if (status != 0 && errno == 0)
