@@ -25,11 +25,11 @@ std::string LongOption(const std::string& written, const std::set<std::string>& 
     if (matches.size() == 1 && !written.empty())
         return matches[0];
     if (matches.empty() || written.empty())
-        throw UsageError{"unknown option '--" + written + "'"};
+        throw UsageError{"unknown option '--" + Escaped(written) + "'"};
     std::string list;
     for (const std::string& name : matches)
         list += (list.empty() ? "'--" : ", '--") + name + "'";
-    throw UsageError{"option '--" + written + "' is ambiguous: " + list};
+    throw UsageError{"option '--" + Escaped(written) + "' is ambiguous: " + list};
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "cli/MessageText.h"
 #include "cli/OutputTarget.h"
 #include "cli/TemporaryFile.h"
 
@@ -59,7 +60,7 @@ Output::Output(std::ostream& out, std::string fileName) : out_(out)
         shownName_ = "standard output";
         return;
     }
-    shownName_ = fileName;
+    shownName_ = Escaped(fileName);
     // The file is looked at and opened at once, so a name that cannot be
     // written fails before any work.
     const OutputTarget target = FindOutputTarget(fileName);
@@ -132,7 +133,15 @@ void Output::Commit()
     if (mode_ == Mode::Replace) {
         if (fsync(fd_) != 0)
             Fail(shownName_, errno);
-        if (copyInto_ ? !CopyInto(fd_, target_) : rename(temporary_.c_str(), target_.c_str()) != 0)
+        if (copyInto_ && !CopyInto(fd_, target_)) {
+            // The old contents are gone: the complete output stays where it is.
+            const int error = errno;
+            ForgetTemporaryFile();
+            committed_ = true;
+            throw OutputError{shownName_ + ": " + std::strerror(error) + "; the output is complete in " +
+                              Escaped(temporary_)};
+        }
+        if (!copyInto_ && rename(temporary_.c_str(), target_.c_str()) != 0)
             Fail(shownName_, errno);
         if (copyInto_)
             unlink(temporary_.c_str());

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <unistd.h>
 
+#include "cli/MessageText.h"
 #include "cli/Output.h"
 
 namespace cli {
@@ -12,7 +13,7 @@ namespace {
 
 [[noreturn]] void Fail(const std::string& name, const std::string& reason)
 {
-    throw OutputError{name + ": " + reason};
+    throw OutputError{Escaped(name) + ": " + reason};
 }
 
 std::string Folder(const std::string& path)

@@ -69,8 +69,8 @@ const char* const kHelp =
     "the distribution is exponential!\", \"Minimum long diameter > Maximum long\n"
     "diameter\" (and short, inter), \"Minimum Reynolds number is wrong (Re =\n"
     "...)!!!\" (and Maximum). A particle the settling law cannot compute (a\n"
-    "negative velocity drawn) ends the run with the runtime's message; nothing\n"
-    "is written.\n";
+    "negative velocity drawn) ends the run with the runtime's message; a file\n"
+    "given by -o is left as it was.\n";
 
 populations::DistributionKind DistributionOption(const std::string& text)
 {

@@ -4,6 +4,7 @@
 #include <ostream>
 
 #include "cli/Arguments.h"
+#include "cli/MessageText.h"
 
 #include "cli/Commands.h"
 
@@ -50,11 +51,15 @@ int Dispatch(const std::vector<std::string>& args, std::istream& in, std::ostrea
         return 2;
     }
     const std::string& first = args[0];
-    if (first == "--help" || first == "-h") {
+    // A long option may be shortened: "--he", "--vers".
+    const auto isOption = [&](const std::string& name) {
+        return first.size() > 2 && name.compare(0, first.size(), first) == 0;
+    };
+    if (isOption("--help") || first == "-h") {
         out << kHelp;
         return 0;
     }
-    if (first == "--version") {
+    if (isOption("--version")) {
         out << "settle " SETTLE_VERSION "\n";
         return 0;
     }
@@ -67,7 +72,7 @@ int Dispatch(const std::vector<std::string>& args, std::istream& in, std::ostrea
                 return 0;
             }
         }
-    err << "settle: unknown command '" << first << "'\nTry 'settle --help'.\n";
+    err << "settle: unknown command '" << Escaped(first) << "'\nTry 'settle --help'.\n";
     return 2;
 }
 

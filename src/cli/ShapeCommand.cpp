@@ -70,7 +70,7 @@ int ShapeCommand(const std::vector<std::string>& args, std::istream& in, std::os
             // An empty inter axis is no axis: refused only where the class uses one.
             const bool usesInter = v[0] == 0 || v[0] == 8;
             if (std::isnan(v[2]) && usesInter)
-                return RowResult{"'' is not a valid floating point value", 2};
+                return RowResult{NotARealMessage(""), 2};
             const auto shape = grains::ShapeOf(static_cast<int>(v[0]), v[1], std::isnan(v[2]) ? 0 : v[2], v[3], *p);
             if (!shape.ok())
                 return RowResult{shape.message, shape.message == grains::kShortAxisOverLong ? 3 : 0};
