@@ -24,7 +24,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                     __builtin_trap();
                 line = record.line;
                 for (const std::string& field : record.fields)
-                    if (cli::ShownField(field).size() > 4 * 40 + 3)
+                    // At most 40 characters, each escaped to at most 8 bytes (a C1 control).
+                    if (cli::ShownField(field).size() > 8 * 40 + 3)
                         __builtin_trap();
             }
         } catch (const cli::CsvSyntaxError&) {

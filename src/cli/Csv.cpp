@@ -7,11 +7,22 @@ CsvReader::CsvReader(std::istream& in, char separator, CsvLimits limits)
 {
 }
 
+// Takes what the input has ready, waiting only when it has nothing: rows
+// from a slow pipe are read as they come, not when a buffer is full.
 bool CsvReader::Fill()
 {
-    in_.read(buffer_.data(), static_cast<std::streamsize>(buffer_.size()));
-    size_ = static_cast<std::size_t>(in_.gcount());
     position_ = 0;
+    size_ = 0;
+    std::streambuf* source = in_.rdbuf();
+    if (source->in_avail() <= 0) {
+        if (beforeWait_)
+            beforeWait_();
+        if (source->sgetc() == std::char_traits<char>::eof()) {
+            in_.setstate(std::ios::eofbit);
+            return false;
+        }
+    }
+    size_ = static_cast<std::size_t>(in_.readsome(buffer_.data(), static_cast<std::streamsize>(buffer_.size())));
     return size_ > 0;
 }
 

@@ -7,6 +7,7 @@
 // fixed size; a record's size and its field count are limited, so any input
 // takes bounded memory.
 #include <cstddef>
+#include <functional>
 #include <istream>
 #include <string>
 #include <string_view>
@@ -45,6 +46,9 @@ public:
     bool Next(CsvRecord& record);
 
     void SetSeparator(char separator) { separator_ = separator; }
+    // Called before the reader waits for more input (a slow pipe), so what
+    // has been computed can be passed on first.
+    void SetBeforeWait(std::function<void()> beforeWait) { beforeWait_ = std::move(beforeWait); }
     char Separator() const { return separator_; }
 
 private:
@@ -62,6 +66,7 @@ private:
     long line_ = 1;
     bool started_ = false;
     std::string text_;
+    std::function<void()> beforeWait_;
 };
 
 // Splits a record's text (as NextText gives it) into its fields, unquoted.

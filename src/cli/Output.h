@@ -38,6 +38,13 @@ public:
         if (buffer_.size() >= kBlockBytes)
             WriteBlock();
     }
+    // Writes what is collected on where the destination streams (before the
+    // input is waited for); keeps it for a file replaced at the end.
+    void Drain()
+    {
+        if (mode_ != Mode::Replace && !buffer_.empty())
+            WriteBlock();
+    }
     // Delivers everything to its destination.
     void Commit();
     // Whether the data written so far has reached its destination already

@@ -73,6 +73,10 @@ public:
     long Run(std::istream& in)
     {
         CsvReader reader(in);
+        reader.SetBeforeWait([this] {
+            if (inRows_)
+                output_.Drain();
+        });
         CsvRecord record;
         std::string headerText;
         try {

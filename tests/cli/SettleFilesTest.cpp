@@ -9,6 +9,7 @@
 #include <fcntl.h>
 #include <fstream>
 #include <iterator>
+#include <poll.h>
 #include <string>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -43,13 +44,14 @@ std::string Read(const std::string& path)
 void Write(const std::string& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
 
 // Runs settle by the shell: args as one shell text, input on its standard input.
-Ended RunSettle(const std::string& args, const std::string& input = kInput, const std::string& shellTail = "")
+Ended RunSettle(const std::string& args, const std::string& input = kInput, const std::string& shellTail = "",
+                const std::string& shellHead = "")
 {
     // Named by the process: ctest runs the tests side by side.
     const std::string files = ::testing::TempDir() + "settle-files-" + std::to_string(getpid());
     Write(files + ".in", input);
     const std::string command =
-        "'" SETTLE_PROGRAM "' " + args + " < '" + files + ".in' 2> '" + files + ".err'" + shellTail;
+        shellHead + "'" SETTLE_PROGRAM "' " + args + " < '" + files + ".in' 2> '" + files + ".err'" + shellTail;
     const int status = std::system(command.c_str());
     Ended ended;
     ended.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
@@ -170,6 +172,55 @@ TEST(SettleFiles, FullDeviceIsAnErrorWithItsReason)
     struct stat status {};
     ASSERT_EQ(stat("/dev/full", &status), 0);
     EXPECT_TRUE(S_ISCHR(status.st_mode));
+}
+
+// A slow producer's rows come out as they are computed, before its input ends.
+TEST(SettleFiles, RowsOfASlowPipeComeOutAtOnce)
+{
+    int input[2], output[2];
+    ASSERT_EQ(pipe(input), 0);
+    ASSERT_EQ(pipe(output), 0);
+    const pid_t child = fork();
+    if (child == 0) {
+        dup2(input[0], 0);
+        dup2(output[1], 1);
+        close(input[1]);
+        close(output[0]);
+        execl(SETTLE_PROGRAM, "settle", "velocity", "--digits", "2", nullptr);
+        _exit(127);
+    }
+    close(input[0]);
+    close(output[1]);
+    ASSERT_EQ(write(input[1], kInput.data(), kInput.size()), static_cast<ssize_t>(kInput.size()));
+    // The input stays open: the row must arrive all the same.
+    std::string got;
+    pollfd ready{output[0], POLLIN, 0};
+    while (got.size() < kOutput.size() && poll(&ready, 1, 10000) == 1) {
+        char chunk[256];
+        const ssize_t n = read(output[0], chunk, sizeof chunk);
+        if (n <= 0)
+            break;
+        got.append(chunk, static_cast<std::size_t>(n));
+    }
+    EXPECT_EQ(got, kOutput);
+    close(input[1]);
+    close(output[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+}
+
+// Memory running out is an error like any other, not an abort. (The
+// sanitizers' shadow memory does not fit under such a limit.)
+TEST(SettleFiles, MemoryRunningOutIsAnError)
+{
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "no address space limit under AddressSanitizer";
+#endif
+    const Ended ended =
+        RunSettle("velocity", "diameter_mm\n\"" + std::string(15 << 20, 'x') + "\"\n", "", "ulimit -v 40000; ");
+    EXPECT_EQ(ended.status, 1);
+    EXPECT_EQ(ended.err, "settle: out of memory\n");
 }
 
 // A run ended by a signal while its output waits in a temporary file
