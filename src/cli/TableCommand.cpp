@@ -1,6 +1,5 @@
 #include "cli/TableCommand.h"
 
-#include <cmath>
 #include <limits>
 #include <ostream>
 
