@@ -7,6 +7,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <limits>
 
 namespace chart {
 
@@ -143,20 +144,43 @@ void FixBetween(TChartAxis& a, double pixelA, double pixelB)
 
 }  // namespace
 
+bool TChart::FrontPlanePoint(const QPointF& pixel, QPointF* flat) const
+{
+    if (!View3D() || Layout3D.Front.isEmpty()) {
+        *flat = pixel;
+        return true;
+    }
+    return Projection3D(Layout3D).Unproject(pixel, 0, flat);
+}
+
 void TChart::ZoomRect(const QRect& pixels)
 {
     const QRect r = pixels.normalized();
     if (r.width() < 1 && r.height() < 1)
         return;
+    // A turned front plane takes the screen rectangle to a four-sided
+    // figure: the zoom holds all of it.
+    double left = std::numeric_limits<double>::infinity(), top = left;
+    double right = -left, bottom = -left;
+    for (const QPointF& corner : {QPointF(r.topLeft()), QPointF(r.topRight()), QPointF(r.bottomLeft()),
+                                  QPointF(r.bottomRight())}) {
+        QPointF p;
+        if (!FrontPlanePoint(corner, &p))
+            return;
+        left = std::min(left, p.x());
+        right = std::max(right, p.x());
+        top = std::min(top, p.y());
+        bottom = std::max(bottom, p.y());
+    }
     {
         ChangeNotifier::Quiet quiet(notifier_);
         SaveAxesBeforeZoom();
         const TTeeZoomDirection d = Zoom.Direction();
         for (TChartAxis* a : Axes()) {
             if (a->Horizontal() && d != tzdVertical)
-                FixBetween(*a, r.left(), r.right());
+                FixBetween(*a, left, right);
             if (!a->Horizontal() && d != tzdHorizontal)
-                FixBetween(*a, r.top(), r.bottom());
+                FixBetween(*a, top, bottom);
         }
         zoomed_ = true;
     }
@@ -183,7 +207,14 @@ void TChart::UndoZoom()
     notifier_.Changed();
 }
 
-void TChart::ScrollBy(int dx, int dy)
+void TChart::ScrollBetween(const QPointF& from, const QPointF& to)
+{
+    QPointF a, b;
+    if (FrontPlanePoint(from, &a) && FrontPlanePoint(to, &b))
+        ScrollBy(b.x() - a.x(), b.y() - a.y());
+}
+
+void TChart::ScrollBy(double dx, double dy)
 {
     const TPanningMode mode = AllowPanning();
     if (mode == pmNone || (dx == 0 && dy == 0))
