@@ -281,8 +281,9 @@ MarksRoom MarksOverflow(MarksPlacements& placements, const TChart& chart, const 
             continue;
         for (const PlacedMark& mark : placements.Of(*s)) {
             const QRect reach = Footprint(s->Marks, mark.box);
-            over.above = std::max(over.above, top - reach.top());
-            over.below = std::max(over.below, reach.bottom() - bottom);
+            // Inside the plot's frame lines, not on them.
+            over.above = std::max(over.above, top + 1 - reach.top());
+            over.below = std::max(over.below, reach.bottom() + 1 - bottom);
         }
     }
     return over;
