@@ -7,7 +7,6 @@
 #include <QPainter>
 
 #include <algorithm>
-#include <limits>
 
 namespace chart {
 
@@ -156,22 +155,20 @@ bool TChart::FrontPlanePoint(const QPointF& pixel, QPointF* flat) const
 void TChart::ZoomRect(const QRect& pixels)
 {
     const QRect r = pixels.normalized();
-    if (r.width() < 1 && r.height() < 1)
+    ZoomBetween(r.topLeft(), r.bottomRight());
+}
+
+void TChart::ZoomBetween(const QPoint& from, const QPoint& to)
+{
+    if (from.x() == to.x() && from.y() == to.y())
         return;
-    // A turned front plane takes the screen rectangle to a four-sided
-    // figure: the zoom holds all of it.
-    double left = std::numeric_limits<double>::infinity(), top = left;
-    double right = -left, bottom = -left;
-    for (const QPointF& corner : {QPointF(r.topLeft()), QPointF(r.topRight()), QPointF(r.bottomLeft()),
-                                  QPointF(r.bottomRight())}) {
-        QPointF p;
-        if (!FrontPlanePoint(corner, &p))
-            return;
-        left = std::min(left, p.x());
-        right = std::max(right, p.x());
-        top = std::min(top, p.y());
-        bottom = std::max(bottom, p.y());
-    }
+    // Turned, the values under the two corners dragged between: the other
+    // two corners of the screen's rectangle lie elsewhere on the slanted plane.
+    QPointF p, q;
+    if (!FrontPlanePoint(QPointF(from), &p) || !FrontPlanePoint(QPointF(to), &q))
+        return;
+    const double left = std::min(p.x(), q.x()), right = std::max(p.x(), q.x());
+    const double top = std::min(p.y(), q.y()), bottom = std::max(p.y(), q.y());
     {
         ChangeNotifier::Quiet quiet(notifier_);
         SaveAxesBeforeZoom();

@@ -125,10 +125,11 @@ public:
     bool FrontPlanePoint(const QPointF& pixel, QPointF* flat) const;
 
     // Zoom and scroll, in pixels of the last drawing. In 3D they act on the
-    // front plane as drawn: a zoom takes the values under the rectangle's
-    // corners, a scroll keeps the values under the mouse with it.
+    // front plane as drawn: a zoom takes the values under the two corners
+    // dragged between, a scroll keeps the values under the mouse with it.
     bool Zoomed() const { return zoomed_; }
     void ZoomRect(const QRect& pixels);
+    void ZoomBetween(const QPoint& from, const QPoint& to);
     void UndoZoom();
     void ScrollBy(double dx, double dy);
     void ScrollBetween(const QPointF& from, const QPointF& to);

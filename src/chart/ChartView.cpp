@@ -97,7 +97,7 @@ void ChartView::FinishZoom(const QPoint& end)
     if (along < -kClickSlop)
         chart_.UndoZoom();
     else if (along > 0 && spans)
-        chart_.ZoomRect(QRect(pressPos_, end).normalized());
+        chart_.ZoomBetween(pressPos_, end);
     update();
 }
 

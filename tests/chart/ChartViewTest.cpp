@@ -294,24 +294,19 @@ TEST_F(ChartViewTest, InATurnedViewAZoomTakesTheValuesUnderTheDraggedCorners)
     TChart& c = view.Chart();
     for (const TurnedView& v : kTurnedViews) {
         Turn(view, v);
-        const QPoint a = DrawnAt(c, 0.25, 0.3);
-        const QPoint b = DrawnAt(c, 0.7, 0.8);
-        const QRect dragged = QRect(a, b).normalized();
-        const QPointF corners[] = {ValuesUnder(c, dragged.topLeft()), ValuesUnder(c, dragged.topRight()),
-                                   ValuesUnder(c, dragged.bottomLeft()), ValuesUnder(c, dragged.bottomRight())};
-        double xLow = corners[0].x(), xHigh = xLow, yLow = corners[0].y(), yHigh = yLow;
-        for (const QPointF& k : corners) {
-            xLow = std::min(xLow, k.x());
-            xHigh = std::max(xHigh, k.x());
-            yLow = std::min(yLow, k.y());
-            yHigh = std::max(yHigh, k.y());
-        }
-        Drag(Qt::LeftButton, dragged.topLeft(), dragged.bottomRight());
+        // Dragged right, whichever way the plane runs on the screen.
+        QPoint from = DrawnAt(c, 0.25, 0.3);
+        QPoint to = DrawnAt(c, 0.7, 0.8);
+        if (to.x() < from.x())
+            std::swap(from, to);
+        const QPointF a = ValuesUnder(c, from);
+        const QPointF b = ValuesUnder(c, to);
+        Drag(Qt::LeftButton, from, to);
         ASSERT_TRUE(c.Zoomed()) << v.name;
-        EXPECT_NEAR(c.BottomAxis.Minimum(), xLow, 1e-9) << v.name;
-        EXPECT_NEAR(c.BottomAxis.Maximum(), xHigh, 1e-9) << v.name;
-        EXPECT_NEAR(c.LeftAxis.Minimum(), yLow, 1e-9) << v.name;
-        EXPECT_NEAR(c.LeftAxis.Maximum(), yHigh, 1e-9) << v.name;
+        EXPECT_NEAR(c.BottomAxis.Minimum(), std::min(a.x(), b.x()), 1e-9) << v.name;
+        EXPECT_NEAR(c.BottomAxis.Maximum(), std::max(a.x(), b.x()), 1e-9) << v.name;
+        EXPECT_NEAR(c.LeftAxis.Minimum(), std::min(a.y(), b.y()), 1e-9) << v.name;
+        EXPECT_NEAR(c.LeftAxis.Maximum(), std::max(a.y(), b.y()), 1e-9) << v.name;
     }
 }
 
