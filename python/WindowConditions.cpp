@@ -15,7 +15,7 @@ const populations::ParticleProperties& WindowConditions::At(double T, double S, 
         error_.clear();
         spheres_.reset();
         try {
-            properties_ = grains::WindowProperties(grains::WaterAt(T, S), grainDensity);
+            properties_ = grains::WindowProperties(grains::CheckedWaterAt(T, S), grainDensity);
         } catch (const rt::Error& error) {
             error_ = error.what();
         }

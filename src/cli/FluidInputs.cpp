@@ -23,7 +23,7 @@ const populations::ParticleProperties& RowProperties::Of(long double T, long dou
         return properties_;
     known_ = false;
     spheres_.reset();
-    const grains::Water water = grains::WaterAt(T, S);
+    const grains::Water water = grains::CheckedWaterAt(T, S);
     properties_ = exact_ ? grains::ExactProperties(water, grainDensity) : grains::WindowProperties(water, grainDensity);
     T_ = T;
     S_ = S;

@@ -24,7 +24,7 @@ const std::set<std::string>& FluidOptions();
 class RowProperties {
 public:
     explicit RowProperties(bool exact) : exact_(exact) {}
-    // Raises the water's arithmetic error (a negative salinity).
+    // Raises the water's error (a negative salinity, a density or viscosity not above 0).
     const populations::ParticleProperties& Of(long double T, long double S, long double grainDensity);
     // The spheres of the same properties.
     const grains::SphereGrains& Spheres(long double T, long double S, long double grainDensity);

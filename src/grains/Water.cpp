@@ -1,6 +1,8 @@
 #include "grains/Water.h"
 
+#include "grains/GrainMessages.h"
 #include "physics/WaterProperties.h"
+#include "runtime/Errors.h"
 #include "runtime/NumberText.h"
 
 namespace grains {
@@ -13,9 +15,25 @@ Water WaterAt(long double T, long double S)
     return water;
 }
 
+Water CheckedWaterAt(long double T, long double S)
+{
+    const Water water = WaterAt(T, S);
+    if (!(water.DensityKgM3 > 0))
+        throw rt::Error(kWaterDensityNotPositive);
+    if (!(water.ViscosityKgMs > 0))
+        throw rt::Error(kWaterViscosityNotPositive);
+    return water;
+}
+
 Outcome<Water> WaterOf(long double T, long double S)
 {
-    return Attempt<Water>([&] { return Outcome<Water>{WaterAt(T, S), {}}; });
+    return Attempt<Water>([&] { return Outcome<Water>{CheckedWaterAt(T, S), {}}; });
+}
+
+bool WaterInRange(long double T, long double S)
+{
+    return T >= kWaterLowestTemperature && T <= kWaterHighestTemperature && S >= kWaterLowestSalinity &&
+           S <= kWaterHighestSalinity;
 }
 
 std::string DensityCaption(long double densityKgM3) { return rt::FormatFixed(densityKgM3, 15, 3); }
