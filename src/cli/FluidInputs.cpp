@@ -1,5 +1,6 @@
 #include "cli/FluidInputs.h"
 
+#include "grains/GrainMessages.h"
 #include "grains/Water.h"
 
 namespace cli {
@@ -15,6 +16,13 @@ const std::set<std::string>& FluidOptions()
 {
     static const std::set<std::string> options{"temperature", "salinity", "grain-density"};
     return options;
+}
+
+int WaterInput(const std::string& message, int temperatureInput)
+{
+    const bool notPositive =
+        message == grains::kWaterDensityNotPositive || message == grains::kWaterViscosityNotPositive;
+    return notPositive ? temperatureInput : temperatureInput + 1;
 }
 
 const populations::ParticleProperties& RowProperties::Of(long double T, long double S, long double grainDensity)

@@ -17,6 +17,10 @@ namespace cli {
 std::vector<InputColumn> FluidInputs();
 // Their options, and --exact-fluid.
 const std::set<std::string>& FluidOptions();
+// The input a refusal of the water is about, given the index of the
+// temperature: the salinity for its arithmetic error (a negative salinity),
+// else the temperature (water without a positive density or viscosity).
+int WaterInput(const std::string& message, int temperatureInput);
 
 // The properties of a row, worked out again only when its water or grain
 // density differs from the row before. As the window computes (the water's

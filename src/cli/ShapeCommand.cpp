@@ -84,7 +84,7 @@ int ShapeCommand(const std::vector<std::string>& args, std::istream& in, std::os
             try {
                 p = &properties.Of(v[4], v[5], v[6]);
             } catch (const rt::Error& error) {
-                return RowResult{error.what(), 5};  // the water: a negative salinity, say
+                return RowResult{error.what(), WaterInput(error.what(), 4)};
             }
             const auto shape = grains::ShapeOf(static_cast<int>(v[0]), v[1], v[2], v[3], *p);
             if (!shape.ok())

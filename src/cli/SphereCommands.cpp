@@ -83,7 +83,7 @@ int SphereCommand(const char* name, const std::string& help, const char* inputCo
             try {
                 spheres = &properties.Spheres(v[1], v[2], v[3]);
             } catch (const rt::Error& error) {
-                return RowResult{error.what(), 2};  // the water: a negative salinity, say
+                return RowResult{error.what(), WaterInput(error.what(), 1)};
             }
             const grains::Outcome<grains::Sphere> sphere = (spheres->*sphereOf)(v[0]);
             if (!sphere.ok())

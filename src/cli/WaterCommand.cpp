@@ -2,6 +2,7 @@
 #include <ostream>
 
 #include "cli/Commands.h"
+#include "cli/FluidInputs.h"
 #include "cli/TableCommand.h"
 #include "grains/Water.h"
 
@@ -43,7 +44,7 @@ int WaterCommand(const std::vector<std::string>& args, std::istream& in, std::os
         request.compute = [](const long double* v, Cell* cells) {
             const grains::Outcome<grains::Water> water = grains::WaterOf(v[0], v[1]);
             if (!water.ok())
-                return RowResult{water.message, 1};
+                return RowResult{water.message, WaterInput(water.message, 0)};
             cells[0].value = water.value->DensityKgM3;
             cells[1].value = water.value->ViscosityKgMs;
             cells[2].value = grains::WaterInRange(v[0], v[1]);
