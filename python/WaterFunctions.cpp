@@ -10,19 +10,15 @@ namespace svpy {
 
 namespace {
 
-// Water as it is computed for a user: a density or viscosity not above 0 is
-// refused for both values, as the batch command refuses the row.
+// Each value as it is computed for a user: refused when not above 0.
 struct DensityKernel {
     static constexpr int Arity = 2;
-    double operator()(const double* a) const { return static_cast<double>(grains::CheckedWaterAt(a[0], a[1]).DensityKgM3); }
+    double operator()(const double* a) const { return static_cast<double>(grains::CheckedDensity(a[0], a[1])); }
 };
 
 struct ViscosityKernel {
     static constexpr int Arity = 2;
-    double operator()(const double* a) const
-    {
-        return static_cast<double>(grains::CheckedWaterAt(a[0], a[1]).ViscosityKgMs);
-    }
+    double operator()(const double* a) const { return static_cast<double>(grains::CheckedViscosity(a[0], a[1])); }
 };
 
 struct InRangeKernel {
@@ -56,9 +52,9 @@ T : array_like
     same: see water_in_range.
 S : array_like, default 0
     Salinity, g/kg (grams of salt per kilogram of sea water). A negative
-    salinity is refused with "Invalid floating point operation"; water whose
-    density or viscosity comes out not above 0 with "Water density must be
-    greater than 0!!!" or "Water viscosity must be greater than 0!!!".
+    salinity is refused with "Invalid floating point operation"; a density
+    that comes out not above 0 (below about -132 degrees) with "Water density
+    must be greater than 0!!!".
 errors : {"raise", "nan"}
     "raise": ValueError for the first refused element (its index in the
     message and in the exception's ``index``); "nan": NaN there instead.
@@ -87,9 +83,8 @@ T : array_like
     degrees and 0 to 150 g/kg; outside 0 to 40 degrees and 0 to 42 g/kg
     (where the density's equation holds too) the water is computed all the
     same: see water_in_range. Its denominator vanishes near -40.879 and
-    -89.107 degrees; below -40.879 the viscosity would be negative, and such
-    water is refused with "Water viscosity must be greater than 0!!!" (as is
-    water whose density is not above 0).
+    -89.107 degrees; between them the viscosity would be negative, and such
+    water is refused with "Water viscosity must be greater than 0!!!".
 S : array_like, default 0
     Salinity, g/kg.
 errors : {"raise", "nan"}

@@ -15,13 +15,32 @@ Water WaterAt(long double T, long double S)
     return water;
 }
 
+namespace {
+
+long double Positive(long double value, const char* refusal)
+{
+    if (!(value > 0))
+        throw rt::Error(refusal);
+    return value;
+}
+
+}  // namespace
+
+long double CheckedDensity(long double T, long double S)
+{
+    return Positive(SeawaterDensity(T, S), kWaterDensityNotPositive);
+}
+
+long double CheckedViscosity(long double T, long double S)
+{
+    return Positive(SeawaterViscosity(T, S), kWaterViscosityNotPositive);
+}
+
 Water CheckedWaterAt(long double T, long double S)
 {
-    const Water water = WaterAt(T, S);
-    if (!(water.DensityKgM3 > 0))
-        throw rt::Error(kWaterDensityNotPositive);
-    if (!(water.ViscosityKgMs > 0))
-        throw rt::Error(kWaterViscosityNotPositive);
+    Water water;
+    water.DensityKgM3 = CheckedDensity(T, S);
+    water.ViscosityKgMs = CheckedViscosity(T, S);
     return water;
 }
 

@@ -20,6 +20,9 @@ Water WaterAt(long double T, long double S);
 // equations far outside their range) raises kWaterDensityNotPositive or
 // kWaterViscosityNotPositive as the runtime's error.
 Water CheckedWaterAt(long double T, long double S);
+// Each value alone, with its own refusal.
+long double CheckedDensity(long double T, long double S);
+long double CheckedViscosity(long double T, long double S);
 Outcome<Water> WaterOf(long double T, long double S);
 
 // The range the water's equations were fitted for, both ends included: the
