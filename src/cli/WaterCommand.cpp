@@ -20,8 +20,11 @@ const char* const kHelp =
     "Result columns:\n"
     "  density_kg_m3, viscosity_kg_m_s (kg/(m s)), unrounded; the main window\n"
     "  shows them rounded to 3 and 7 decimals.\n"
-    "  water_in_range: 1 inside the range the equations were fitted for, else 0\n"
-    "  (see below).\n"
+    "  water_in_range: 1 from 0 to 40 degrees Celsius and 0 to 42 g/kg, where\n"
+    "  both equations were fitted (the density's equation of state of 1980 from\n"
+    "  -2 to 40 degrees and practical salinity 0 to 42, taking g/kg as practical\n"
+    "  salinity; the viscosity's from 0 to 180 degrees and 0 to 150 g/kg), else\n"
+    "  0: the water is computed all the same.\n"
     "Water whose density or viscosity comes out not above 0 is refused with\n"
     "\"Water density must be greater than 0!!!\" (or viscosity).\n"
     "\n";
