@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <limits>
+#include <vector>
 
 #include "GrainsTestSupport.h"
 #include "grains/GrainMessages.h"
@@ -82,23 +83,28 @@ TEST(GrainSpheres, NoSieveValueForLargeGrains)
 // computes exactly as the whole sphere does.
 TEST(GrainSpheres, ValueAloneMatchesTheWholeSphere)
 {
-    const grains::SphereGrains spheres(StartUpProperties());
-    for (long double mm : {-1e308L, -0.5L, 0.0L, 0.001L, 1.0L, 70.0L, 80.0L, 1e308L, kInf}) {
-        const auto sphere = spheres.OfFallDiameter(mm);
-        const auto velocity = spheres.VelocityMsOf(mm);
-        EXPECT_EQ(velocity.message, sphere.message) << double(mm);
-        if (sphere.ok()) {
-            EXPECT_EQ(*velocity.value, sphere.value->VelocityMs) << double(mm);
+    using grains::SphereGrains;
+    const SphereGrains spheres(StartUpProperties());
+    const struct {
+        grains::Outcome<grains::Sphere> (SphereGrains::*whole)(long double) const;
+        grains::Outcome<long double> (SphereGrains::*alone)(long double) const;
+        long double grains::Sphere::*result;
+        std::vector<long double> given;
+    } cases[] = {
+        {&SphereGrains::OfFallDiameter, &SphereGrains::VelocityMsOf, &grains::Sphere::VelocityMs,
+         {-1e308L, -0.5L, 0.0L, 0.001L, 1.0L, 70.0L, 80.0L, 1e308L, kInf}},
+        {&SphereGrains::OfVelocity, &SphereGrains::FallDiameterMmOf, &grains::Sphere::FallDiameterMm,
+         {-1e308L, -0.1L, 0.0L, 0.001L, 0.1L, 1.5L, 2.0L, 1e308L, kInf}},
+    };
+    for (const auto& c : cases)
+        for (long double value : c.given) {
+            const auto sphere = (spheres.*c.whole)(value);
+            const auto alone = (spheres.*c.alone)(value);
+            EXPECT_EQ(alone.message, sphere.message) << double(value);
+            if (sphere.ok()) {
+                EXPECT_EQ(*alone.value, (*sphere.value).*c.result) << double(value);
+            }
         }
-    }
-    for (long double ms : {-1e308L, -0.1L, 0.0L, 0.001L, 0.1L, 1.5L, 2.0L, 1e308L, kInf}) {
-        const auto sphere = spheres.OfVelocity(ms);
-        const auto diameter = spheres.FallDiameterMmOf(ms);
-        EXPECT_EQ(diameter.message, sphere.message) << double(ms);
-        if (sphere.ok()) {
-            EXPECT_EQ(*diameter.value, sphere.value->FallDiameterMm) << double(ms);
-        }
-    }
 }
 
 }  // namespace
