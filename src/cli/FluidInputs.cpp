@@ -1,9 +1,11 @@
 #include "cli/FluidInputs.h"
 
-#include "grains/GrainMessages.h"
 #include "grains/Water.h"
+#include "runtime/Errors.h"
 
 namespace cli {
+
+const char* const kGrainNotHeavierText = "Grain density <= Water density!!!";
 
 std::vector<InputColumn> FluidInputs()
 {
@@ -18,21 +20,21 @@ const std::set<std::string>& FluidOptions()
     return options;
 }
 
-int WaterInput(const std::string& message, int temperatureInput)
-{
-    const bool notPositive =
-        message == grains::kWaterDensityNotPositive || message == grains::kWaterViscosityNotPositive;
-    return notPositive ? temperatureInput : temperatureInput + 1;
-}
-
 const populations::ParticleProperties& RowProperties::Of(long double T, long double S, long double grainDensity)
 {
     if (known_ && T == T_ && S == S_ && grainDensity == grainDensity_)
         return properties_;
     known_ = false;
     spheres_.reset();
-    const grains::Water water = grains::CheckedWaterAt(T, S);
-    properties_ = exact_ ? grains::ExactProperties(water, grainDensity) : grains::WindowProperties(water, grainDensity);
+    try {
+        const grains::Water water = grains::CheckedWaterAt(T, S);
+        properties_ =
+            exact_ ? grains::ExactProperties(water, grainDensity) : grains::WindowProperties(water, grainDensity);
+    } catch (const rt::Error& error) {
+        throw FluidRefusal{error.what(), S < 0 ? 1 : 0};
+    }
+    if (properties_.ParticleDensity <= properties_.FluidDensity)
+        throw FluidRefusal{kGrainNotHeavierText, 2};
     T_ = T;
     S_ = S;
     grainDensity_ = grainDensity;

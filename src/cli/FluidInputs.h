@@ -17,10 +17,16 @@ namespace cli {
 std::vector<InputColumn> FluidInputs();
 // Their options, and --exact-fluid.
 const std::set<std::string>& FluidOptions();
-// The input a refusal of the water is about, given the index of the
-// temperature: the salinity for its arithmetic error (a negative salinity),
-// else the temperature (water without a positive density or viscosity).
-int WaterInput(const std::string& message, int temperatureInput);
+
+// A row's water or grain density refused: the message, and the fluid input
+// it is about (0 temperature, 1 salinity, 2 grain density).
+struct FluidRefusal {
+    std::string message;
+    int input = 0;
+};
+
+// A grain no heavier than the water does not settle: no law applies to it.
+extern const char* const kGrainNotHeavierText;
 
 // The properties of a row, worked out again only when its water or grain
 // density differs from the row before. As the window computes (the water's
@@ -28,7 +34,8 @@ int WaterInput(const std::string& message, int temperatureInput);
 class RowProperties {
 public:
     explicit RowProperties(bool exact) : exact_(exact) {}
-    // Raises the water's error (a negative salinity, a density or viscosity not above 0).
+    // Raises FluidRefusal: the water's errors (a negative salinity, a density
+    // or viscosity not above 0), or a grain no heavier than the water.
     const populations::ParticleProperties& Of(long double T, long double S, long double grainDensity);
     // The spheres of the same properties.
     const grains::SphereGrains& Spheres(long double T, long double S, long double grainDensity);

@@ -8,6 +8,7 @@
 #include "cli/Arguments.h"
 #include "cli/Commands.h"
 #include "cli/DecimalScope.h"
+#include "cli/InputFile.h"
 #include "cli/Population.h"
 #include "grains/GrainMessages.h"
 #include "grains/Water.h"
@@ -77,9 +78,9 @@ const char* const kHelp =
     "apart in the order of their names), natural grains beyond their law, and\n"
     "an empirical table's probabilities outside 0 to 1. A drawn particle that\n"
     "is refused all the same (the tail of an unbounded distribution), or that\n"
-    "the settling law cannot compute, ends the run with its message; nothing is\n"
-    "written. Water outside the range of its equations gives a warning on\n"
-    "standard error (exit status 0).\n";
+    "the settling law cannot compute, ends the run with its message; a file\n"
+    "given by -o is left as it was. Water outside the range of its equations\n"
+    "gives a warning on standard error (exit status 0).\n";
 
 populations::DistributionKind DistributionOption(const std::string& text)
 {
@@ -151,14 +152,9 @@ int Run(const Arguments& arguments, std::istream& in, std::ostream& out, std::os
             throw Refusal{populations::kNoCountText};
     };
     if (empirical) {
-        const bool fromStdin = plain.empty() || plain[0] == "-";
-        std::ifstream file;
-        if (!fromStdin) {
-            file.open(plain[0], std::ios::binary);
-            if (!file)
-                throw Refusal{plain[0] + ": cannot open the file"};
-        }
-        EmpiricalPopulation(arguments, fromStdin ? in : file, fromStdin ? "<stdin>" : plain[0], p, windowChecks);
+        InputFile table(plain, in);
+        EmpiricalPopulation(arguments, table.Stream(), table.Name(), p, windowChecks);
+        table.CheckRead();
     } else if (arguments.Has("shape-class")) {
         GrainPopulation(arguments, p, windowChecks);
     } else {
@@ -204,6 +200,8 @@ int PopulationCommand(const std::vector<std::string>& args, std::istream& in, st
         } catch (const Refusal& refusal) {
             err << "settle: " << refusal.message << "\n";
         } catch (const OutputError& error) {
+            err << "settle: " << error.message << "\n";
+        } catch (const InputError& error) {
             err << "settle: " << error.message << "\n";
         }
         return 1;

@@ -2,7 +2,6 @@
 #include <ostream>
 
 #include "cli/Commands.h"
-#include "cli/FluidInputs.h"
 #include "cli/TableCommand.h"
 #include "grains/Water.h"
 
@@ -47,7 +46,7 @@ int WaterCommand(const std::vector<std::string>& args, std::istream& in, std::os
         request.compute = [](const long double* v, Cell* cells) {
             const grains::Outcome<grains::Water> water = grains::WaterOf(v[0], v[1]);
             if (!water.ok())
-                return RowResult{water.message, WaterInput(water.message, 0)};
+                return RowResult{water.message, v[1] < 0 ? 1 : 0};  // a negative salinity, else the temperature
             cells[0].value = water.value->DensityKgM3;
             cells[1].value = water.value->ViscosityKgMs;
             cells[2].value = grains::WaterInRange(v[0], v[1]);

@@ -39,7 +39,7 @@ TEST(SettleChecks, GrainsNoneCanBeAreRefusedAtTheirColumn)
     for (const auto& c : cases) {
         const auto run = Settle({c.command}, c.input);
         EXPECT_EQ(run.status, 1) << c.input;
-        EXPECT_EQ(run.out, "") << c.input;
+        EXPECT_LE(Lines(run.out).size(), 1u) << c.input;  // the header at most: no row
         EXPECT_EQ(run.err, "settle: " + c.message + "\n") << c.input;
     }
 }
