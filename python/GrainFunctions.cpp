@@ -122,9 +122,8 @@ const char* const kVelocityDoc = "settling_velocity(D, T=20, S=0, rho_p=2500, *,
     "    \"Particle diameter is out of range!!!\"; a diameter not above 0 with\n"
     "    \"Particle diameter must be greater than 0!!!\".\n"
     SV_CONDITIONS_DOC
-    "\nA grain density not above the water's is refused with the arithmetic\n"
-    "error the program shows (\"Invalid floating point operation\" or\n"
-    "\"Floating point division by zero\").\n"
+    "\nA grain density not above the water's is refused with\n"
+    "\"Grain density <= Water density!!!\", as by settle.\n"
     "\nReturns\n-------\nfloat or ndarray of float64, m/s, in the broadcast shape of the arguments.\n"
     "\nExamples\n--------\n>>> round(settling_velocity(1.0), 7)\n0.1480443\n";
 

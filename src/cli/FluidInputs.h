@@ -25,9 +25,6 @@ struct FluidRefusal {
     int input = 0;
 };
 
-// A grain no heavier than the water does not settle: no law applies to it.
-extern const char* const kGrainNotHeavierText;
-
 // The properties of a row, worked out again only when its water or grain
 // density differs from the row before. As the window computes (the water's
 // values rounded as its captions show them) unless exact.

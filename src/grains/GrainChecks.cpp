@@ -61,6 +61,13 @@ std::optional<std::string> CheckNaturalGrain(long double L, long double I, long 
     return std::string(kNaturalGrainOutOfRange);
 }
 
+std::optional<std::string> CheckGrainHeavier(const populations::ParticleProperties& p)
+{
+    if (p.ParticleDensity > p.FluidDensity)
+        return std::nullopt;
+    return std::string(kGrainNotHeavier);
+}
+
 void RaiseRefusal(const std::optional<std::string>& refusal)
 {
     if (refusal)

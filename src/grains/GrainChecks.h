@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+#include "populationlines/ParticleProperties.h"
+
 namespace grains {
 
 // A diameter, velocity or axis (name: kDiameterName, ...): not above 0 (or
@@ -27,6 +29,9 @@ std::optional<std::string> CheckAxes(int shapeClass, long double longMm, long do
 // A natural grain (axes in mm) whose shape factor lies outside the range
 // where its law holds; raises the physics' arithmetic errors.
 std::optional<std::string> CheckNaturalGrain(long double longMm, long double interMm, long double shortMm);
+
+// A grain whose density is not above the water's (kGrainNotHeavier).
+std::optional<std::string> CheckGrainHeavier(const populations::ParticleProperties& properties);
 
 // Raises the message as the runtime's error when there is one.
 void RaiseRefusal(const std::optional<std::string>& refusal);

@@ -8,6 +8,7 @@ const char* const kInterAxisOverLong = "Inter axis > Long axis!!!";
 const char* const kShortAxisOverInter = "Short axis > Inter axis!!!";
 const char* const kNaturalGrainOutOfRange =
     "Natural grain out of range: its shape factor lies outside 0.813 to 1!!!";
+const char* const kGrainNotHeavier = "Grain density <= Water density!!!";
 const char* const kDiameterName = "Particle diameter";
 const char* const kVelocityName = "Settling velocity";
 const char* const kLongAxisName = "Long axis";

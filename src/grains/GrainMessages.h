@@ -12,6 +12,8 @@ extern const char* const kShortAxisOverInter;  // "Short axis > Inter axis!!!"
 // A natural grain whose fitted shape factor lies outside 0.813 to 1, where
 // its law gives no velocity (it would settle upwards).
 extern const char* const kNaturalGrainOutOfRange;
+// A grain no heavier than the water: it does not settle, no law applies.
+extern const char* const kGrainNotHeavier;  // "Grain density <= Water density!!!"
 // The names a diameter, velocity or axis goes by in the messages below.
 extern const char* const kDiameterName;  // "Particle diameter"
 extern const char* const kVelocityName;  // "Settling velocity"

@@ -15,6 +15,7 @@
 
 #include "grains/Shapes.h"
 #include "grains/Spheres.h"
+#include "grains/GrainChecks.h"
 #include "grains/Water.h"
 #include "physics/WaterProperties.h"
 #include "populationlines/Draws.h"
@@ -46,7 +47,10 @@ const T& ValueOf(const grains::Outcome<T>& outcome)
 // The properties the window computes with, from T, S and the grain density.
 populations::ParticleProperties Properties(const Args& a, std::size_t first)
 {
-    return grains::WindowProperties(grains::CheckedWaterAt(a.at(first), a.at(first + 1)), a.at(first + 2));
+    const auto properties =
+        grains::WindowProperties(grains::CheckedWaterAt(a.at(first), a.at(first + 1)), a.at(first + 2));
+    grains::RaiseRefusal(grains::CheckGrainHeavier(properties));
+    return properties;
 }
 
 std::string SieveOf(const grains::Sphere& sphere)

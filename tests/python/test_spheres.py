@@ -90,9 +90,12 @@ def test_sieve_diameter_from_either_side_agrees():
     assert sv.sieve_diameter_from_velocity(W) == pytest.approx(sv.sieve_diameter(D), rel=1e-12)
 
 
-def test_a_grain_lighter_than_the_water_is_the_arithmetic_error():
-    with pytest.raises(ValueError, match="^Invalid floating point operation$"):
-        sv.settling_velocity(1, rho_p=900)
+def test_a_grain_no_heavier_than_the_water_is_refused_as_by_settle():
+    for rho_p in (900, 500):
+        with pytest.raises(ValueError, match=r"^Grain density <= Water density!!!$"):
+            sv.settling_velocity(1, rho_p=rho_p)
+    with pytest.raises(ValueError, match=r"^Grain density <= Water density!!!$"):
+        sv.sphere_population(5, "uniform", 0.1, 1, rho_p=900)
     with pytest.raises(ValueError) as error:
         sv.settling_velocity([1, 1], rho_p=[2500, 900])
     assert error.value.index == 1
