@@ -3,6 +3,9 @@
 #include "gui/PicturePreview.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QPushButton>
 #include <QColorDialog>
 #include <QFileDialog>
 #include <QFontMetrics>
@@ -128,6 +131,20 @@ void QtDialogs::Warning(const QString& text)
 void QtDialogs::Information(const QString& text)
 {
     ShowOkBox(QMessageBox::Information, QStringLiteral("Information"), text);
+}
+
+void QtDialogs::Address(const QString& text, const QString& address)
+{
+    QMessageBox box(QMessageBox::Information, QStringLiteral("Information"), text + QStringLiteral("\n\n") + address,
+                    QMessageBox::Ok, ActiveWindow());
+    box.setTextFormat(Qt::PlainText);
+    box.setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    QPushButton* copy = box.addButton(QStringLiteral("Copy Address"), QMessageBox::ActionRole);
+    box.setDefaultButton(QMessageBox::Ok);
+    box.setEscapeButton(QMessageBox::Ok);
+    box.exec();
+    if (box.clickedButton() == copy)
+        QGuiApplication::clipboard()->setText(address);
 }
 
 bool QtDialogs::Confirm(const QString& text)

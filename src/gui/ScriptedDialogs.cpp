@@ -67,7 +67,7 @@ QStringList ScriptedDialogs::Texts(Kind kind) const
 
 ScriptedDialogs::Call& ScriptedDialogs::Record(Kind kind, const QString& title, const QString& text)
 {
-    calls_.push_back(Call{kind, title, text, {}, {}, {}, {}, {}, {}, QPageLayout::Portrait});
+    calls_.push_back(Call{kind, title, text, {}, {}, {}, {}, {}, {}, {}, QPageLayout::Portrait});
     return calls_.back();
 }
 
@@ -87,6 +87,11 @@ void ScriptedDialogs::Warning(const QString& text) { Record(Kind::Warning, QStri
 void ScriptedDialogs::Information(const QString& text)
 {
     Record(Kind::Information, QStringLiteral("Information"), text);
+}
+
+void ScriptedDialogs::Address(const QString& text, const QString& address)
+{
+    Record(Kind::Address, QStringLiteral("Information"), text).address = address;
 }
 
 bool ScriptedDialogs::Confirm(const QString& text)

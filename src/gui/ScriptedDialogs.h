@@ -27,6 +27,7 @@ public:
         Error,
         Warning,
         Information,
+        Address,
         Confirm,
         InputBox,
         SaveFileName,
@@ -49,6 +50,8 @@ public:
         QString defaultSuffix;
         QString initialName;
         QColor initialColor;
+        // The address of an address box.
+        QString address;
         // The print dialog's printer as it opened.
         QString printerName;
         QPageLayout::Orientation orientation = QPageLayout::Portrait;
@@ -81,6 +84,7 @@ public:
     void Error(const QString& text) override;
     void Warning(const QString& text) override;
     void Information(const QString& text) override;
+    void Address(const QString& text, const QString& address) override;
     bool Confirm(const QString& text) override;
     QString InputBox(const QString& caption, const QString& prompt, const QString& defaultText) override;
     QString SaveFileName(const QString& title, const QString& filter, const QString& defaultSuffix,

@@ -9,6 +9,8 @@
 #include <string>
 
 #include <QApplication>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QColorDialog>
 #include <QDir>
 #include <QFileDialog>
@@ -72,6 +74,38 @@ TEST(QtDialogsTest, MessageBoxesHaveTheirTitlesIconsAndOneOkButton)
         EXPECT_EQ(seen.text, "Particle diameter is out of range!!!");
         EXPECT_EQ(seen.icon, c.icon) << c.title;
         EXPECT_EQ(seen.buttons, QMessageBox::StandardButtons(QMessageBox::Ok)) << c.title;
+    }
+}
+
+// The address box: the address can be selected, and "Copy Address" puts it
+// on the clipboard; OK leaves the clipboard alone.
+TEST(QtDialogsTest, AddressBoxLetsTheUserCopyTheAddress)
+{
+    gui::QtDialogs dialogs;
+    const QString address = "https://doi.org/10.5004/dwt.2010.1079";
+    for (const bool copy : {true, false}) {
+        SCOPED_TRACE(copy ? "Copy Address" : "OK");
+        QGuiApplication::clipboard()->setText("before");
+        BoxSeen seen;
+        Qt::TextInteractionFlags flags;
+        WhenModalOpens([&](QWidget* modal) {
+            auto* box = qobject_cast<QMessageBox*>(modal);
+            ASSERT_NE(box, nullptr);
+            seen = {box->windowTitle(), box->text(), box->icon(), box->standardButtons()};
+            flags = box->textInteractionFlags();
+            QAbstractButton* press = box->button(QMessageBox::Ok);
+            for (QAbstractButton* button : box->buttons())
+                if (copy && button->text() == "Copy Address")
+                    press = button;
+            press->click();
+        });
+        dialogs.Address("No web browser could be started.", address);
+        EXPECT_EQ(seen.title, "Information");
+        EXPECT_EQ(seen.text, "No web browser could be started.\n\n" + address);
+        EXPECT_EQ(seen.icon, QMessageBox::Information);
+        EXPECT_TRUE(flags.testFlag(Qt::TextSelectableByMouse));
+        EXPECT_TRUE(flags.testFlag(Qt::TextSelectableByKeyboard));
+        EXPECT_EQ(QGuiApplication::clipboard()->text(), copy ? address : QString("before"));
     }
 }
 
