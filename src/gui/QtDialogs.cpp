@@ -16,6 +16,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QProgressDialog>
+#include <QRegularExpression>
 #include <QScreen>
 
 namespace gui {
@@ -69,6 +70,15 @@ void ShowFileDetailsWhole(QFileDialog& dialog)
     dialog.resize(dialog.size().expandedTo(wanted));
 }
 
+// The first extension a filter entry lists ("PNG pictures (*.png)" gives
+// "png"), or fallback for one without ("All files (*)").
+QString FirstExtension(const QString& filter, const QString& fallback)
+{
+    static const QRegularExpression pattern(QStringLiteral("\\*\\.(\\w+)"));
+    const QRegularExpressionMatch match = pattern.match(filter);
+    return match.hasMatch() ? match.captured(1) : fallback;
+}
+
 QString SaveDialog(const QString& title, const QString& filter, const QString& defaultSuffix,
                    const QString& initialName)
 {
@@ -76,6 +86,11 @@ QString SaveDialog(const QString& title, const QString& filter, const QString& d
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setDefaultSuffix(defaultSuffix);
+    // A name typed without an extension gets that of the kind chosen in the
+    // dialog's filter list.
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog, defaultSuffix](const QString& chosen) {
+        dialog.setDefaultSuffix(FirstExtension(chosen, defaultSuffix));
+    });
     if (!initialName.isEmpty())
         dialog.selectFile(initialName);
     return RunFileDialog(dialog);

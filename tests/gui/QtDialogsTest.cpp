@@ -12,6 +12,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QColorDialog>
+#include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QHeaderView>
@@ -200,6 +201,37 @@ TEST(QtDialogsTest, SaveDialogAddsTheDefaultSuffix)
 
     WhenModalOpens([](QWidget* modal) { qobject_cast<QDialog*>(modal)->reject(); });
     EXPECT_EQ(dialogs.SaveFileName("Save particles", "Data files (*.dat)", "dat", ""), "");
+}
+
+// Choosing a kind in the filter list gives a name typed without extension
+// that kind's extension; "All files" keeps the default.
+TEST(QtDialogsTest, SavePictureDialogAddsTheExtensionOfTheChosenFilter)
+{
+    gui::QtDialogs dialogs;
+    QTemporaryDir dir;
+    const char* const filter = "Bitmaps (*.bmp);;JPEG pictures (*.jpg *.jpeg);;All files (*)";
+    const struct {
+        int filter;
+        const char* expected;
+    } cases[] = {{0, "chart.bmp"}, {1, "chart.jpg"}, {2, "chart.bmp"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.expected);
+        WhenModalOpens([&](QWidget* modal) {
+            auto* dialog = qobject_cast<QFileDialog*>(modal);
+            ASSERT_NE(dialog, nullptr);
+            dialog->setDirectory(dir.path());
+            // As the user picks it in the dialog's list of kinds.
+            auto* kinds = dialog->findChild<QComboBox*>("fileTypeCombo");
+            ASSERT_NE(kinds, nullptr);
+            kinds->setCurrentIndex(c.filter);
+            emit kinds->activated(c.filter);
+            emit kinds->textActivated(kinds->currentText());
+            dialog->selectFile("chart");
+            QMetaObject::invokeMethod(dialog, "accept");
+        });
+        const QString name = dialogs.SavePictureFileName("Save", filter, "bmp");
+        EXPECT_EQ(QDir::cleanPath(name), QDir::cleanPath(dir.filePath(c.expected)));
+    }
 }
 
 TEST(QtDialogsTest, OpenPictureDialogPreviewsTheCurrentPicture)
