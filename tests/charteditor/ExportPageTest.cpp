@@ -91,6 +91,13 @@ quint32 U32(const QByteArray& bytes, int at)
            quint32(quint8(bytes[at + 3])) << 24;
 }
 
+// A file that stands for a picture saved before: "the picture saved before".
+bool WriteSavedBefore(const QString& fileName)
+{
+    QFile file(fileName);
+    return file.open(QIODevice::WriteOnly) && file.write("the picture saved before") > 0;
+}
+
 // An independent program opens the file and converts it; true when it did.
 bool Converts(const QString& program, const QStringList& arguments, const QString& output)
 {
@@ -325,11 +332,7 @@ TEST(ExportPage, AnAddedExtensionReplacesAFileOnlyWhenConfirmed)
     gui::ScriptedDialogsScope dialogs;
     QTemporaryDir dir;
     const QString existing = dir.filePath("chart.bmp");
-    {
-        QFile file(existing);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write("the picture saved before");
-    }
+    ASSERT_TRUE(WriteSavedBefore(existing));
     OnExportPage([&](TfrmUrediGraf&, ExportPage& page) {
         ClickFormat(page, 0);
         dialogs->QueueFileName(dir.filePath("chart"));
@@ -509,11 +512,7 @@ TEST(ExportPage, ABitmapTooLargeToMakeKeepsTheExistingFileAndTheClipboard)
     gui::ScriptedDialogsScope dialogs;
     QTemporaryDir dir;
     const QString file = dir.filePath("chart.bmp");
-    {
-        QFile existing(file);
-        ASSERT_TRUE(existing.open(QIODevice::WriteOnly));
-        existing.write("the picture saved before");
-    }
+    ASSERT_TRUE(WriteSavedBefore(file));
     OnExportPage([&](TfrmUrediGraf& editor, ExportPage& page) {
         QGuiApplication::clipboard()->setText("before");
         SetSize(page, "100000", "100000");

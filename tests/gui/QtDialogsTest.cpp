@@ -2,9 +2,10 @@
 
 #include "chart/metafile/ChartPictures.h"
 
+#include "ProcessMemory.h"
+
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <functional>
 #include <string>
 
@@ -315,17 +316,6 @@ TEST(QtDialogsTest, OpenPictureDialogPreviewsMetafilesToo)
     EXPECT_EQ(shown.pixelColor(80, 60), QColor(Qt::blue));
 }
 
-// The largest the program has been in memory so far, in kB.
-long long PeakResidentKb()
-{
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line))
-        if (line.rfind("VmHWM:", 0) == 0)
-            return std::stoll(line.substr(6));
-    return 0;
-}
-
 TEST(QtDialogsTest, OpenPictureDialogPreviewDrawsAHugeMetafileAtThePreviewSize)
 {
     gui::QtDialogs dialogs;
@@ -338,9 +328,9 @@ TEST(QtDialogsTest, OpenPictureDialogPreviewDrawsAHugeMetafileAtThePreviewSize)
     WhenModalOpens([&](QWidget* modal) {
         auto* dialog = qobject_cast<QFileDialog*>(modal);
         ASSERT_NE(dialog, nullptr);
-        const long long before = PeakResidentKb();
+        const long long before = testmemory::PeakResidentKb();
         emit dialog->currentChanged(picture);
-        grown = PeakResidentKb() - before;
+        grown = testmemory::PeakResidentKb() - before;
         shown = dialog->findChild<QLabel*>("PicturePreview")->pixmap().toImage();
         dialog->reject();
     });

@@ -9,6 +9,7 @@
 #include "runtime/Errors.h"
 
 #include "PictureFiles.h"
+#include "ProcessMemory.h"
 
 #include <gtest/gtest.h>
 
@@ -19,10 +20,12 @@
 
 #include <algorithm>
 #include <climits>
-#include <fstream>
 #include <string>
 
 namespace {
+
+using testmemory::PeakResidentKb;
+using testmemory::ResidentKb;
 
 QByteArray Le32(qint64 v)
 {
@@ -199,32 +202,11 @@ TEST(HostileFiles, TheReadersCrashTimeOutAndExcessBecomeReasons)
     EXPECT_THROW(picture::RunReader("/nonexistent/reader", {}, ""), picture::PictureError);
 }
 
-// The largest resident size the process has had, in kB.
-qint64 PeakResidentKb()
-{
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line))
-        if (line.rfind("VmHWM:", 0) == 0)
-            return std::stoll(line.substr(6));
-    return 0;
-}
-
 TEST(HostileFiles, AReaderWritingWarningsWithoutEndCostsNoMemory)
 {
     const qint64 before = PeakResidentKb();
     EXPECT_THROW(picture::RunReader("/bin/sh", {"-c", "exec yes warning >&2"}, "input", 1000), picture::PictureError);
     EXPECT_LT(PeakResidentKb() - before, 16 * 1024);
-}
-
-qint64 ResidentKb()
-{
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line))
-        if (line.rfind("VmRSS:", 0) == 0)
-            return std::stoll(line.substr(6));
-    return 0;
 }
 
 TEST(HostileFiles, RepeatedFailedLoadsDoNotGrowTheProgram)
