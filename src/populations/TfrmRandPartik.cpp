@@ -114,7 +114,7 @@ void TfrmRandPartik::BuildControls(QWidget* client)
     btnRepeat = MakeButton(client, "btnRepeat", "&Repeat", {114, 358, 75, 25});
     btnOK = MakeButton(client, "btnOK", "&OK", {220, 358, 75, 25});
 
-    GroupBox3 = MakeGroupBox(client, "GroupBox3", "Random paricles:", {305, 4, 288, 386}, true);
+    GroupBox3 = MakeGroupBox(client, "GroupBox3", "Random particles:", {305, 4, 288, 386}, true);
     HeaderControl1 = new HeaderControl(GroupBox3);
     HeaderControl1->setObjectName("HeaderControl1");
     Memo1 = MakeParticleMemo(GroupBox3);
