@@ -1,5 +1,6 @@
 #include "WindowConditions.h"
 
+#include "grains/GrainChecks.h"
 #include "grains/Water.h"
 #include "runtime/Errors.h"
 
@@ -15,9 +16,11 @@ const populations::ParticleProperties& WindowConditions::At(double T, double S, 
         error_.clear();
         spheres_.reset();
         try {
-            const auto water = grains::WaterAt(T, S);
+            const auto water = grains::CheckedWaterAt(T, S);
             properties_ = exact_ ? grains::ExactProperties(water, grainDensity)
                                  : grains::WindowProperties(water, grainDensity);
+            if (const auto refusal = grains::CheckGrainHeavier(properties_))
+                error_ = *refusal;
         } catch (const rt::Error& error) {
             error_ = error.what();
         }

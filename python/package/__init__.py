@@ -6,8 +6,9 @@ extended precision and returned as float64.
 
 Every element-wise function takes scalars or array_like arguments with NumPy
 broadcasting and returns a float for scalar arguments, else an ndarray of
-float64 in the broadcast shape; large arrays are computed without the GIL on
-all processor cores, and Ctrl-C stops a long call. Inputs keep their kind:
+float64 in the broadcast shape (water_in_range: bool); large arrays are
+computed without the GIL on all processor cores, and Ctrl-C stops a long
+call. Inputs keep their kind:
 
 - a pandas Series gives a Series (several are aligned by index as pandas
   arithmetic aligns them; nullable Float64/Int64 values that are missing
@@ -39,7 +40,7 @@ from ._kinds import apply as _apply
 from ._version import __version__
 
 __all__ = [
-    "water_density", "water_viscosity", "settling_velocity", "fall_diameter", "sieve_diameter",
+    "water_density", "water_viscosity", "water_in_range", "settling_velocity", "fall_diameter", "sieve_diameter",
     "sieve_diameter_from_velocity", "shape_velocity", "shape_reynolds", "sphere_population",
     "grain_population", "population_columns",
 ]
@@ -68,6 +69,11 @@ def water_density(temperature, salinity=_SALINITY, *, errors="raise"):
 def water_viscosity(temperature, salinity=_SALINITY, *, errors="raise"):
     return _apply(water_viscosity, _core.water_viscosity, "viscosity_kg_m_s", (temperature, salinity),
                   {"errors": errors})
+
+
+@_documented(_core.water_in_range)
+def water_in_range(temperature, salinity=_SALINITY):
+    return _apply(water_in_range, _core.water_in_range, "water_in_range", (temperature, salinity), {}, dtype=bool)
 
 
 def _sphere(public, core, column, value, temperature, salinity, grain_density, exact_fluid, errors):

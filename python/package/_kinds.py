@@ -35,20 +35,21 @@ def _kind(value):
 _PLAIN = frozenset((float, int, bool, np.ndarray, np.float64, list, tuple))
 
 
-def apply(public, core, name, args, kwargs):
+def apply(public, core, name, args, kwargs, dtype=np.float64):
     """public(*args, **kwargs) computed by core over any kind of input;
-    name is the result's name (the batch command's result column)."""
+    name is the result's name (the batch command's result column), dtype
+    its values' type (float64, or bool for a flag)."""
     if all(type(a) in _PLAIN for a in args):
         return core(*args, **kwargs)
     kinds = {_kind(a) for a in args}
     if "xarray" in kinds:
         return _xarray(public, name, args, kwargs)
     if "dask" in kinds:
-        return _dask_array(public, args, kwargs)
+        return _dask_array(public, args, kwargs, dtype)
     if "dask_frame" in kinds:
-        return _dask_frame(public, name, args, kwargs)
+        return _dask_frame(public, name, args, kwargs, dtype)
     if "pandas" in kinds:
-        return _pandas(core, name, args, kwargs)
+        return _pandas(core, name, args, kwargs, dtype)
     if "masked" in kinds:
         return _masked(core, args, kwargs)
     return core(*args, **kwargs)
@@ -63,7 +64,7 @@ def _xarray(public, name, args, kwargs):
     return result.rename(name)
 
 
-def _dask_array(public, args, kwargs):
+def _dask_array(public, args, kwargs, dtype):
     import dask.array as da
 
     arrays = [a for a in args if np.ndim(a) > 0]
@@ -71,18 +72,19 @@ def _dask_array(public, args, kwargs):
     broadcast = iter(da.broadcast_arrays(*shapes))
     blocks = [next(broadcast) if np.ndim(a) > 0 else a for a in args]
     # Block by block, each block a NumPy call of the same function.
-    return da.map_blocks(public, *blocks, dtype=np.float64, meta=np.empty((0,) * len(shapes[0].shape)), **kwargs)
+    return da.map_blocks(public, *blocks, dtype=dtype,
+                         meta=np.empty((0,) * len(shapes[0].shape), dtype=dtype), **kwargs)
 
 
-def _dask_frame(public, name, args, kwargs):
+def _dask_frame(public, name, args, kwargs, dtype):
     import dask.dataframe as dd
     import pandas as pd
 
-    meta = pd.Series(dtype=np.float64, name=name)
+    meta = pd.Series(dtype=dtype, name=name)
     return dd.map_partitions(public, *args, meta=meta, **kwargs)
 
 
-def _pandas(core, name, args, kwargs):
+def _pandas(core, name, args, kwargs, dtype):
     import pandas as pd
 
     series = [a for a in args if isinstance(a, pd.Series)]
@@ -103,10 +105,11 @@ def _pandas(core, name, args, kwargs):
                 missing |= aligned.isna().to_numpy()
             a = aligned.to_numpy(dtype=np.float64, na_value=np.nan)
         values.append(a)
-    result = np.asarray(core(*values, **kwargs), dtype=np.float64)
+    result = np.asarray(core(*values, **kwargs), dtype=dtype)
     if nullable:
         # Missing in, missing out (pd.NA); NaN from errors="nan" stays NaN.
-        result = pd.arrays.FloatingArray(result, missing)
+        nullable_array = pd.arrays.BooleanArray if dtype is bool else pd.arrays.FloatingArray
+        result = nullable_array(result, missing)
     return pd.Series(result, index=index, name=name)
 
 

@@ -64,6 +64,8 @@ def test_water(settle, water):
     rows = settle("water", columns)
     assert_same_bits(read(rows, "density_kg_m3"), sv.water_density(*columns.values()))
     assert_same_bits(read(rows, "viscosity_kg_m_s"), sv.water_viscosity(*columns.values()))
+    flags = read(rows, "water_in_range")
+    assert np.array_equal(flags == 1, sv.water_in_range(*columns.values())) and 0 < flags.sum() < ROWS
 
 
 @pytest.mark.parametrize("exact_fluid", [False, True])
@@ -72,10 +74,14 @@ def test_spheres_both_ways(settle, water, exact_fluid):
     fluid = (water["temperature_C"], water["salinity_g_kg"], water["grain_density_kg_m3"])
     options = ["--on-error", "mark"] + (["--exact-fluid"] if exact_fluid else [])
     diameters = 10 ** rng.uniform(-3, 2, ROWS)  # up to beyond the law's range
+    diameters[::300] *= -1  # sizes no grain has: refused by both
+    diameters[1::300] = 0
     rows = settle("velocity", {"diameter_mm": diameters, **water}, options)
     for column, function in (("velocity_m_s", sv.settling_velocity), ("sieve_diameter_mm", sv.sieve_diameter)):
         assert_same_bits(read(rows, column), function(diameters, *fluid, exact_fluid=exact_fluid, errors="nan"))
     velocities = 10 ** rng.uniform(-6, 0.5, ROWS)
+    velocities[::300] *= -1
+    velocities[1::300] = 0
     rows = settle("diameter", {"velocity_m_s": velocities, **water}, options)
     for column, function in (("diameter_mm", sv.fall_diameter),
                              ("sieve_diameter_mm", sv.sieve_diameter_from_velocity)):
@@ -114,7 +120,7 @@ def test_sphere_populations(settle, mode):
 
 
 @pytest.mark.parametrize("shape_class, axes", [
-    (0, {"long": (0.1, 0.15), "inter": (0.07, 0.12), "short": (0.05, 0.1)}),
+    (0, {"long": (0.12, 0.15), "inter": (0.08, 0.12), "short": (0.05, 0.08)}),
     (3, {"long": (1.1, 2.3), "short": (0.5, 0.8)}),
     (8, {"long": (2.1, 3.3), "inter": (1.1, 1.9), "short": (0.7, 1.05)}),
 ])

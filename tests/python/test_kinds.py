@@ -80,6 +80,20 @@ def test_a_dask_dataframe_column_is_computed_partition_by_partition():
         assert got.compute().sort_index().equals(want.sort_index())
 
 
+def test_the_water_range_flag_keeps_the_kind_and_stays_a_flag():
+    temperatures = [20.0, 100.0, None]
+    want = [True, False]
+    series = sv.water_in_range(pd.Series(temperatures, dtype="Float64", index=[7, 8, 9]), 35.0)
+    assert series.name == "water_in_range" and str(series.dtype) == "boolean" and list(series.index) == [7, 8, 9]
+    assert series[:2].tolist() == want and series.isna().tolist() == [False, False, True]
+    lazy = sv.water_in_range(da.from_array(np.array([20.0, 100.0]), chunks=1))
+    assert lazy.dtype == bool and lazy.compute().tolist() == want
+    frame = dd.from_pandas(pd.DataFrame({"temperature_C": [20.0, 100.0]}), npartitions=2)
+    assert sv.water_in_range(frame.temperature_C).compute().tolist() == want
+    grid = sv.water_in_range(xr.DataArray([20.0, 100.0], dims="depth"), xr.DataArray([0.0, 50.0], dims="site"))
+    assert grid.dims == ("depth", "site") and grid.values.tolist() == [[True, False], [False, False]]
+
+
 def test_a_masked_array_keeps_its_mask_and_masked_elements_are_not_computed():
     # 500 mm is beyond the law: masked, it is not computed and raises nothing.
     diameters = np.ma.masked_array([[0.5, 500.0], [1.0, 2.0]], mask=[[False, True], [False, False]])

@@ -39,6 +39,8 @@ def test_functions_run_in_worker_processes():
 NAMES = [
     (sv.water_density, "temperature", None, "water", "--temperature"),
     (sv.water_density, "salinity", 0.0, "water", "--salinity"),
+    (sv.water_in_range, "temperature", None, "water", "water_in_range"),
+    (sv.water_in_range, "salinity", 0.0, "water", "--salinity"),
     (sv.settling_velocity, "diameter", None, "velocity", "diameter_mm"),
     (sv.fall_diameter, "velocity", None, "diameter", "velocity_m_s"),
     (sv.sieve_diameter, "diameter", None, "velocity", "diameter_mm"),
