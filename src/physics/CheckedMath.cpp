@@ -1,6 +1,7 @@
 #include "CheckedMath.h"
 
 #include "runtime/Errors.h"
+#include "runtime/ExpLog.h"
 
 #include <cfenv>
 #include <cmath>
@@ -30,7 +31,7 @@ long double Ln(long double x)
         rt::raiseZeroDivide();
     if (x < 0.0L)
         rt::raiseInvalidOp();
-    return std::log(x);
+    return rt::Log(x);
 }
 
 double ToDouble(long double x)

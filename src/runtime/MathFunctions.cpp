@@ -1,6 +1,7 @@
 #include "MathFunctions.h"
 
 #include "Errors.h"
+#include "ExpLog.h"
 
 #include <cmath>
 #include <cstdint>
@@ -46,7 +47,7 @@ long double Power(long double base, long double exponent)
         return 0.0L;
     if (base < 0.0L)
         raiseInvalidOp();
-    return std::pow(base, exponent);
+    return PowerOfPositive(base, exponent);
 }
 
 bool IsZero(long double x) { return std::fabs(x) <= 1E-16L; }

@@ -1,0 +1,184 @@
+#include "ExpLog.h"
+
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+
+namespace rt {
+
+namespace {
+
+// log: a reduction to r = m * reciprocal - 1 around the centre 1 + i/256 next
+// to the mantissa m; centres from 1.414 on stand for half of themselves, so a
+// logarithm near 0 never comes out of the difference of two near-equal parts.
+struct LogEntry {
+    long double high;  // -log(reciprocal), or -log(2 * reciprocal) from the fold on
+    double low;        // the rest of that logarithm
+    float reciprocal;  // near 1 / centre, 24 bits, so m * reciprocal splits exactly
+    int fold;          // 1 from the folding centre on: the exponent counts one more
+};
+
+// exp: 2^(j/256) as a high part and the rest.
+struct ExpEntry {
+    long double high;
+    double low;
+};
+
+#include "ExpLogTables.inc"
+
+// Above this magnitude of its argument, e^x may leave the normal extended
+// range (e^11356.5 overflows, e^-11355.1 is subnormal): the C library then.
+constexpr long double kExpFastLimit = 11354.0L;
+// Adding 1.5 * 2^63 rounds a real below 2^62 to an integer in the mantissa's low bits.
+constexpr long double kRoundingShift = 0xC000000000000000p0L;
+// Dekker's splitter for a 64-bit mantissa: 2^32 + 1.
+constexpr long double kSplitter = 4294967297.0L;
+// Exponents this large make any base but 1 overflow or underflow: the C library.
+constexpr long double kFastExponentLimit = 0x1p60L;
+
+constexpr int kExponentBias = 16383;
+
+// An extended real and its error, or a sum of two parts, the low part far below the high one.
+struct Pair {
+    long double high;
+    long double low;
+};
+
+// Exact a + b for |a| >= |b| (or a = 0).
+inline Pair fastTwoSum(long double a, long double b)
+{
+    const long double s = a + b;
+    return {s, b - (s - a)};
+}
+
+// Exact a + b for any order of magnitude.
+inline Pair twoSum(long double a, long double b)
+{
+    const long double s = a + b;
+    const long double bb = s - a;
+    return {s, (a - (s - bb)) + (b - bb)};
+}
+
+// a as two halves of at most 32 significant bits each.
+inline Pair split(long double a)
+{
+    const long double c = kSplitter * a;
+    const long double high = c - (c - a);
+    return {high, a - high};
+}
+
+// Exact a * b.
+inline Pair twoProduct(long double a, long double b)
+{
+    const long double p = a * b;
+    const Pair x = split(a);
+    const Pair y = split(b);
+    return {p, ((x.high * y.high - p) + x.high * y.low + x.low * y.high) + x.low * y.low};
+}
+
+inline std::uint64_t mantissaOf(long double x)
+{
+    std::uint64_t mantissa;
+    std::memcpy(&mantissa, &x, sizeof mantissa);
+    return mantissa;
+}
+
+inline unsigned signExponentOf(long double x)
+{
+    std::uint16_t signExponent;
+    std::memcpy(&signExponent, reinterpret_cast<const unsigned char*>(&x) + 8, sizeof signExponent);
+    return signExponent;
+}
+
+// 2^e for a normal result.
+inline long double powerOfTwo(int e)
+{
+    long double x = 0.0L;
+    const std::uint64_t mantissa = std::uint64_t{1} << 63;
+    const auto signExponent = static_cast<std::uint16_t>(kExponentBias + e);
+    std::memcpy(&x, &mantissa, sizeof mantissa);
+    std::memcpy(reinterpret_cast<unsigned char*>(&x) + 8, &signExponent, sizeof signExponent);
+    return x;
+}
+
+// A positive normal finite number (the sign bit clear, the exponent neither 0 nor all ones).
+inline bool isPositiveNormal(long double x)
+{
+    const unsigned signExponent = signExponentOf(x);
+    return signExponent - 1u < 0x7FFEu;
+}
+
+// log(x) as a pair, for a positive normal x, within about 2^-80 of it relative.
+Pair logPair(long double x)
+{
+    const std::uint64_t mantissa = mantissaOf(x);
+    const int exponent = static_cast<int>(signExponentOf(x)) - kExponentBias;
+    // The nearest centre: the top 9 bits of the mantissa, rounded (256..512).
+    const unsigned i = static_cast<unsigned>(((mantissa >> 54) + 1) >> 1) - 256u;
+    const LogEntry& entry = kLogTable[i];
+    const long double reciprocal = entry.reciprocal;
+    const long double k = static_cast<long double>(exponent + entry.fold);
+    // m = high + low, each of at most 32 bits: both products are exact, and
+    // so is high * reciprocal - 1, as it lies near 0.
+    const long double high = static_cast<long double>(static_cast<std::int64_t>(mantissa >> 32)) * 0x1p-31L;
+    const long double low = static_cast<long double>(static_cast<std::int64_t>(mantissa & 0xFFFFFFFFu)) * 0x1p-63L;
+    const Pair r = twoSum(high * reciprocal - 1.0L, low * reciprocal);
+    // log(1 + r) - r for |r| <= 2^-9, to r^8.
+    const long double x1 = r.high;
+    const long double x2 = x1 * x1;
+    const long double x4 = x2 * x2;
+    const long double series =
+        x2 * ((-0.5L + x1 * (1.0L / 3)) + x2 * (-0.25L + x1 * 0.2L) +
+              x4 * ((-1.0L / 6 + x1 * (1.0L / 7)) + x2 * -0.125L));
+    const Pair a = fastTwoSum(k * kLn2High, entry.high);
+    const Pair s = fastTwoSum(a.high, r.high);
+    const long double rest = (a.low + s.low) + (k * kLn2Low + static_cast<long double>(entry.low)) + (r.low + series);
+    return fastTwoSum(s.high, rest);
+}
+
+// e^(high + low) for |high| < kExpFastLimit and |low| at most a few units of high's last place.
+long double expPair(long double high, long double low)
+{
+    // high = (256 e + j) log(2) / 256 + r with |r| <= log(2) / 512.
+    long double n = high * kStepsPerUnit + kRoundingShift;
+    const auto steps = static_cast<std::int64_t>(mantissaOf(n) - 0xC000000000000000u);
+    n -= kRoundingShift;
+    const long double r = (high - n * kStepHigh) - n * kStepLow + low;
+    // e^r - 1 to r^6.
+    const long double r2 = r * r;
+    const long double q =
+        r + r2 * ((0.5L + r * (1.0L / 6)) + r2 * ((1.0L / 24 + r * (1.0L / 120)) + r2 * (1.0L / 720)));
+    const ExpEntry& entry = kExpTable[steps & 255];
+    const long double value = entry.high + (entry.high * q + static_cast<long double>(entry.low));
+    return value * powerOfTwo(static_cast<int>(steps >> 8));
+}
+
+}  // namespace
+
+long double Exp(long double x)
+{
+    if (!(std::fabs(x) < kExpFastLimit))
+        return std::exp(x);
+    return expPair(x, 0.0L);
+}
+
+long double Log(long double x)
+{
+    if (!isPositiveNormal(x))
+        return std::log(x);
+    return logPair(x).high;
+}
+
+long double PowerOfPositive(long double base, long double exponent)
+{
+    if (!isPositiveNormal(base) || !(std::fabs(exponent) < kFastExponentLimit))
+        return std::pow(base, exponent);
+    const Pair log = logPair(base);
+    Pair t = twoProduct(exponent, log.high);
+    t.low += exponent * log.low;
+    if (!(std::fabs(t.high) < kExpFastLimit))
+        return std::pow(base, exponent);
+    return expPair(t.high, t.low);
+}
+
+}  // namespace rt

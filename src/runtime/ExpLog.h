@@ -1,0 +1,18 @@
+#pragma once
+// Exponential, logarithm and power in extended precision, table-driven:
+// within one unit in the last place and nearly always the extended real
+// nearest to the exact value, several times faster than the C library's
+// extended functions. Arguments that are not finite, a base that is not a
+// normal number, and results near or beyond the extended range go to the C
+// library, so special values, overflow and underflow (value and flags) are
+// exactly the C library's.
+namespace rt {
+
+// e^x.
+long double Exp(long double x);
+// Natural logarithm of x (the C library's result for x <= 0).
+long double Log(long double x);
+// base^exponent, as the C library's pow (for a base that is not positive too).
+long double PowerOfPositive(long double base, long double exponent);
+
+}  // namespace rt
