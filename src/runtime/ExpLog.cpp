@@ -26,7 +26,7 @@ struct ExpEntry {
 
 #include "ExpLogTables.inc"
 
-// Above this magnitude of its argument, e^x may leave the normal extended
+// At or above this magnitude of its argument (or NaN, compared quietly), e^x may leave the normal extended
 // range (e^11356.5 overflows, e^-11355.1 is subnormal): the C library then.
 constexpr long double kExpFastLimit = 11354.0L;
 // Adding 1.5 * 2^63 rounds a real below 2^62 to an integer in the mantissa's low bits.
@@ -90,16 +90,18 @@ inline unsigned signExponentOf(long double x)
     return signExponent;
 }
 
-// 2^e for a normal result.
-inline long double powerOfTwo(int e)
+// mantissa * 2^(e - 63), the mantissa's top bit set, for a normal result.
+inline long double withExponent(std::uint64_t mantissa, int e)
 {
     long double x = 0.0L;
-    const std::uint64_t mantissa = std::uint64_t{1} << 63;
     const auto signExponent = static_cast<std::uint16_t>(kExponentBias + e);
     std::memcpy(&x, &mantissa, sizeof mantissa);
     std::memcpy(reinterpret_cast<unsigned char*>(&x) + 8, &signExponent, sizeof signExponent);
     return x;
 }
+
+// 2^e for a normal result.
+inline long double powerOfTwo(int e) { return withExponent(std::uint64_t{1} << 63, e); }
 
 // A positive normal finite number (the sign bit clear, the exponent neither 0 nor all ones).
 inline bool isPositiveNormal(long double x)
@@ -120,8 +122,9 @@ Pair logPair(long double x)
     const long double k = static_cast<long double>(exponent + entry.fold);
     // m = high + low, each of at most 32 bits: both products are exact, and
     // so is high * reciprocal - 1, as it lies near 0.
-    const long double high = static_cast<long double>(static_cast<std::int64_t>(mantissa >> 32)) * 0x1p-31L;
-    const long double low = static_cast<long double>(static_cast<std::int64_t>(mantissa & 0xFFFFFFFFu)) * 0x1p-63L;
+    const long double m = withExponent(mantissa, 0);
+    const long double high = withExponent(mantissa & 0xFFFFFFFF00000000u, 0);
+    const long double low = m - high;
     const Pair r = twoSum(high * reciprocal - 1.0L, low * reciprocal);
     // log(1 + r) - r for |r| <= 2^-9, to r^8.
     const long double x1 = r.high;
@@ -157,7 +160,7 @@ long double expPair(long double high, long double low)
 
 long double Exp(long double x)
 {
-    if (!(std::fabs(x) < kExpFastLimit))
+    if (!std::isless(std::fabs(x), kExpFastLimit))
         return std::exp(x);
     return expPair(x, 0.0L);
 }
@@ -171,12 +174,12 @@ long double Log(long double x)
 
 long double PowerOfPositive(long double base, long double exponent)
 {
-    if (!isPositiveNormal(base) || !(std::fabs(exponent) < kFastExponentLimit))
+    if (!isPositiveNormal(base) || !std::isless(std::fabs(exponent), kFastExponentLimit))
         return std::pow(base, exponent);
     const Pair log = logPair(base);
     Pair t = twoProduct(exponent, log.high);
     t.low += exponent * log.low;
-    if (!(std::fabs(t.high) < kExpFastLimit))
+    if (!std::isless(std::fabs(t.high), kExpFastLimit))
         return std::pow(base, exponent);
     return expPair(t.high, t.low);
 }
