@@ -45,7 +45,15 @@ struct SphereKernel {
 struct VelocityKernel : SphereKernel {
     double operator()(const double* a)
     {
-        const auto step = Spheres(a).VelocityOnly(physics::CentimetresFromMillimetres(a[0]));
+        return MetresPerSecond(Spheres(a).VelocityOnly(physics::CentimetresFromMillimetres(a[0])));
+    }
+    // Without the error flags' tests: the element loop's fast path.
+    double Unchecked(const double* a)
+    {
+        return MetresPerSecond(Spheres(a).VelocityOnlyUnchecked(physics::CentimetresFromMillimetres(a[0])));
+    }
+    static double MetresPerSecond(const grains::VelocityStep& step)
+    {
         if (step.outOfRange)
             throw rt::Error(grains::kOutOfRange);
         return static_cast<double>(physics::MetresPerSecondFromCmPerSecond(step.W));

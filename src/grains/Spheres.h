@@ -48,6 +48,9 @@ public:
     VelocityStep VelocityOfFallDiameter(long double D) const;
     // The same without the sieve diameter (Ds stays 0): for velocities alone.
     VelocityStep VelocityOnly(long double D) const;
+    // VelocityOnly without the error flags' tests, for a loop's fast path
+    // (rt::ErrorFlagRaised): the same step when no flag is raised.
+    VelocityStep VelocityOnlyUnchecked(long double D) const;
     DiameterStep FallDiameterOfVelocity(long double W) const;
     Outcome<Sphere> OfFallDiameter(long double diameterMm) const;
     Outcome<Sphere> OfVelocity(long double velocityMs) const;

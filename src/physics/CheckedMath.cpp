@@ -8,21 +8,11 @@
 
 namespace physics {
 
-long double Div(long double a, long double b)
+void detail::RaiseDivisionByZero(long double a)
 {
-    if (b == 0.0L) {
-        if (a == 0.0L || std::isnan(a))
-            rt::raiseInvalidOp();
-        rt::raiseZeroDivide();
-    }
-    return a / b;
-}
-
-long double Sqrt(long double x)
-{
-    if (x < 0.0L)
+    if (a == 0.0L || std::isnan(a))
         rt::raiseInvalidOp();
-    return std::sqrt(x);
+    rt::raiseZeroDivide();
 }
 
 long double Ln(long double x)

@@ -34,9 +34,10 @@ long double velocityScale(long double RhoF, long double Delta, long double Mu)
 
 }  // namespace
 
-namespace physics {
+namespace {
 
-long double DimensionlessVelocity(long double Dstar)
+// DimensionlessVelocity, inline in this file's per-grain computations.
+inline long double dimensionlessVelocity(long double Dstar)
 {
     long double Wstar = 0.0L;
     if (Dstar <= 1.2538L) {
@@ -53,6 +54,12 @@ long double DimensionlessVelocity(long double Dstar)
     }
     return Wstar;
 }
+
+}  // namespace
+
+namespace physics {
+
+long double DimensionlessVelocity(long double Dstar) { return dimensionlessVelocity(Dstar); }
 
 long double DimensionlessDiameter(long double Wstar)
 {
@@ -178,17 +185,37 @@ long double SphereLaw::Scale::get() const
 // from, so whichever scale a grain needs first brings that weight's flags.
 SphereLaw::SphereLaw(long double RhoP, long double RhoF, long double Mu)
     : diameterScale_(Capture([&] { return diameterScale(RhoF, submergedWeight(RhoP, RhoF), Mu); })),
-      velocityScale_(Capture([&] { return velocityScale(RhoF, submergedWeight(RhoP, RhoF), Mu); }))
+      velocityScale_(Capture([&] { return velocityScale(RhoF, submergedWeight(RhoP, RhoF), Mu); })),
+      clean_(diameterScale_.Clean() && velocityScale_.Clean())
 {
 }
+
+namespace {
+
+// The velocity of a fall diameter; the velocity scale is asked for only
+// after the dimensionless velocity (the order of the errors).
+template <typename DiameterScale, typename VelocityScale>
+long double velocityOf(long double D, DiameterScale diameterScale, VelocityScale velocityScale)
+{
+    const long double Dstar = D * diameterScale();
+    const long double Wstar = dimensionlessVelocity(Dstar);
+    return Div(Wstar, velocityScale());
+}
+
+}  // namespace
 
 long double SphereLaw::FallVelocity(long double D) const
 {
     return Guarded<long double>([&] {
-        const long double Dstar = D * diameterScale_.get();
-        const long double Wstar = DimensionlessVelocity(Dstar);
-        return Div(Wstar, velocityScale_.get());
+        return velocityOf(D, [this] { return diameterScale_.get(); }, [this] { return velocityScale_.get(); });
     });
+}
+
+long double SphereLaw::FallVelocityUnchecked(long double D) const
+{
+    if (!clean_)
+        return FallVelocity(D);
+    return velocityOf(D, [this] { return diameterScale_.value; }, [this] { return velocityScale_.value; });
 }
 
 long double SphereLaw::SieveDiameterFromVelocity(long double W) const

@@ -42,6 +42,9 @@ public:
     SphereLaw(long double RhoP, long double RhoF, long double Mu);
 
     long double FallVelocity(long double D) const;
+    // FallVelocity without the error flags' tests, for a loop's fast path
+    // (rt::ErrorFlagRaised): the same value when no flag is raised.
+    long double FallVelocityUnchecked(long double D) const;
     long double FallDiameter(long double W) const;
     // Bit for bit what SieveDiameterFromVelocity and SieveDiameterFromFallDiameter give.
     long double SieveDiameterFromVelocity(long double W) const;
@@ -56,12 +59,14 @@ private:
         std::exception_ptr error;
         int flags = 0;
         long double get() const;
+        bool Clean() const { return !error && flags == 0; }
     };
     template <typename Compute>
     static Scale Capture(Compute compute);
 
     Scale diameterScale_;  // D* = D * diameterScale
     Scale velocityScale_;  // W* = W * velocityScale
+    bool clean_;           // both scales worked out without an error or a flag
 };
 
 // The law in dimensionless form. A value on a threshold takes the lower branch.

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <cstring>
 
+#include <emmintrin.h>
+
 namespace rt {
 
 namespace {
@@ -90,18 +92,16 @@ inline unsigned signExponentOf(long double x)
     return signExponent;
 }
 
-// mantissa * 2^(e - 63), the mantissa's top bit set, for a normal result.
-inline long double withExponent(std::uint64_t mantissa, int e)
+// 2^e for a normal result. Its 16 bytes are stored at once: the load of a
+// real written in two parts would wait for both stores to retire.
+inline long double powerOfTwo(int e)
 {
-    long double x = 0.0L;
-    const auto signExponent = static_cast<std::uint16_t>(kExponentBias + e);
-    std::memcpy(&x, &mantissa, sizeof mantissa);
-    std::memcpy(reinterpret_cast<unsigned char*>(&x) + 8, &signExponent, sizeof signExponent);
+    static_assert(sizeof(long double) == 16);
+    alignas(16) long double x;
+    _mm_store_si128(reinterpret_cast<__m128i*>(&x),
+                    _mm_set_epi64x(kExponentBias + e, static_cast<long long>(std::uint64_t{1} << 63)));
     return x;
 }
-
-// 2^e for a normal result.
-inline long double powerOfTwo(int e) { return withExponent(std::uint64_t{1} << 63, e); }
 
 // A positive normal finite number (the sign bit clear, the exponent neither 0 nor all ones).
 inline bool isPositiveNormal(long double x)
@@ -110,8 +110,9 @@ inline bool isPositiveNormal(long double x)
     return signExponent - 1u < 0x7FFEu;
 }
 
-// log(x) as a pair, for a positive normal x, within about 2^-80 of it relative.
-Pair logPair(long double x)
+// log(x) as a pair (high + low, not normalised: low may reach 2^-17), for a
+// positive normal x, within about 2^-80 of it.
+[[gnu::always_inline]] inline Pair logPair(long double x)
 {
     const std::uint64_t mantissa = mantissaOf(x);
     const int exponent = static_cast<int>(signExponentOf(x)) - kExponentBias;
@@ -121,36 +122,37 @@ Pair logPair(long double x)
     const long double reciprocal = entry.reciprocal;
     const long double k = static_cast<long double>(exponent + entry.fold);
     // m = high + low, each of at most 32 bits: both products are exact, and
-    // so is high * reciprocal - 1, as it lies near 0.
-    const long double m = withExponent(mantissa, 0);
-    const long double high = withExponent(mantissa & 0xFFFFFFFF00000000u, 0);
-    const long double low = m - high;
+    // so is high * reciprocal - 1, as it lies near 0. (Integer conversions:
+    // building the reals from their bits would stall on the store of 10 bytes.
+    // The signed conversion of a mantissa with its top bit set is 2^64 short.)
+    const long double high =
+        (static_cast<long double>(static_cast<std::int64_t>(mantissa & 0xFFFFFFFF00000000u)) + 0x1p64L) * 0x1p-63L;
+    const long double low = static_cast<long double>(static_cast<std::int64_t>(mantissa & 0xFFFFFFFFu)) * 0x1p-63L;
     const Pair r = twoSum(high * reciprocal - 1.0L, low * reciprocal);
-    // log(1 + r) - r for |r| <= 2^-9, to r^8.
+    // log(1 + r) - r for |r| <= 2^-9, to r^8; from r^3 on (below 2^-27) in
+    // double, whose 53 bits are more than those terms need.
     const long double x1 = r.high;
-    const long double x2 = x1 * x1;
-    const long double x4 = x2 * x2;
-    const long double series =
-        x2 * ((-0.5L + x1 * (1.0L / 3)) + x2 * (-0.25L + x1 * 0.2L) +
-              x4 * ((-1.0L / 6 + x1 * (1.0L / 7)) + x2 * -0.125L));
-    const Pair a = fastTwoSum(k * kLn2High, entry.high);
-    const Pair s = fastTwoSum(a.high, r.high);
-    const long double rest = (a.low + s.low) + (k * kLn2Low + static_cast<long double>(entry.low)) + (r.low + series);
-    return fastTwoSum(s.high, rest);
+    const double d1 = static_cast<double>(x1);
+    const double d2 = d1 * d1;
+    const double tail = d1 * d2 * ((1.0 / 3 - d1 * 0.25) + d2 * ((0.2 - d1 * (1.0 / 6)) + d2 * (1.0 / 7 - d1 * 0.125)));
+    const long double series = x1 * x1 * -0.5L + static_cast<long double>(tail);
+    // k log(2)'s high part and the table's are multiples of 2^-48: an exact sum.
+    const Pair s = fastTwoSum(k * kLn2High + entry.high, r.high);
+    return {s.high, s.low + ((k * kLn2Low + static_cast<long double>(entry.low)) + (r.low + series))};
 }
 
-// e^(high + low) for |high| < kExpFastLimit and |low| at most a few units of high's last place.
-long double expPair(long double high, long double low)
+// e^(high + low) for |high| < kExpFastLimit and |low| below 2^-16.
+[[gnu::always_inline]] inline long double expPair(long double high, long double low)
 {
-    // high = (256 e + j) log(2) / 256 + r with |r| <= log(2) / 512.
+    // high = (256 e + j) log(2) / 256 + r with |r| <= log(2) / 512 (and |low|).
     long double n = high * kStepsPerUnit + kRoundingShift;
     const auto steps = static_cast<std::int64_t>(mantissaOf(n) - 0xC000000000000000u);
     n -= kRoundingShift;
     const long double r = (high - n * kStepHigh) - n * kStepLow + low;
-    // e^r - 1 to r^6.
-    const long double r2 = r * r;
-    const long double q =
-        r + r2 * ((0.5L + r * (1.0L / 6)) + r2 * ((1.0L / 24 + r * (1.0L / 120)) + r2 * (1.0L / 720)));
+    // e^r - 1 to r^6; from r^3 on (below 2^-30) in double.
+    const double d1 = static_cast<double>(r);
+    const double tail = d1 * d1 * d1 * ((1.0 / 6 + d1 * (1.0 / 24)) + d1 * d1 * (1.0 / 120 + d1 * (1.0 / 720)));
+    const long double q = r + (r * r * 0.5L + static_cast<long double>(tail));
     const ExpEntry& entry = kExpTable[steps & 255];
     const long double value = entry.high + (entry.high * q + static_cast<long double>(entry.low));
     return value * powerOfTwo(static_cast<int>(steps >> 8));
@@ -169,7 +171,8 @@ long double Log(long double x)
 {
     if (!isPositiveNormal(x))
         return std::log(x);
-    return logPair(x).high;
+    const Pair log = logPair(x);
+    return log.high + log.low;
 }
 
 long double PowerOfPositive(long double base, long double exponent)

@@ -32,4 +32,12 @@ void FloatCheck::check() const
     raiseOverflow();
 }
 
+bool ErrorFlagRaised() { return std::fetestexcept(kErrorFlags) != 0; }
+
+void ClearErrorFlags()
+{
+    if (ErrorFlagRaised())
+        std::feclearexcept(FE_ALL_EXCEPT);
+}
+
 }  // namespace rt

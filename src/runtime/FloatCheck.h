@@ -22,4 +22,11 @@ public:
     }
 };
 
+// The fast path of a loop over grains: the loop clears the flags once
+// (ClearErrorFlags), computes each grain without any flag test, tests the
+// flags once after it (ErrorFlagRaised) and computes a grain that raised one
+// again under the full checks, whose error is then the one the user sees.
+bool ErrorFlagRaised();
+void ClearErrorFlags();
+
 }  // namespace rt

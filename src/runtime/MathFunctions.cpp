@@ -10,9 +10,13 @@ namespace rt {
 
 namespace {
 
+// Adding 1.5 * 2^63 rounds a real below 2^62 to an integer: far cheaper than
+// trunc(), which switches the x87 rounding mode twice.
+constexpr long double kRoundingShift = 0xC000000000000000p0L;
+
 bool isIntegral(long double exponent)
 {
-    return std::fabs(exponent) <= 2147483647.0L && exponent == std::trunc(exponent);
+    return std::fabs(exponent) <= 2147483647.0L && exponent == (exponent + kRoundingShift) - kRoundingShift;
 }
 
 // Square-and-multiply: exact for small exponents, a handful of roundings otherwise.
