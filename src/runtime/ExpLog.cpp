@@ -53,14 +53,6 @@ inline Pair fastTwoSum(long double a, long double b)
     return {s, b - (s - a)};
 }
 
-// Exact a + b for any order of magnitude.
-inline Pair twoSum(long double a, long double b)
-{
-    const long double s = a + b;
-    const long double bb = s - a;
-    return {s, (a - (s - bb)) + (b - bb)};
-}
-
 // a as two halves of at most 32 significant bits each.
 inline Pair split(long double a)
 {
@@ -122,13 +114,15 @@ inline bool isPositiveNormal(long double x)
     const long double reciprocal = entry.reciprocal;
     const long double k = static_cast<long double>(exponent + entry.fold);
     // m = high + low, each of at most 32 bits: both products are exact, and
-    // so is high * reciprocal - 1, as it lies near 0. (Integer conversions:
+    // so is high * reciprocal - 1, as it lies near 0. Their sum is exact too
+    // where the logarithm is near 0 (high * reciprocal - 1 is then 0 or
+    // above 2^-33, the low product below); elsewhere it is within 2^-90. (Integer conversions:
     // building the reals from their bits would stall on the store of 10 bytes.
     // The signed conversion of a mantissa with its top bit set is 2^64 short.)
     const long double high =
         (static_cast<long double>(static_cast<std::int64_t>(mantissa & 0xFFFFFFFF00000000u)) + 0x1p64L) * 0x1p-63L;
     const long double low = static_cast<long double>(static_cast<std::int64_t>(mantissa & 0xFFFFFFFFu)) * 0x1p-63L;
-    const Pair r = twoSum(high * reciprocal - 1.0L, low * reciprocal);
+    const Pair r = fastTwoSum(high * reciprocal - 1.0L, low * reciprocal);
     // log(1 + r) - r for |r| <= 2^-9, to r^8; from r^3 on (below 2^-27) in
     // double, whose 53 bits are more than those terms need.
     const long double x1 = r.high;
