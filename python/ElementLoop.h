@@ -58,7 +58,7 @@ constexpr long kFlagBlock = 512;
 
 // Gathers element i's arguments; false when one is NaN (the element is NaN).
 template <int Arity>
-bool ElementArguments(const BroadcastInputs& in, long i, double* args)
+[[gnu::always_inline]] inline bool ElementArguments(const BroadcastInputs& in, long i, double* args)
 {
     bool missing = false;
     for (int k = 0; k < Arity; ++k) {

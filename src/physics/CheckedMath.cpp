@@ -34,7 +34,7 @@ double ToDouble(long double x)
 
 void RaiseFlaggedError()
 {
-    const int raised = std::fetestexcept(FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW);
+    const int raised = rt::RaisedErrorFlags();
     if (raised == 0)
         return;
     std::feclearexcept(FE_ALL_EXCEPT);

@@ -153,10 +153,6 @@ long double SieveDiameterFromVelocity(long double W, long double RhoP, long doub
 
 namespace physics {
 
-namespace {
-constexpr int kErrorFlags = FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW;
-}
-
 template <typename Compute>
 SphereLaw::Scale SphereLaw::Capture(Compute compute)
 {
@@ -167,7 +163,7 @@ SphereLaw::Scale SphereLaw::Capture(Compute compute)
     } catch (...) {
         scale.error = std::current_exception();
     }
-    scale.flags = std::fetestexcept(kErrorFlags);
+    scale.flags = rt::RaisedErrorFlags();
     std::feclearexcept(FE_ALL_EXCEPT);
     return scale;
 }
