@@ -31,24 +31,7 @@ SphereGrains::SphereGrains(const populations::ParticleProperties& p)
 {
 }
 
-namespace {
-
-VelocityStep VelocityStepOf(long double D, long double W)
-{
-    VelocityStep step;
-    step.W = W;
-    step.outOfRange = D > 0 && W == 0;
-    return step;
-}
-
-}  // namespace
-
 VelocityStep SphereGrains::VelocityOnly(long double D) const { return VelocityStepOf(D, law_.FallVelocity(D)); }
-
-VelocityStep SphereGrains::VelocityOnlyUnchecked(long double D) const
-{
-    return VelocityStepOf(D, law_.FallVelocityUnchecked(D));
-}
 
 VelocityStep SphereGrains::VelocityOfFallDiameter(long double D) const
 {

@@ -49,13 +49,21 @@ public:
     // The same without the sieve diameter (Ds stays 0): for velocities alone.
     VelocityStep VelocityOnly(long double D) const;
     // VelocityOnly without the error flags' tests, for a loop's fast path
-    // (rt::ErrorFlagRaised): the same step when no flag is raised.
-    VelocityStep VelocityOnlyUnchecked(long double D) const;
+    // (rt::ErrorFlagRaised): the same step when no flag is raised. Inline:
+    // a loop over grains keeps each grain's arithmetic in one piece.
+    VelocityStep VelocityOnlyUnchecked(long double D) const { return VelocityStepOf(D, law_.FallVelocityUnchecked(D)); }
     DiameterStep FallDiameterOfVelocity(long double W) const;
     Outcome<Sphere> OfFallDiameter(long double diameterMm) const;
     Outcome<Sphere> OfVelocity(long double velocityMs) const;
 
 private:
+    static VelocityStep VelocityStepOf(long double D, long double W)
+    {
+        VelocityStep step;
+        step.W = W;
+        step.outOfRange = D > 0 && W == 0;
+        return step;
+    }
     Sphere SphereOf(long double diameterMm, long double velocityMs, long double Ds) const;
 
     populations::ParticleProperties p_;

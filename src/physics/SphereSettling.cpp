@@ -34,32 +34,8 @@ long double velocityScale(long double RhoF, long double Delta, long double Mu)
 
 }  // namespace
 
-namespace {
-
-// DimensionlessVelocity, inline in this file's per-grain computations.
-inline long double dimensionlessVelocity(long double Dstar)
-{
-    long double Wstar = 0.0L;
-    if (Dstar <= 1.2538L) {
-        const long double x = 0.2354L * Dstar;
-        Wstar = x * x;
-    } else if (Dstar <= 2.9074L) {
-        Wstar = rt::Power(0.208L * Dstar - 0.0652L, 1.5L);
-    } else if (Dstar <= 22.9866L) {
-        Wstar = 0.2636L * Dstar - 0.37L;
-    } else if (Dstar <= 134.9215L) {
-        Wstar = rt::Power(0.8255L * Dstar - 5.4L, TwoThirds);
-    } else if (Dstar <= 1750.0L) {
-        Wstar = Sqrt(2.531L * Dstar + 160.0L);
-    }
-    return Wstar;
-}
-
-}  // namespace
-
 namespace physics {
 
-long double DimensionlessVelocity(long double Dstar) { return dimensionlessVelocity(Dstar); }
 
 long double DimensionlessDiameter(long double Wstar)
 {
@@ -186,33 +162,13 @@ SphereLaw::SphereLaw(long double RhoP, long double RhoF, long double Mu)
 {
 }
 
-namespace {
-
-// The velocity of a fall diameter; the velocity scale is asked for only
-// after the dimensionless velocity (the order of the errors).
-template <typename DiameterScale, typename VelocityScale>
-long double velocityOf(long double D, DiameterScale diameterScale, VelocityScale velocityScale)
-{
-    const long double Dstar = D * diameterScale();
-    const long double Wstar = dimensionlessVelocity(Dstar);
-    return Div(Wstar, velocityScale());
-}
-
-}  // namespace
-
 long double SphereLaw::FallVelocity(long double D) const
 {
     return Guarded<long double>([&] {
-        return velocityOf(D, [this] { return diameterScale_.get(); }, [this] { return velocityScale_.get(); });
+        return VelocityOf(D, [this] { return diameterScale_.get(); }, [this] { return velocityScale_.get(); });
     });
 }
 
-long double SphereLaw::FallVelocityUnchecked(long double D) const
-{
-    if (!clean_)
-        return FallVelocity(D);
-    return velocityOf(D, [this] { return diameterScale_.value; }, [this] { return velocityScale_.value; });
-}
 
 long double SphereLaw::SieveDiameterFromVelocity(long double W) const
 {

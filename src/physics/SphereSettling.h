@@ -26,6 +26,10 @@ long double SieveDiameterFromFallDiameter(long double D, long double RhoP, long 
 long double SieveDiameterFromVelocity(long double W, long double RhoP, long double RhoF,
                                       long double Mu);
 
+#include "CheckedMath.h"
+#include "PhysicsConstants.h"
+#include "runtime/MathFunctions.h"
+
 #include <exception>
 
 namespace physics {
@@ -63,6 +67,10 @@ private:
     };
     template <typename Compute>
     static Scale Capture(Compute compute);
+    // The velocity of a fall diameter; the velocity scale is asked for only
+    // after the dimensionless velocity (the order of the errors).
+    template <typename DiameterScale, typename VelocityScale>
+    static long double VelocityOf(long double D, DiameterScale diameterScale, VelocityScale velocityScale);
 
     Scale diameterScale_;  // D* = D * diameterScale
     Scale velocityScale_;  // W* = W * velocityScale
@@ -70,12 +78,44 @@ private:
 };
 
 // The law in dimensionless form. A value on a threshold takes the lower branch.
-// W* of D*; 0 above D* = 1750.
-long double DimensionlessVelocity(long double Dstar);
+// W* of D*; 0 above D* = 1750. Inline, with the law's velocity below: a loop
+// over grains then keeps each grain's arithmetic in one piece.
+inline long double DimensionlessVelocity(long double Dstar)
+{
+    long double Wstar = 0.0L;
+    if (Dstar <= 1.2538L) {
+        const long double x = 0.2354L * Dstar;
+        Wstar = x * x;
+    } else if (Dstar <= 2.9074L) {
+        Wstar = rt::Power(0.208L * Dstar - 0.0652L, 1.5L);
+    } else if (Dstar <= 22.9866L) {
+        Wstar = 0.2636L * Dstar - 0.37L;
+    } else if (Dstar <= 134.9215L) {
+        Wstar = rt::Power(0.8255L * Dstar - 5.4L, TwoThirds);
+    } else if (Dstar <= 1750.0L) {
+        Wstar = Sqrt(2.531L * Dstar + 160.0L);
+    }
+    return Wstar;
+}
 // D* of W* (the inverse, with its own thresholds).
 long double DimensionlessDiameter(long double Wstar);
 // Dimensionless velocity of the sieve-equivalent sphere for a grain's own
 // dimensionless velocity; 0 (no value) above 17.4857.
 long double SieveEquivalentVelocity(long double WstarGrain);
+
+template <typename DiameterScale, typename VelocityScale>
+long double SphereLaw::VelocityOf(long double D, DiameterScale diameterScale, VelocityScale velocityScale)
+{
+    const long double Dstar = D * diameterScale();
+    const long double Wstar = DimensionlessVelocity(Dstar);
+    return Div(Wstar, velocityScale());
+}
+
+inline long double SphereLaw::FallVelocityUnchecked(long double D) const
+{
+    if (!clean_)
+        return FallVelocity(D);
+    return VelocityOf(D, [this] { return diameterScale_.value; }, [this] { return velocityScale_.value; });
+}
 
 }  // namespace physics
