@@ -6,6 +6,8 @@
 // normal number, and results near or beyond the extended range go to the C
 // library, so special values, overflow and underflow (value and flags) are
 // exactly the C library's.
+#include "ExpLogKernels.h"
+
 namespace rt {
 
 // e^x.
@@ -13,6 +15,17 @@ long double Exp(long double x);
 // Natural logarithm of x (the C library's result for x <= 0).
 long double Log(long double x);
 // base^exponent, as the C library's pow (for a base that is not positive too).
-long double PowerOfPositive(long double base, long double exponent);
+inline long double PowerOfPositive(long double base, long double exponent)
+{
+    using namespace explog;
+    if (!isPositiveNormal(base) || !std::isless(std::fabs(exponent), kFastExponentLimit))
+        return std::pow(base, exponent);
+    const Pair log = logPair(base);
+    Pair t = twoProduct(exponent, log.high);
+    t.low += exponent * log.low;
+    if (!std::isless(std::fabs(t.high), kExpFastLimit))
+        return std::pow(base, exponent);
+    return expPair(t.high, t.low);
+}
 
 }  // namespace rt

@@ -44,7 +44,7 @@ def main():
     print("// log: for each centre c = 1 + i/256, a short reciprocal (24 bits), and")
     print("// -log of it (minus log 2 from the folding centre on) as a high part, a")
     print("// multiple of 2^-48, and the rest.")
-    print("const LogEntry kLogTable[] = {")
+    print("inline constexpr LogEntry kLogTable[] = {")
     for i in range(LOG_STEPS + 1):
         centre = 1 + mpmath.mpf(i) / LOG_STEPS
         reciprocal = rounded(1 / centre, 24)
@@ -58,7 +58,7 @@ def main():
         print(f"    {{{hi_text}, {float(lo).hex()}, {float(reciprocal).hex()}f, {1 if i >= FOLD else 0}}},")
     print("};")
     print("// exp: 2^(j/256) as a high part and the rest.")
-    print("const ExpEntry kExpTable[] = {")
+    print("inline constexpr ExpEntry kExpTable[] = {")
     for j in range(EXP_STEPS):
         value = mpmath.mpf(2) ** (mpmath.mpf(j) / EXP_STEPS)
         hi_text = extended(value)
@@ -66,13 +66,13 @@ def main():
         print(f"    {{{hi_text}, {float(lo).hex()}}},")
     print("};")
     ln2h = rounded(ln2, 48)
-    print(f"constexpr long double kLn2High = {extended(ln2h)};  // 48 bits: k * kLn2High is exact")
-    print(f"constexpr long double kLn2Low = {extended(ln2 - ln2h)};")
+    print(f"inline constexpr long double kLn2High = {extended(ln2h)};  // 48 bits: k * kLn2High is exact")
+    print(f"inline constexpr long double kLn2Low = {extended(ln2 - ln2h)};")
     step = ln2 / EXP_STEPS
     steph = rounded(step, 40)
-    print(f"constexpr long double kStepHigh = {extended(steph)};  // log(2) / 256 in 40 bits")
-    print(f"constexpr long double kStepLow = {extended(step - steph)};")
-    print(f"constexpr long double kStepsPerUnit = {extended(1 / step)};  // 256 / log(2)")
+    print(f"inline constexpr long double kStepHigh = {extended(steph)};  // log(2) / 256 in 40 bits")
+    print(f"inline constexpr long double kStepLow = {extended(step - steph)};")
+    print(f"inline constexpr long double kStepsPerUnit = {extended(1 / step)};  // 256 / log(2)")
 
 
 def parse(text):
