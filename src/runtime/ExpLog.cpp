@@ -2,6 +2,8 @@
 
 namespace rt {
 
+#ifdef SV_EXTENDED_KERNELS
+
 using namespace explog;
 
 long double Exp(long double x)
@@ -18,5 +20,12 @@ long double Log(long double x)
     const Pair log = logPair(x);
     return log.high + log.low;
 }
+
+#else
+
+long double Exp(long double x) { return std::exp(x); }
+long double Log(long double x) { return std::log(x); }
+
+#endif
 
 }  // namespace rt
