@@ -2,8 +2,13 @@
 // A spherical grain as the main window computes it: a velocity from a fall
 // diameter, or a fall diameter from a velocity, with the sieve diameter,
 // volume and mass.
+#include <optional>
+
+#include "grains/GrainChecks.h"
+#include "grains/GrainMessages.h"
 #include "grains/Outcome.h"
 #include "physics/SphereSettling.h"
+#include "physics/Units.h"
 #include "populationlines/ParticleProperties.h"
 
 namespace grains {
@@ -53,10 +58,36 @@ public:
     // a loop over grains keeps each grain's arithmetic in one piece.
     VelocityStep VelocityOnlyUnchecked(long double D) const { return VelocityStepOf(D, law_.FallVelocityUnchecked(D)); }
     DiameterStep FallDiameterOfVelocity(long double W) const;
+    // The sphere of a fall diameter (mm) or velocity (m/s); a size that is
+    // not above 0 or not finite is refused (grains/GrainChecks.h).
     Outcome<Sphere> OfFallDiameter(long double diameterMm) const;
     Outcome<Sphere> OfVelocity(long double velocityMs) const;
+    // The same checks and refusals for the velocity (m/s) or fall diameter
+    // (mm) alone, without the sieve diameter: for many grains at a time.
+    Outcome<long double> VelocityMsOf(long double diameterMm) const;
+    // VelocityMsOf's value without the error flags' tests, for a loop's fast
+    // path (rt::ErrorFlagRaised): the same value where VelocityMsOf gives one
+    // and no flag is raised; a refusal is raised as rt::Error.
+    long double VelocityMsUnchecked(long double diameterMm) const
+    {
+        return VelocityMsOrRaise(diameterMm, [this](long double D) { return VelocityOnlyUnchecked(D); });
+    }
+    Outcome<long double> FallDiameterMmOf(long double velocityMs) const;
+    // D* of a fall diameter D (cm); raises the law's arithmetic errors.
+    long double DimensionlessDiameterOf(long double D) const;
 
 private:
+    // The velocity (m/s) of a fall diameter (mm), velocityOnly(D) giving the
+    // step of D in cm, or the grain's refusal raised as rt::Error.
+    template <typename VelocityOnlyOf>
+    static long double VelocityMsOrRaise(long double diameterMm, VelocityOnlyOf velocityOnly)
+    {
+        RaiseRefusal(CheckSize(kDiameterName, diameterMm));
+        const VelocityStep step = velocityOnly(physics::CentimetresFromMillimetres(diameterMm));
+        if (step.outOfRange)
+            throw rt::Error(kOutOfRange);
+        return physics::MetresPerSecondFromCmPerSecond(step.W);
+    }
     static VelocityStep VelocityStepOf(long double D, long double W)
     {
         VelocityStep step;
@@ -68,6 +99,9 @@ private:
 
     populations::ParticleProperties p_;
     physics::SphereLaw law_;
+    // D* per cm of diameter, worked out once; none when the properties give
+    // none (its error is then raised for every grain).
+    std::optional<long double> diameterScale_;
 };
 
 // The sphere of a fall diameter in mm, or the window's message.
