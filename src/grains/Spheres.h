@@ -82,7 +82,8 @@ private:
     template <typename VelocityOnlyOf>
     static long double VelocityMsOrRaise(long double diameterMm, VelocityOnlyOf velocityOnly)
     {
-        RaiseRefusal(CheckSize(kDiameterName, diameterMm));
+        if (const auto refusal = CheckSize(kDiameterName, diameterMm))
+            throw rt::Error(*refusal);
         const VelocityStep step = velocityOnly(physics::CentimetresFromMillimetres(diameterMm));
         if (step.outOfRange)
             throw rt::Error(kOutOfRange);

@@ -104,7 +104,7 @@ long double DimensionlessDiameter(long double Wstar);
 long double SieveEquivalentVelocity(long double WstarGrain);
 
 template <typename DiameterScale, typename VelocityScale>
-long double SphereLaw::VelocityOf(long double D, DiameterScale diameterScale, VelocityScale velocityScale)
+[[gnu::always_inline]] inline long double SphereLaw::VelocityOf(long double D, DiameterScale diameterScale, VelocityScale velocityScale)
 {
     const long double Dstar = D * diameterScale();
     const long double Wstar = DimensionlessVelocity(Dstar);
