@@ -36,7 +36,6 @@ long double velocityScale(long double RhoF, long double Delta, long double Mu)
 
 namespace physics {
 
-
 long double DimensionlessDiameter(long double Wstar)
 {
     if (Wstar <= 0.0864L)

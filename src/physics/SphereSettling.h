@@ -10,6 +10,9 @@
 // with RhoP equal to RhoF ends in 0 / 0: "Invalid floating point
 // operation"), a particle lighter than the fluid raises "Invalid floating
 // point operation".
+#include "CheckedMath.h"
+#include "PhysicsConstants.h"
+#include "runtime/MathFunctions.h"
 
 // Settling velocity (cm/s) of a sphere of fall diameter D (cm); 0 when the
 // dimensionless diameter exceeds 1750.
@@ -25,10 +28,6 @@ long double SieveDiameterFromFallDiameter(long double D, long double RhoP, long 
 // Sieve diameter (cm) of a grain settling at W (cm/s), or 0.
 long double SieveDiameterFromVelocity(long double W, long double RhoP, long double RhoF,
                                       long double Mu);
-
-#include "CheckedMath.h"
-#include "PhysicsConstants.h"
-#include "runtime/MathFunctions.h"
 
 #include <exception>
 
