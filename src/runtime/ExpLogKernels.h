@@ -11,7 +11,7 @@
 
 namespace rt::explog {
 
-// log: a reduction to r = m * reciprocal - 1 around the centre 1 + i/256 next
+// log: a reduction to r = m * reciprocal - 1 around the centre 1 + i/512 next
 // to the mantissa m; centres from 1.414 on stand for half of themselves, so a
 // logarithm near 0 never comes out of the difference of two near-equal parts.
 struct LogEntry {
@@ -21,7 +21,7 @@ struct LogEntry {
     int fold;          // 1 from the folding centre on: the exponent counts one more
 };
 
-// exp: 2^(j/256) as a high part and the rest.
+// exp: 2^(j/512) as a high part and the rest.
 struct ExpEntry {
     long double high;
     double low;
@@ -103,14 +103,14 @@ inline bool isPositiveNormal(long double x)
     return signExponent - 1u < 0x7FFEu;
 }
 
-// log(x) as a pair (high + low, not normalised: low may reach 2^-17), for a
+// log(x) as a pair (high + low, not normalised: low may reach 2^-19), for a
 // positive normal x, within about 2^-80 of it.
 [[gnu::always_inline]] inline Pair logPair(long double x)
 {
     const std::uint64_t mantissa = mantissaOf(x);
     const int exponent = static_cast<int>(signExponentOf(x)) - kExponentBias;
-    // The nearest centre: the top 9 bits of the mantissa, rounded (256..512).
-    const unsigned i = static_cast<unsigned>(((mantissa >> 54) + 1) >> 1) - 256u;
+    // The nearest centre: the top 10 bits of the mantissa, rounded (512..1024).
+    const unsigned i = static_cast<unsigned>(((mantissa >> 53) + 1) >> 1) - 512u;
     const LogEntry& entry = kLogTable[i];
     const long double reciprocal = entry.reciprocal;
     const long double k = static_cast<long double>(exponent + entry.fold);
@@ -124,12 +124,12 @@ inline bool isPositiveNormal(long double x)
         (static_cast<long double>(static_cast<std::int64_t>(mantissa & 0xFFFFFFFF00000000u)) + 0x1p64L) * 0x1p-63L;
     const long double low = static_cast<long double>(static_cast<std::int64_t>(mantissa & 0xFFFFFFFFu)) * 0x1p-63L;
     const Pair r = fastTwoSum(high * reciprocal - 1.0L, low * reciprocal);
-    // log(1 + r) - r for |r| <= 2^-9, to r^8; from r^3 on (below 2^-27) in
+    // log(1 + r) - r for |r| <= 2^-10, to r^7; from r^3 on (below 2^-31) in
     // double, whose 53 bits are more than those terms need.
     const long double x1 = r.high;
     const double d1 = static_cast<double>(x1);
     const double d2 = d1 * d1;
-    const double tail = d1 * d2 * ((1.0 / 3 - d1 * 0.25) + d2 * ((0.2 - d1 * (1.0 / 6)) + d2 * (1.0 / 7 - d1 * 0.125)));
+    const double tail = d1 * d2 * ((1.0 / 3 - d1 * 0.25) + d2 * ((0.2 - d1 * (1.0 / 6)) + d2 * (1.0 / 7)));
     const long double series = x1 * x1 * -0.5L + static_cast<long double>(tail);
     // k log(2)'s high part and the table's are multiples of 2^-48: an exact sum.
     const Pair s = fastTwoSum(k * kLn2High + entry.high, r.high);
@@ -139,18 +139,18 @@ inline bool isPositiveNormal(long double x)
 // e^(high + low) for |high| < kExpFastLimit and |low| below 2^-16.
 [[gnu::always_inline]] inline long double expPair(long double high, long double low)
 {
-    // high = (256 e + j) log(2) / 256 + r with |r| <= log(2) / 512 (and |low|).
+    // high = (512 e + j) log(2) / 512 + r with |r| <= log(2) / 1024 (and |low|).
     long double n = high * kStepsPerUnit + kRoundingShift;
     const auto steps = static_cast<std::int64_t>(mantissaOf(n) - 0xC000000000000000u);
     n -= kRoundingShift;
     const long double r = (high - n * kStepHigh) - n * kStepLow + low;
-    // e^r - 1 to r^6; from r^3 on (below 2^-30) in double.
+    // e^r - 1 to r^5; from r^3 on (below 2^-34) in double.
     const double d1 = static_cast<double>(r);
-    const double tail = d1 * d1 * d1 * ((1.0 / 6 + d1 * (1.0 / 24)) + d1 * d1 * (1.0 / 120 + d1 * (1.0 / 720)));
+    const double tail = d1 * d1 * d1 * ((1.0 / 6 + d1 * (1.0 / 24)) + d1 * d1 * (1.0 / 120));
     const long double q = r + (r * r * 0.5L + static_cast<long double>(tail));
-    const ExpEntry& entry = kExpTable[steps & 255];
+    const ExpEntry& entry = kExpTable[steps & 511];
     const long double value = entry.high + (entry.high * q + static_cast<long double>(entry.low));
-    return value * powerOfTwo(static_cast<int>(steps >> 8));
+    return value * powerOfTwo(static_cast<int>(steps >> 9));
 }
 
 }  // namespace rt::explog
