@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <random>
 #include <string>
@@ -83,6 +84,32 @@ TEST(FastRoundSignificant, ZeroAndCarries)
     EXPECT_EQ(Shown(*rt::FastRoundSignificant(0.0000999996L, 5)), "0.1e-3");
     EXPECT_FALSE(rt::FastRoundSignificant(1e300L, 5));
     EXPECT_FALSE(rt::FastRoundSignificant(INFINITY, 5));
+}
+
+// The integer rounding decides ties too, and must then give the exact
+// digits every time; it must decide on every magnitude its 64-bit powers
+// of ten reach.
+TEST(ExactSignificand, AgreesWithTheExactDigitsOnTiesAndBesideThem)
+{
+    std::mt19937_64 random(20261213);
+    for (int count : {1, 2, 5, 7, 10, 15, 18}) {
+        SCOPED_TRACE(count);
+        const long double reachedFrom = std::pow(10.0L, count - 18);
+        const long double reachedTo = std::pow(10.0L, count);
+        for (long double value : NearTies(count, random, 25000)) {
+            const long double magnitude = std::fabs(value);
+            std::uint64_t kept = 0;
+            rt::DecimalDigits fast;
+            if (!rt::ExactSignificand(magnitude, count, kept, fast.exponent)) {
+                ASSERT_FALSE(magnitude >= reachedFrom && magnitude < reachedTo) << static_cast<double>(value);
+                continue;
+            }
+            char digits[rt::kMaxSignificantDigits];
+            fast.digits.assign(digits, static_cast<std::size_t>(rt::SignificandDigits(kept, count, digits)));
+            const rt::DecimalDigits exact = rt::RoundSignificant(rt::ExactDigits(magnitude), count);
+            ASSERT_EQ(Shown(fast), Shown(exact)) << static_cast<double>(value);
+        }
+    }
 }
 
 // The list columns' direct path writes what the format pattern writes.
