@@ -50,12 +50,13 @@ std::pair<double, double> Extremes(const std::vector<double>& data)
 
 // The class of x: how many upper bounds U(0) .. U(n - 2) are not above it
 // (x < U(k) fails). The bounds ascend, so that count is found from the
-// class the width suggests, moving a step while a bound says otherwise.
-unsigned ClassOf(double x, const std::vector<long double>& upper, long double minValue, long double width)
+// class the width suggests (perWidth: 1 / width), moving a step while a
+// bound says otherwise.
+unsigned ClassOf(double x, const std::vector<long double>& upper, long double minValue, long double perWidth)
 {
     const auto last = static_cast<unsigned>(upper.size());
     unsigned k = 0;
-    const long double guess = (x - minValue) / width;
+    const long double guess = (x - minValue) * perWidth;
     if (!(guess < last))  // also NaN: all values equal, or a NaN or infinite one
         k = last;
     else if (guess > 0)
@@ -97,8 +98,9 @@ void FrequencyClasses(const std::vector<double>& data, std::uint16_t numClasses,
     std::vector<long double> upper(numClasses - 1u);
     for (unsigned k = 0; k + 1 < numClasses; ++k)
         upper[k] = (k + 1) * width + minValue;
+    const long double perWidth = 1 / width;
     for (double x : data)
-        ++counts[ClassOf(x, upper, minValue, width)];
+        ++counts[ClassOf(x, upper, minValue, perWidth)];
 }
 
 }  // namespace MyDraw
