@@ -69,6 +69,12 @@ std::string GrainLine(int shapeClass, long double longMm, long double interMm, l
 void AppendGrainLines(std::string& text, int count, int shapeClass, DistributionKind kind,
                       const AxesParameters& axes, const ParticleProperties& properties, const RunProgress& progress)
 {
+    AppendGrainLines(TextSink(text), count, shapeClass, kind, axes, properties, progress);
+}
+
+void AppendGrainLines(const LineSink& sink, int count, int shapeClass, DistributionKind kind,
+                      const AxesParameters& axes, const ParticleProperties& properties, const RunProgress& progress)
+{
     const physics::SphereLaw law = LawOf(properties);
     ParticleRunSteps steps;
     steps.valuesPerParticle = 3;  // long, short, intermediate (cm)
@@ -78,7 +84,7 @@ void AppendGrainLines(std::string& text, int count, int shapeClass, Distribution
                         properties.ParticleDensity);
         lines += '\n';
     };
-    AppendParticleLines(text, count, steps, progress);
+    AppendParticleLines(sink, count, steps, progress);
 }
 
 }  // namespace populations

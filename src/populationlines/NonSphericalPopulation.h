@@ -47,5 +47,9 @@ std::string GrainLine(int shapeClass, long double longMm, long double interMm, l
 void AppendGrainLines(std::string& text, int count, int shapeClass, DistributionKind kind,
                       const AxesParameters& axes, const ParticleProperties& properties,
                       const RunProgress& progress = {});
+// The same lines handed to sink, a stretch at a time.
+void AppendGrainLines(const LineSink& sink, int count, int shapeClass, DistributionKind kind,
+                      const AxesParameters& axes, const ParticleProperties& properties,
+                      const RunProgress& progress = {});
 
 }  // namespace populations

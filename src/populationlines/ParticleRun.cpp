@@ -132,7 +132,18 @@ private:
 
 }  // namespace
 
+LineSink TextSink(std::string& text)
+{
+    return {[&text](std::size_t bytes) { text.reserve(text.size() + bytes); },
+            [&text](std::string_view lines) { text.append(lines); }};
+}
+
 void AppendParticleLines(std::string& text, int count, const ParticleRunSteps& steps, const RunProgress& progress)
+{
+    AppendParticleLines(TextSink(text), count, steps, progress);
+}
+
+void AppendParticleLines(const LineSink& sink, int count, const ParticleRunSteps& steps, const RunProgress& progress)
 {
     if (count <= 0)
         return;
@@ -147,8 +158,10 @@ void AppendParticleLines(std::string& text, int count, const ParticleRunSteps& s
         const bool more = !current.drawError && nextFirst < count;
         if (more)
             Draw(next, nextFirst, count, steps, progress);
+        std::size_t stretchBytes = 0;
         for (const Slice& slice : lines.Wait()) {
-            text += slice.text;
+            sink.take(slice.text);
+            stretchBytes += slice.text.size();
             if (!slice.error)
                 continue;
             // The particles after the failing one were never to be drawn:
@@ -163,10 +176,10 @@ void AppendParticleLines(std::string& text, int count, const ParticleRunSteps& s
             std::rethrow_exception(current.drawError);
         if (!more)
             return;
-        // The first stretch tells how long the whole text will be.
-        if (current.first == 0)
-            text.reserve(text.size() + text.size() / static_cast<std::size_t>(current.size) *
-                                           static_cast<std::size_t>(count - current.size) * 41 / 40);
+        // The first stretch tells how long the rest will be.
+        if (current.first == 0 && sink.expect)
+            sink.expect(stretchBytes / static_cast<std::size_t>(current.size) *
+                        static_cast<std::size_t>(count - current.size) * 41 / 40);
         std::swap(current, next);
     }
 }

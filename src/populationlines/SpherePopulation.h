@@ -34,5 +34,8 @@ std::string SphereLine(SphereMode mode, double drawn, const ParticleProperties& 
 // the lines made before it stay in text. progress: see ParticleRun.h.
 void AppendSphereLines(std::string& text, int count, SphereMode mode, const ParticleProperties& properties,
                        const std::function<double()>& draw, const RunProgress& progress = {});
+// The same lines handed to sink, a stretch at a time.
+void AppendSphereLines(const LineSink& sink, int count, SphereMode mode, const ParticleProperties& properties,
+                       const std::function<double()>& draw, const RunProgress& progress = {});
 
 }  // namespace populations
