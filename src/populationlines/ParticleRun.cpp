@@ -1,8 +1,10 @@
 #include "populationlines/ParticleRun.h"
 
 #include <algorithm>
+#include <condition_variable>
 #include <cstdint>
 #include <exception>
+#include <mutex>
 #include <thread>
 #include <vector>
 
@@ -83,14 +85,24 @@ void Draw(Stretch& stretch, int first, int count, const ParticleRunSteps& steps,
     }
 }
 
-// Works out the lines of a drawn stretch in slices side by side, on threads
-// of their own, while the caller goes on (a stretch too small to split is
-// worked out at once). The slices keep their memory from one stretch to the
-// next.
+// Works out the lines of a drawn stretch in slices side by side, on worker
+// threads that last the whole run, while the caller goes on (a stretch too
+// small to split is worked out at once). The slices keep their memory from
+// one stretch to the next.
 class LineMaker {
 public:
     explicit LineMaker(const ParticleRunSteps& steps) : steps_(steps) {}
-    ~LineMaker() { Wait(); }
+    ~LineMaker()
+    {
+        Wait();
+        {
+            const std::lock_guard<std::mutex> lock(mutex_);
+            stopping_ = true;
+        }
+        wake_.notify_all();
+        for (std::thread& worker : workers_)
+            worker.join();
+    }
     LineMaker(const LineMaker&) = delete;
     LineMaker& operator=(const LineMaker&) = delete;
 
@@ -111,23 +123,59 @@ public:
             MakeLines(slices_[0], stretch.drawn, steps_);
             return;
         }
-        for (Slice& slice : slices_)
-            workers_.emplace_back([this, &slice, &stretch] { MakeLines(slice, stretch.drawn, steps_); });
+        while (workers_.size() < static_cast<std::size_t>(sliceCount))
+            workers_.emplace_back([this, index = workers_.size()] { Work(index); });
+        {
+            const std::lock_guard<std::mutex> lock(mutex_);
+            stretch_ = &stretch;
+            activeSlices_ = static_cast<std::size_t>(sliceCount);
+            pending_ = activeSlices_;
+            ++round_;
+        }
+        wake_.notify_all();
     }
 
     // The slices, once every worker is done.
     const std::vector<Slice>& Wait()
     {
-        for (std::thread& worker : workers_)
-            worker.join();
-        workers_.clear();
+        std::unique_lock<std::mutex> lock(mutex_);
+        done_.wait(lock, [this] { return pending_ == 0; });
         return slices_;
     }
 
 private:
+    // Worker index makes slice index of every stretch that has one.
+    void Work(std::size_t index)
+    {
+        unsigned seenRound = 0;
+        while (true) {
+            const Stretch* stretch = nullptr;
+            {
+                std::unique_lock<std::mutex> lock(mutex_);
+                wake_.wait(lock, [&] { return stopping_ || (round_ != seenRound && index < activeSlices_); });
+                if (stopping_)
+                    return;
+                seenRound = round_;
+                stretch = stretch_;
+            }
+            MakeLines(slices_[index], stretch->drawn, steps_);
+            const std::lock_guard<std::mutex> lock(mutex_);
+            if (--pending_ == 0)
+                done_.notify_one();
+        }
+    }
+
     const ParticleRunSteps& steps_;
     std::vector<Slice> slices_;
     std::vector<std::thread> workers_;
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    std::condition_variable done_;
+    const Stretch* stretch_ = nullptr;
+    std::size_t activeSlices_ = 0;
+    std::size_t pending_ = 0;
+    unsigned round_ = 0;
+    bool stopping_ = false;
 };
 
 }  // namespace
