@@ -1,4 +1,5 @@
 #include "DecimalDigits.h"
+#include "PowersOfTen.h"
 
 #include <algorithm>
 #include <cfenv>
@@ -56,12 +57,6 @@ DecimalDigits roundAt(const DecimalDigits& value, int keep)
     return result;
 }
 
-// 10^0 .. 10^27: each one is exact in an 80-bit real (5^27 < 2^64), so a
-// product or quotient with one of them is rounded only once.
-constexpr long double kPowersOfTen[] = {
-    1e0L,  1e1L,  1e2L,  1e3L,  1e4L,  1e5L,  1e6L,  1e7L,  1e8L,  1e9L,  1e10L, 1e11L, 1e12L, 1e13L,
-    1e14L, 1e15L, 1e16L, 1e17L, 1e18L, 1e19L, 1e20L, 1e21L, 1e22L, 1e23L, 1e24L, 1e25L, 1e26L, 1e27L};
-constexpr int kLargestExactPower = 27;
 constexpr std::uint64_t kIntegerPowersOfTen[] = {1ULL,
                                                  10ULL,
                                                  100ULL,
@@ -84,8 +79,6 @@ constexpr std::uint64_t kIntegerPowersOfTen[] = {1ULL,
                                                  10000000000000000000ULL};
 constexpr int kLargestIntegerPower = 19;
 
-static_assert(std::numeric_limits<long double>::digits == 64, "the x87 80-bit real");
-
 // The fields of a positive 80-bit real, read from its bits (no conversion
 // through the x87 control word). A subnormal reads as exponent -16383.
 int binaryExponentOf(long double x)
@@ -107,7 +100,7 @@ bool scaledByPowerOfTen(long double magnitude, int shift, long double& scaled)
 {
     if (shift > kLargestExactPower || -shift > kLargestExactPower)
         return false;
-    scaled = shift >= 0 ? magnitude * kPowersOfTen[shift] : magnitude / kPowersOfTen[-shift];
+    scaled = shift >= 0 ? magnitude * kExactPowersOfTen[shift] : magnitude / kExactPowersOfTen[-shift];
     return true;
 }
 
@@ -163,9 +156,9 @@ bool FastSignificand(long double magnitude, int count, std::uint64_t& kept, int&
     for (int attempt = 0;; ++attempt) {
         if (attempt == 3 || !scaledByPowerOfTen(magnitude, count - 1 - exponent, scaled))
             return false;
-        if (scaled < kPowersOfTen[count - 1])
+        if (scaled < kExactPowersOfTen[count - 1])
             --exponent;
-        else if (scaled >= kPowersOfTen[count])
+        else if (scaled >= kExactPowersOfTen[count])
             ++exponent;
         else
             break;

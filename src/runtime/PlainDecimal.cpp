@@ -1,19 +1,12 @@
 #include "PlainDecimal.h"
+#include "PowersOfTen.h"
 
 #include <cstdint>
-#include <limits>
 
 namespace rt {
 
 namespace {
 
-static_assert(std::numeric_limits<long double>::digits == 64, "the x87 80-bit real");
-
-// 10^0 .. 10^27, each exact in a 10-byte real (5^27 < 2^64).
-constexpr long double kPowersOfTen[] = {
-    1e0L,  1e1L,  1e2L,  1e3L,  1e4L,  1e5L,  1e6L,  1e7L,  1e8L,  1e9L,  1e10L, 1e11L, 1e12L, 1e13L,
-    1e14L, 1e15L, 1e16L, 1e17L, 1e18L, 1e19L, 1e20L, 1e21L, 1e22L, 1e23L, 1e24L, 1e25L, 1e26L, 1e27L};
-constexpr int kLargestExactPower = 27;
 constexpr int kMostExactDigits = 19;  // 10^19 < 2^64
 // More exponent digits than this are left to the long way.
 constexpr int kMostExponentDigits = 4;
@@ -82,7 +75,7 @@ bool ReadPlainDecimal(std::string_view text, char separator, long double& value)
         if (power > kLargestExactPower || power < -kLargestExactPower)
             return false;
         magnitude = static_cast<long double>(digits);
-        magnitude = power >= 0 ? magnitude * kPowersOfTen[power] : magnitude / kPowersOfTen[-power];
+        magnitude = power >= 0 ? magnitude * kExactPowersOfTen[power] : magnitude / kExactPowersOfTen[-power];
     }
     value = negative ? -magnitude : magnitude;
     return true;
