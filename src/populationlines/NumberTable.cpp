@@ -1,6 +1,7 @@
 #include "populationlines/NumberTable.h"
 
 #include <algorithm>
+#include <cstring>
 #include <string>
 
 #include "physics/CheckedMath.h"
@@ -10,13 +11,34 @@
 namespace populations {
 namespace {
 
-// One token as the list keeps it: a 10-byte real narrowed to 8 bytes.
-double ReadToken(const char* begin, const char* end, char separator)
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+
+// Past the blanks at p; eight spaces at a time, since the columns are
+// padded with them.
+const char* SkipBlanks(const char* p, const char* end)
+{
+    static constexpr char kEightSpaces[8] = {' ', ' ', ' ', ' ', ' ', ' ', ' ', ' '};
+    while (end - p >= 8 && std::memcmp(p, kEightSpaces, 8) == 0)
+        p += 8;
+    while (p != end && IsBlank(*p))
+        ++p;
+    return p;
+}
+
+// The token at p as the list keeps it: a 10-byte real narrowed to 8 bytes.
+// Returns the end of the token.
+const char* ReadToken(const char* p, const char* end, char separator, double& number)
 {
     long double value = 0;
-    if (!rt::ReadPlainDecimal(std::string_view(begin, static_cast<std::size_t>(end - begin)), separator, value))
-        value = rt::StrToFloat(std::string(begin, end));
-    return physics::ToDouble(value);
+    const char* tokenEnd = rt::ReadPlainDecimalPrefix(p, end, separator, value);
+    if (tokenEnd == nullptr || (tokenEnd != end && !IsBlank(*tokenEnd))) {
+        tokenEnd = p;
+        while (tokenEnd != end && !IsBlank(*tokenEnd))
+            ++tokenEnd;
+        value = rt::StrToFloat(std::string(p, tokenEnd));
+    }
+    number = physics::ToDouble(value);
+    return tokenEnd;
 }
 
 // The numbers of one line, in order.
@@ -24,16 +46,29 @@ void ReadLine(const char* p, const char* end, char separator, std::vector<double
 {
     values.clear();
     while (true) {
-        while (p != end && (*p == ' ' || *p == '\t'))
-            ++p;
+        p = SkipBlanks(p, end);
         if (p == end)
             return;
-        const char* tokenEnd = p;
-        while (tokenEnd != end && *tokenEnd != ' ' && *tokenEnd != '\t')
-            ++tokenEnd;
-        values.push_back(ReadToken(p, tokenEnd, separator));
-        p = tokenEnd;
+        double number = 0;
+        p = ReadToken(p, end, separator, number);
+        values.push_back(number);
     }
+}
+
+// The end of the line at p: its '\n' or the end of the text (memchr looks
+// at many bytes a step).
+const char* LineEnd(const char* p, const char* end)
+{
+    const void* found = std::memchr(p, '\n', static_cast<std::size_t>(end - p));
+    return found != nullptr ? static_cast<const char*>(found) : end;
+}
+
+std::size_t LineBreaks(const char* p, const char* end)
+{
+    std::size_t count = 0;
+    for (p = LineEnd(p, end); p != end; p = LineEnd(p + 1, end))
+        ++count;
+    return count;
 }
 
 }  // namespace
@@ -46,12 +81,12 @@ void ReadNumberTable(std::string_view text, int firstLine, NumberTable& table)
     const char* p = text.data();
     const char* const end = p + text.size();
     for (int lineNumber = 1; p != end || lineNumber == 1; ++lineNumber) {
-        const char* lineEnd = std::find(p, end, '\n');
+        const char* lineEnd = LineEnd(p, end);
         if (lineNumber >= firstLine) {
             ReadLine(p, lineEnd, separator, values);
             if (lineNumber == firstLine) {
                 table.columns = values.size();
-                table.cells.reserve(table.columns * static_cast<std::size_t>(std::count(lineEnd, end, '\n') + 1));
+                table.cells.reserve(table.columns * (LineBreaks(lineEnd, end) + 1));
             }
             if (!values.empty()) {
                 const std::size_t kept = std::min(table.columns, values.size());

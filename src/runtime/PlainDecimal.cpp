@@ -13,45 +13,62 @@ constexpr int kMostExponentDigits = 4;
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
-// Adds the digit to the significand; false once there are too many to be exact.
-bool addDigit(char c, std::uint64_t& digits, int& significant)
+// Adds the digits from p on to the significand; returns where they end.
+const char* accumulateDigits(const char* p, const char* end, std::uint64_t& digits)
 {
-    if (digits == 0 && c == '0')
-        return true;
-    if (++significant > kMostExactDigits)
-        return false;
-    digits = digits * 10 + static_cast<std::uint64_t>(c - '0');
-    return true;
+    for (; p != end && isDigit(*p); ++p)
+        digits = digits * 10 + static_cast<std::uint64_t>(*p - '0');
+    return p;
 }
 
 }  // namespace
 
 bool ReadPlainDecimal(std::string_view text, char separator, long double& value)
 {
-    const char* p = text.data();
-    const char* const end = p + text.size();
+    const char* const end = text.data() + text.size();
+    long double read = 0;
+    const char* const stop = ReadPlainDecimalPrefix(text.data(), end, separator, read);
+    if (stop == nullptr || stop != end)
+        return false;
+    value = read;
+    return true;
+}
+
+const char* ReadPlainDecimalPrefix(const char* p, const char* end, char separator, long double& value)
+{
     bool negative = false;
     if (p != end && (*p == '+' || *p == '-'))
         negative = *p++ == '-';
+    // Leading zeros are not significant; more than kMostExactDigits other
+    // digits (which may have wrapped digits around) go the long way.
     std::uint64_t digits = 0;
-    int significant = 0;
+    const char* const integerStart = p;
+    while (p != end && *p == '0')
+        ++p;
+    const char* significantStart = p;
+    p = accumulateDigits(p, end, digits);
+    const bool anyInteger = p != integerStart;
+    long significant = p - significantStart;
     int power = 0;
-    bool any = false;
-    for (; p != end && isDigit(*p); ++p) {
-        any = true;
-        if (!addDigit(*p, digits, significant))
-            return false;
-    }
+    bool anyFraction = false;
     if (p != end && *p == separator) {
-        for (++p; p != end && isDigit(*p); ++p) {
-            any = true;
-            --power;
-            if (!addDigit(*p, digits, significant))
-                return false;
+        const char* const fractionStart = ++p;
+        if (digits == 0) {
+            while (p != end && *p == '0')
+                ++p;
         }
+        significantStart = p;
+        p = accumulateDigits(p, end, digits);
+        anyFraction = p != fractionStart;
+        significant += p - significantStart;
+        if (p - fractionStart > kLargestExactPower + kMostExactDigits)
+            return nullptr;
+        power = -static_cast<int>(p - fractionStart);
     }
-    if (!any)
-        return false;
+    if (!anyInteger && !anyFraction)
+        return nullptr;
+    if (significant > kMostExactDigits)
+        return nullptr;
     if (p != end && (*p == 'e' || *p == 'E')) {
         ++p;
         bool negativeExponent = false;
@@ -61,24 +78,22 @@ bool ReadPlainDecimal(std::string_view text, char separator, long double& value)
         int exponentDigits = 0;
         for (; p != end && isDigit(*p); ++p) {
             if (++exponentDigits > kMostExponentDigits)
-                return false;
+                return nullptr;
             exponent = exponent * 10 + (*p - '0');
         }
         if (exponentDigits == 0)
-            return false;
+            return nullptr;
         power += negativeExponent ? -exponent : exponent;
     }
-    if (p != end)
-        return false;
     long double magnitude = 0;
     if (digits != 0) {
         if (power > kLargestExactPower || power < -kLargestExactPower)
-            return false;
+            return nullptr;
         magnitude = static_cast<long double>(digits);
         magnitude = power >= 0 ? magnitude * kExactPowersOfTen[power] : magnitude / kExactPowersOfTen[-power];
     }
     value = negative ? -magnitude : magnitude;
-    return true;
+    return p;
 }
 
 }  // namespace rt

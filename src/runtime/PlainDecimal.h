@@ -12,5 +12,9 @@ namespace rt {
 // False, leaving value alone, for a text that is not such a number or needs
 // more digits or a larger power: that text goes the long way.
 bool ReadPlainDecimal(std::string_view text, char separator, long double& value);
+// The same for the number at the start of p .. end: returns where it stops
+// (anything may follow), or nullptr, leaving value alone, where no such
+// number starts.
+const char* ReadPlainDecimalPrefix(const char* p, const char* end, char separator, long double& value);
 
 }  // namespace rt
