@@ -59,6 +59,8 @@ void ReadLine(const char* p, const char* end, char separator, std::vector<double
 // at many bytes a step).
 const char* LineEnd(const char* p, const char* end)
 {
+    if (p == end)
+        return end;
     const void* found = std::memchr(p, '\n', static_cast<std::size_t>(end - p));
     return found != nullptr ? static_cast<const char*>(found) : end;
 }
