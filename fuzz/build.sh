@@ -16,5 +16,9 @@ convert="$src/picturereader/EmfToSvg.cpp $src/picturereader/PlayMetafile.cpp $sr
 $CXX $flags -o "$out/fuzz_checks" "$here/FuzzChecks.cpp" $checks $libs
 $CXX $flags -DFUZZ_EMF -o "$out/fuzz_emf" "$here/FuzzMetafile.cpp" $checks $convert $libs
 $CXX $flags -o "$out/fuzz_wmf" "$here/FuzzMetafile.cpp" $checks $convert $libs
+# settle's CSV reader, with the command's own sources and the model below it.
+cli=$(ls "$src"/cli/*.cpp | grep -v /main.cpp)
+model=$(ls "$src"/grains/*.cpp "$src"/populationlines/*.cpp "$src"/physics/*.cpp "$src"/runtime/*.cpp)
+$CXX $flags -DSETTLE_VERSION='"fuzz"' -o "$out/fuzz_csv" "$here/FuzzCsv.cpp" $cli $model $libs
 python3 "$here/seeds.py" "$out/seeds"
 echo "built in $out"
