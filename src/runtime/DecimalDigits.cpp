@@ -112,33 +112,39 @@ bool ExactSignificand(long double magnitude, int count, std::uint64_t& kept, int
         return false;
     // magnitude = significand * 2^-shift exactly, so magnitude * 10^scale is
     // the 128-bit product significand * 10^scale over 2^shift: its integer
-    // part and its remainder are exact, and so is the rounding.
+    // part and the bit below it are exact, and so is the rounding.
     const std::uint64_t significand = significandOf(magnitude);
     const int shift = 63 - binaryExponentOf(magnitude);
+    // The power of ten of the leading digit or one below it (log10(2) ~
+    // 78913 / 2^18).
     exponent = ((63 - shift) * 78913) >> 18;
-    for (int attempt = 0; attempt < 2; ++attempt) {
-        const int scale = count - 1 - exponent;
-        if (scale < 0 || scale > kLargestIntegerPower || shift < 1 || shift > 127)
+    const int scale = count - 1 - exponent;
+    if (scale < 0 || scale > kLargestIntegerPower || shift < 1 || shift > 127)
+        return false;
+    // Twice the scaled magnitude, rounded down: its last bit says whether the
+    // fraction reaches one half.
+    const unsigned __int128 halves =
+        static_cast<unsigned __int128>(significand) * kIntegerPowersOfTen[scale] >> (shift - 1);
+    const unsigned __int128 whole = halves >> 1;
+    if (whole < kIntegerPowersOfTen[count - 1])
+        return false;
+    if (whole < kIntegerPowersOfTen[count]) {
+        kept = static_cast<std::uint64_t>(whole) + static_cast<std::uint64_t>(halves & 1);
+    } else {
+        // The leading digit stands a place higher: a tenth of the scaled
+        // magnitude reaches its half exactly where the last whole digit is 5
+        // or more.
+        if (whole >= kIntegerPowersOfTen[count + 1])
             return false;
-        const unsigned __int128 product =
-            static_cast<unsigned __int128>(significand) * kIntegerPowersOfTen[scale];
-        const unsigned __int128 whole = product >> shift;
-        if (whole >= kIntegerPowersOfTen[count]) {
-            ++exponent;
-            continue;
-        }
-        if (whole < kIntegerPowersOfTen[count - 1])
-            return false;  // the estimate is never above the leading power
-        const unsigned __int128 half = static_cast<unsigned __int128>(1) << (shift - 1);
-        const unsigned __int128 remainder = product & ((half << 1) - 1);
-        kept = static_cast<std::uint64_t>(whole) + (remainder >= half ? 1 : 0);
-        if (kept == kIntegerPowersOfTen[count]) {
-            kept /= 10;
-            ++exponent;
-        }
-        return true;
+        ++exponent;
+        const auto wholeTens = static_cast<std::uint64_t>(whole);
+        kept = wholeTens / 10 + (wholeTens % 10 >= 5 ? 1 : 0);
     }
-    return false;
+    if (kept == kIntegerPowersOfTen[count]) {
+        kept /= 10;
+        ++exponent;
+    }
+    return true;
 }
 
 bool FastSignificand(long double magnitude, int count, std::uint64_t& kept, int& exponent)

@@ -58,22 +58,25 @@ std::size_t generalDigitsChars(char* text, bool negative, const char* digits, in
     if (exponent >= smallestPlainExponent && exponent < precision) {
         // Plain notation: the integer digits (zeros past the last digit), or 0.
         const int intDigits = exponent + 1;
-        if (intDigits <= 0)
+        if (intDigits <= 0) {
             *out++ = '0';
-        for (int i = 0; i < intDigits; ++i)
-            *out++ = i < length ? digits[i] : '0';
-        if (length > intDigits) {
             *out++ = separator;
-            for (int i = intDigits; i < length; ++i)
-                *out++ = i >= 0 ? digits[i] : '0';
+            out = std::fill_n(out, -intDigits, '0');
+            out = std::copy_n(digits, length, out);
+        } else if (length <= intDigits) {
+            out = std::copy_n(digits, length, out);
+            out = std::fill_n(out, intDigits - length, '0');
+        } else {
+            out = std::copy_n(digits, intDigits, out);
+            *out++ = separator;
+            out = std::copy_n(digits + intDigits, length - intDigits, out);
         }
         return static_cast<std::size_t>(out - text);
     }
     *out++ = digits[0];
     if (length > 1) {
         *out++ = separator;
-        for (int i = 1; i < length; ++i)
-            *out++ = digits[i];
+        out = std::copy_n(digits + 1, length - 1, out);
     }
     *out++ = 'E';
     if (exponent < 0)

@@ -7,9 +7,11 @@
 #include <cstdio>
 #include <random>
 #include <string>
+#include <utility>
 
 #include "runtime/DecimalDigits.h"
 #include "runtime/Format.h"
+#include "runtime/NumberText.h"
 
 namespace {
 
@@ -110,6 +112,52 @@ TEST(ExactSignificand, AgreesWithTheExactDigitsOnTiesAndBesideThem)
             ASSERT_EQ(Shown(fast), Shown(exact)) << static_cast<double>(value);
         }
     }
+}
+
+// The general format as it was written digit by digit from the exact
+// digits: the reference for the quick paths.
+std::string ReferenceGeneral(long double value, int precision, int exponentDigits, int smallestPlainExponent)
+{
+    const rt::DecimalDigits d = rt::RoundSignificant(rt::ExactDigits(value), precision);
+    if (d.isZero())
+        return "0";
+    const std::string& digits = d.digits;
+    const int length = static_cast<int>(digits.size());
+    std::string out = d.negative ? "-" : "";
+    const char separator = rt::DecimalSeparator();
+    if (d.exponent >= smallestPlainExponent && d.exponent < precision) {
+        const int intDigits = d.exponent + 1;
+        out += intDigits <= 0 ? "0" : rt::DigitsAt(digits, 0, intDigits);
+        if (length > intDigits)
+            out += separator + rt::DigitsAt(digits, intDigits, length - intDigits);
+        return out;
+    }
+    out += digits.substr(0, 1);
+    if (length > 1)
+        out += separator + digits.substr(1);
+    std::string exponent = std::to_string(std::abs(d.exponent));
+    if (static_cast<int>(exponent.size()) < exponentDigits)
+        exponent.insert(0, static_cast<std::size_t>(exponentDigits) - exponent.size(), '0');
+    return out + "E" + (d.exponent < 0 ? "-" : "") + exponent;
+}
+
+TEST(FormatGeneral, WritesWhatTheExactDigitsGive)
+{
+    std::mt19937_64 random(20261213);
+    const char saved = rt::DecimalSeparator();
+    for (char separator : {'.', ','}) {
+        rt::SetDecimalSeparator(separator);
+        for (int precision : {1, 3, 5, 12, 15, 18}) {
+            for (long double value : NearTies(precision, random, 4000)) {
+                for (const auto& [exponentDigits, smallest] : {std::pair{3, -4}, std::pair{0, -4}, std::pair{2, -5}}) {
+                    ASSERT_EQ(rt::FormatGeneral(value, precision, exponentDigits, smallest),
+                              ReferenceGeneral(value, precision, exponentDigits, smallest))
+                        << static_cast<double>(value) << " " << precision;
+                }
+            }
+        }
+    }
+    rt::SetDecimalSeparator(saved);
 }
 
 // The list columns' direct path writes what the format pattern writes.
