@@ -195,40 +195,51 @@ void AppendParticleLines(const LineSink& sink, int count, const ParticleRunSteps
 {
     if (count <= 0)
         return;
-    Stretch current;
-    Stretch next;
-    LineMaker lines(steps);
-    Draw(current, 0, count, steps, progress);
+    // Two stretches and two line makers take turns: while the lines of one
+    // stretch are handed on, those of the next one are being made, and the
+    // one after it is drawn meanwhile.
+    Stretch first;
+    Stretch second;
+    LineMaker firstLines(steps);
+    LineMaker secondLines(steps);
+    Stretch* current = &first;
+    Stretch* next = &second;
+    LineMaker* currentLines = &firstLines;
+    LineMaker* nextLines = &secondLines;
+    Draw(*current, 0, count, steps, progress);
+    currentLines->Start(*current);
     while (true) {
-        // The lines of one stretch are made while the next one is drawn.
-        lines.Start(current);
-        const int nextFirst = current.first + current.size;
-        const bool more = !current.drawError && nextFirst < count;
+        const int nextFirst = current->first + current->size;
+        const bool more = !current->drawError && nextFirst < count;
         if (more)
-            Draw(next, nextFirst, count, steps, progress);
+            Draw(*next, nextFirst, count, steps, progress);
+        const std::vector<Slice>& slices = currentLines->Wait();
+        if (more)
+            nextLines->Start(*next);
         std::size_t stretchBytes = 0;
-        for (const Slice& slice : lines.Wait()) {
+        for (const Slice& slice : slices) {
             sink.take(slice.text);
             stretchBytes += slice.text.size();
             if (!slice.error)
                 continue;
             // The particles after the failing one were never to be drawn:
             // draw the stretch again up to it, for the generator's state.
-            rt::SetRandSeed(current.seedBefore);
+            rt::SetRandSeed(current->seedBefore);
             std::vector<double> scratch(static_cast<std::size_t>(steps.valuesPerParticle));
             for (int i = 0; i <= slice.failed; ++i)
                 steps.draw(scratch.data());
             std::rethrow_exception(slice.error);
         }
-        if (current.drawError)
-            std::rethrow_exception(current.drawError);
+        if (current->drawError)
+            std::rethrow_exception(current->drawError);
         if (!more)
             return;
         // The first stretch tells how long the rest will be.
-        if (current.first == 0 && sink.expect)
-            sink.expect(stretchBytes / static_cast<std::size_t>(current.size) *
-                        static_cast<std::size_t>(count - current.size) * 41 / 40);
+        if (current->first == 0 && sink.expect)
+            sink.expect(stretchBytes / static_cast<std::size_t>(current->size) *
+                        static_cast<std::size_t>(count - current->size) * 41 / 40);
         std::swap(current, next);
+        std::swap(currentLines, nextLines);
     }
 }
 
