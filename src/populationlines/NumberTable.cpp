@@ -93,7 +93,7 @@ void ReadNumberTable(std::string_view text, int firstLine, NumberTable& table)
             if (!values.empty()) {
                 const std::size_t kept = std::min(table.columns, values.size());
                 table.cells.insert(table.cells.end(), values.begin(), values.begin() + static_cast<long>(kept));
-                table.cells.resize(table.cells.size() + (table.columns - kept), 0.0L);
+                table.cells.resize(table.cells.size() + (table.columns - kept), 0.0);
                 ++table.rows;
             }
         }

@@ -123,7 +123,7 @@ TEST(ReadNumberTable, TokensEndAtBlanksOnly)
     populations::NumberTable table;
     populations::ReadNumberTable("        2 3.5e+1\t-0.25   \n1", 1, table);
     ASSERT_EQ(table.rows, 2u);
-    EXPECT_EQ(table.cells, (std::vector<long double>{2, 35, -0.25, 1, 0, 0}));
+    EXPECT_EQ(table.cells, (std::vector<double>{2, 35, -0.25, 1, 0, 0}));
 }
 
 }  // namespace
