@@ -92,7 +92,9 @@ void ReadNumberTable(std::string_view text, int firstLine, NumberTable& table)
             }
             if (!values.empty()) {
                 const std::size_t kept = std::min(table.columns, values.size());
-                table.cells.insert(table.cells.end(), values.begin(), values.begin() + static_cast<long>(kept));
+                // One by one: a library copy call per row costs more than the row.
+                for (std::size_t i = 0; i < kept; ++i)
+                    table.cells.push_back(values[i]);
                 table.cells.resize(table.cells.size() + (table.columns - kept), 0.0);
                 ++table.rows;
             }
