@@ -98,6 +98,13 @@ std::string_view ParticleList::Bytes() const
     return {static_cast<const char*>(SendScintillaPtrResult(SCI_GETCHARACTERPOINTER)), length};
 }
 
+bool ParticleList::focusNextPrevChild(bool next)
+{
+    // Past the editor's own handling, which keeps the focus while the
+    // list can be edited.
+    return QWidget::focusNextPrevChild(next);
+}
+
 void ParticleList::InsertAtLine(int line, std::string_view text)
 {
     const long position = SendScintilla(SCI_POSITIONFROMLINE, static_cast<unsigned long>(line));

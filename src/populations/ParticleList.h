@@ -37,6 +37,11 @@ public:
 
     // The text as a string, as the user sees it.
     QString toPlainText() const { return text(); }
+
+protected:
+    // Tab and Shift+Tab move the focus on, as in every other control; the
+    // editor would type a tab character into the list instead.
+    bool focusNextPrevChild(bool next) override;
 };
 
 }  // namespace populations

@@ -130,7 +130,7 @@ void TfrmRandNonSferPartik::BuildControls(QWidget* client)
     btnRepeat->hide();
     btnOK = MakeButton(client, "btnOK", "&OK", {216, 318, 75, 25});
 
-    GroupBox3 = MakeGroupBox(client, "GroupBox3", "Random paricles:", {301, 4, 472, 344}, false);
+    GroupBox3 = MakeGroupBox(client, "GroupBox3", "Random particles:", {301, 4, 472, 344}, false);
     HeaderControl1 = new HeaderControl(GroupBox3);
     HeaderControl1->setObjectName("HeaderControl1");
     Memo1 = MakeParticleMemo(GroupBox3);

@@ -115,7 +115,7 @@ void TfrmRandPartik::BuildControls(QWidget* client)
     btnRepeat = MakeButton(client, "btnRepeat", "&Repeat", {114, 358, 75, 25});
     btnOK = MakeButton(client, "btnOK", "&OK", {220, 358, 75, 25});
 
-    GroupBox3 = MakeGroupBox(client, "GroupBox3", "Random paricles:", {305, 4, 288, 386}, true);
+    GroupBox3 = MakeGroupBox(client, "GroupBox3", "Random particles:", {305, 4, 288, 386}, true);
     HeaderControl1 = new HeaderControl(GroupBox3);
     HeaderControl1->setObjectName("HeaderControl1");
     Memo1 = MakeParticleMemo(GroupBox3);
@@ -346,9 +346,10 @@ void TfrmRandPartik::GenerateEmpirical()
     };
     populations::RunProgressBox progress(populations::kRunProgressText, ParticleCount_);
     try {
-        populations::AppendSphereLines(
-            lines.Sink(), ParticleCount_, populations::SphereMode::VelocitiesFromDiameters, Properties_,
-            [&] { return static_cast<double>(RandomFromCumulativeTable(cumulative, values)); }, progress.Callback());
+        const CumulativeTable empirical(std::move(cumulative), std::move(values));
+        populations::AppendSphereLines(lines.Sink(), ParticleCount_, populations::SphereMode::VelocitiesFromDiameters,
+                                       Properties_, [&] { return static_cast<double>(empirical.Draw()); },
+                                       progress.Callback());
     } catch (const populations::RunCancelled&) {
         // The table stays in the list, ready for another OK.
         return;
