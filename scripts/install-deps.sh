@@ -25,6 +25,8 @@ packages=(
   # the module's inputs of every kind, a cluster of worker processes, and
   # `pip install .` into a virtual environment
   python3-pandas python3-xarray python3-dask python3-distributed python3-venv
+  # the reference of the extended power, exponential and logarithm's accuracy test
+  python3-mpmath
 )
 mode=${1:-}
 if [ "$mode" = "--package" ] || [ "$mode" = "--test" ]; then
