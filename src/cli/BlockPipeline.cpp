@@ -1,0 +1,138 @@
+#include "cli/BlockPipeline.h"
+
+#include <algorithm>
+#include <sched.h>
+#include <system_error>
+
+namespace cli {
+
+int DefaultThreads()
+{
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    int count = 0;
+    if (sched_getaffinity(0, sizeof set, &set) == 0)
+        count = CPU_COUNT(&set);
+    if (count <= 0)
+        count = static_cast<int>(std::thread::hardware_concurrency());
+    return std::clamp(count, 1, 64);
+}
+
+BlockPipeline::BlockPipeline(int threads, Compute compute, Write write)
+    : compute_(std::move(compute)), write_(std::move(write)), threads_(std::max(threads, 1))
+{
+    // Two blocks a worker: one computed, one waiting, while the reader fills another.
+    const int slots = threads_ == 1 ? 1 : 2 * threads_;
+    for (int i = 0; i < slots; ++i)
+        slots_.push_back(std::make_unique<Slot>());
+}
+
+BlockPipeline::~BlockPipeline()
+{
+    {
+        const std::lock_guard<std::mutex> lock(mutex_);
+        ending_ = true;
+    }
+    queued_.notify_all();
+    for (std::thread& worker : workers_)
+        worker.join();
+}
+
+RowBlock& BlockPipeline::Filling()
+{
+    if (filling_ < 0) {
+        while (next_ - written_ >= static_cast<long>(slots_.size()))
+            WriteOldest(true);
+        Slot& slot = SlotOf(next_);
+        slot.block.Clear();
+        const std::lock_guard<std::mutex> lock(mutex_);
+        slot.state = State::Filling;
+        filling_ = next_++;
+    }
+    return SlotOf(filling_).block;
+}
+
+void BlockPipeline::Submit()
+{
+    if (filling_ < 0 || SlotOf(filling_).block.Records() == 0)
+        return;
+    Slot& slot = SlotOf(filling_);
+    StartWorkers();
+    if (workers_.empty()) {
+        compute_(slot.block, 0);
+        slot.state = State::Done;
+        filling_ = -1;
+    } else {
+        {
+            const std::lock_guard<std::mutex> lock(mutex_);
+            slot.state = State::Queued;
+            filling_ = -1;
+        }
+        queued_.notify_one();
+    }
+    while (WriteOldest(false)) {
+    }
+}
+
+// The workers start with the first block: a table without rows starts none.
+// Where no more threads can be had (a limit on processes or memory), the
+// ones there are do the work, or the caller's thread alone.
+void BlockPipeline::StartWorkers()
+{
+    if (threads_ == 1 || triedWorkers_)
+        return;
+    triedWorkers_ = true;
+    try {
+        for (int i = 0; i < threads_; ++i)
+            workers_.emplace_back([this, i] { Work(i); });
+    } catch (const std::system_error&) {
+    }
+}
+
+void BlockPipeline::Finish()
+{
+    Submit();
+    while (WriteOldest(true)) {
+    }
+}
+
+bool BlockPipeline::WriteOldest(bool wait)
+{
+    Slot& slot = SlotOf(written_);
+    {
+        std::unique_lock<std::mutex> lock(mutex_);
+        if (written_ == (filling_ >= 0 ? filling_ : next_))
+            return false;
+        if (wait)
+            done_.wait(lock, [&] { return slot.state == State::Done; });
+        else if (slot.state != State::Done)
+            return false;
+        slot.state = State::Free;
+        ++written_;
+    }
+    write_(slot.block);
+    return true;
+}
+
+void BlockPipeline::Work(int worker)
+{
+    std::unique_lock<std::mutex> lock(mutex_);
+    for (;;) {
+        queued_.wait(lock, [&] { return ending_ || (taken_ < next_ && SlotOf(taken_).state == State::Queued); });
+        if (ending_)
+            return;
+        Slot& slot = SlotOf(taken_++);
+        slot.state = State::Computing;
+        lock.unlock();
+        try {
+            compute_(slot.block, worker);
+        } catch (...) {
+            slot.block.stop = std::current_exception();
+        }
+        lock.lock();
+        slot.state = State::Done;
+        done_.notify_all();
+    }
+}
+
+}  // namespace cli
