@@ -155,19 +155,26 @@ private:
             [this](RowBlock& block) { Write(block); });
     }
 
-    // A block's rows go out one by one, as a run on one thread writes them;
-    // then what ended the run there, if anything, is raised.
+    // A block's rows go out as a run writing them one by one does, its
+    // buffer written on after the row that fills it (taking the rows up to
+    // that one in one piece); then what ended the run there, if anything, is
+    // raised.
     void Write(const RowBlock& block)
     {
         std::size_t start = 0;
-        for (const std::size_t end : block.outEnds) {
-            if (end > start) {
+        std::size_t end = 0;
+        for (const std::size_t rowEnd : block.outEnds) {
+            if (rowEnd == end)
+                continue;  // skipped
+            ++written_;
+            end = rowEnd;
+            if (end - start >= output_.Room()) {
                 output_.Buffer().append(block.out, start, end - start);
-                ++written_;
                 output_.Flush();
+                start = end;
             }
-            start = end;
         }
+        output_.Buffer().append(block.out, start, end - start);
         skipped_ += block.skipped;
         if (block.stop)
             std::rethrow_exception(block.stop);
