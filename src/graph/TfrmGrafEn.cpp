@@ -190,8 +190,15 @@ void TfrmGrafEn::contextMenuEvent(QContextMenuEvent* event)
 void TfrmGrafEn::Chart1MouseMove(const QPoint& pos)
 {
     const chart::TChart& c = Chart();
-    StatusPanel0->setText(QStringLiteral(" X: ") + c.BottomAxis.LabelValue(c.BottomAxis.CalcPosPoint(pos.x()))
-                          + QStringLiteral("   Y: ") + c.LeftAxis.LabelValue(c.LeftAxis.CalcPosPoint(pos.y())));
+    // A turned 3D view reads the front plane under the mouse; seen edge-on
+    // it has no value there to give.
+    QPointF flat;
+    if (!c.FrontPlanePoint(QPointF(pos), &flat)) {
+        StatusPanel0->setText(QStringLiteral(" X: -   Y: -"));
+        return;
+    }
+    StatusPanel0->setText(QStringLiteral(" X: ") + c.BottomAxis.LabelValue(c.BottomAxis.CalcPosPointF(flat.x()))
+                          + QStringLiteral("   Y: ") + c.LeftAxis.LabelValue(c.LeftAxis.CalcPosPointF(flat.y())));
 }
 
 void TfrmGrafEn::JednakaMjeraOsiClick()

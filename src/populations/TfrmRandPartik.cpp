@@ -345,9 +345,10 @@ void TfrmRandPartik::GenerateEmpirical()
     };
     populations::RunProgressBox progress(populations::kRunProgressText, ParticleCount_);
     try {
-        populations::AppendSphereLines(
-            text, ParticleCount_, populations::SphereMode::VelocitiesFromDiameters, Properties_,
-            [&] { return static_cast<double>(RandomFromCumulativeTable(cumulative, values)); }, progress.Callback());
+        const CumulativeTable empirical(std::move(cumulative), std::move(values));
+        populations::AppendSphereLines(text, ParticleCount_, populations::SphereMode::VelocitiesFromDiameters,
+                                       Properties_, [&] { return static_cast<double>(empirical.Draw()); },
+                                       progress.Callback());
     } catch (const populations::RunCancelled&) {
         // The table stays in the list, ready for another OK.
         return;
