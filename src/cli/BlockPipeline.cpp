@@ -1,7 +1,9 @@
 #include "cli/BlockPipeline.h"
 
 #include <algorithm>
+#include <pthread.h>
 #include <sched.h>
+#include <signal.h>
 #include <system_error>
 
 namespace cli {
@@ -41,7 +43,7 @@ BlockPipeline::~BlockPipeline()
 RowBlock& BlockPipeline::Filling()
 {
     if (filling_ < 0) {
-        while (next_ - written_ >= static_cast<long>(slots_.size()))
+        while (next_ - written_ >= static_cast<long>(slots_.size()) || bytesInFlight_ >= kBytesInFlight)
             WriteOldest(true);
         Slot& slot = SlotOf(next_);
         slot.block.Clear();
@@ -57,6 +59,7 @@ void BlockPipeline::Submit()
     if (filling_ < 0 || SlotOf(filling_).block.Records() == 0)
         return;
     Slot& slot = SlotOf(filling_);
+    bytesInFlight_ += slot.block.text.size();
     StartWorkers();
     if (workers_.empty()) {
         compute_(slot.block, 0);
@@ -82,11 +85,17 @@ void BlockPipeline::StartWorkers()
     if (threads_ == 1 || triedWorkers_)
         return;
     triedWorkers_ = true;
+    // Signals are left to the reading thread, which holds the output: the
+    // workers start with all of them blocked.
+    sigset_t all, saved;
+    sigfillset(&all);
+    pthread_sigmask(SIG_BLOCK, &all, &saved);
     try {
         for (int i = 0; i < threads_; ++i)
             workers_.emplace_back([this, i] { Work(i); });
     } catch (const std::system_error&) {
     }
+    pthread_sigmask(SIG_SETMASK, &saved, nullptr);
 }
 
 void BlockPipeline::Finish()
@@ -110,7 +119,9 @@ bool BlockPipeline::WriteOldest(bool wait)
         slot.state = State::Free;
         ++written_;
     }
+    bytesInFlight_ -= slot.block.text.size();
     write_(slot.block);
+    slot.block.Trim();
     return true;
 }
 

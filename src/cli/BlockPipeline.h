@@ -1,7 +1,8 @@
 #pragma once
 // Blocks of rows computed on worker threads and handed back in the order
-// they were given, with a fixed number of blocks in flight: any input takes
-// bounded memory, and the thread that reads the input also writes the output.
+// they were given, with a fixed number of blocks and of bytes in flight: any
+// input takes bounded memory, and the thread that reads the input also
+// writes the output.
 #include <condition_variable>
 #include <functional>
 #include <memory>
@@ -54,6 +55,10 @@ private:
     long next_ = 0;       // the next block's sequence number
     long written_ = 0;    // the oldest block not written yet
     long taken_ = 0;      // the oldest block no worker has taken yet
+    // The input held by the blocks in flight; records of megabytes make
+    // fewer blocks wait.
+    std::size_t bytesInFlight_ = 0;
+    static constexpr std::size_t kBytesInFlight = std::size_t{16} << 20;
     bool triedWorkers_ = false;
     bool ending_ = false;
     std::mutex mutex_;

@@ -134,13 +134,17 @@ void SplitCsvFields(std::string_view text, char separator, long line, const CsvL
 {
     fields.clear();
     unquoted.clear();
-    // Room for every quoted field at once: the views into it stay valid.
-    unquoted.reserve(text.size());
+    bool room = false;
     std::size_t i = 0;
     for (;;) {
         if (fields.size() == limits.fields)
             throw CsvSyntaxError{"record of more than " + std::to_string(limits.fields) + " fields", line, 0};
         if (i < text.size() && text[i] == '"') {
+            // Room for every quoted field of the record at once, made before
+            // the first: the views into it stay valid.
+            if (!room)
+                unquoted.reserve(text.size());
+            room = true;
             const std::size_t start = unquoted.size();
             for (++i; i < text.size(); ++i) {
                 const std::size_t quote = std::min(text.find('"', i), text.size());

@@ -37,6 +37,15 @@ struct RowBlock {
     }
     // Whether a block holds enough to be worth a thread's turn.
     bool Full() const { return lines.size() >= kRows || text.size() >= kBytes; }
+    // Gives back memory that records of megabytes took, so that blocks
+    // waiting to be filled hold little.
+    void Trim()
+    {
+        if (text.capacity() > 4 * kBytes || out.capacity() > 16 * kBytes) {
+            std::string().swap(text);
+            std::string().swap(out);
+        }
+    }
     // Emptied, keeping its memory for the next stretch.
     void Clear()
     {

@@ -46,6 +46,9 @@ void TableRows::Compute(RowBlock& block)
         }
         block.outEnds.push_back(block.out.size());
     }
+    // A record of megabytes in quotes leaves no lasting copy.
+    if (unquoted_.capacity() > RowBlock::kBytes)
+        std::string().swap(unquoted_);
 }
 
 void TableRows::AppendFields(std::string& out) const
