@@ -181,9 +181,11 @@ void SplitCsvRecord(std::string_view text, char separator, long line, const CsvL
         fields[i].assign(views[i]);
 }
 
+bool HasEdgeBlank(std::string_view field) { return !field.empty() && (field.front() == ' ' || field.back() == ' '); }
+
 void AppendCsvField(std::string& out, std::string_view field, char separator)
 {
-    bool quote = !field.empty() && (field.front() == ' ' || field.back() == ' ');
+    bool quote = HasEdgeBlank(field);
     for (char c : field)
         if (c == separator || c == '"' || c == '\n' || c == '\r')
             quote = true;

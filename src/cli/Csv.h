@@ -81,6 +81,9 @@ void SplitCsvFields(std::string_view text, char separator, long line, const CsvL
 void SplitCsvRecord(std::string_view text, char separator, long line, const CsvLimits& limits,
                     std::vector<std::string>& fields);
 
+// Whether a field begins or ends with a blank: written in quotes to keep it.
+bool HasEdgeBlank(std::string_view field);
+
 // Appends a field, in quotes when it holds the separator, a quote, a line
 // break or leading or trailing blanks.
 void AppendCsvField(std::string& out, std::string_view field, char separator = ',');

@@ -51,8 +51,17 @@ void TableRows::Compute(RowBlock& block)
         std::string().swap(unquoted_);
 }
 
-void TableRows::AppendFields(std::string& out) const
+void TableRows::AppendFields(std::string_view text, bool whole, std::string& out) const
 {
+    // A whole record without quotes whose fields need none either is written
+    // as it was read.
+    bool asRead = whole && text.find('"') == std::string_view::npos;
+    for (std::size_t i = 0; asRead && i < fields_.size(); ++i)
+        asRead = !HasEdgeBlank(fields_[i]);
+    if (asRead) {
+        out.append(text);
+        return;
+    }
     for (std::size_t i = 0; i < fields_.size(); ++i) {
         if (i > 0)
             out += settings_.separator;
@@ -116,7 +125,8 @@ void TableRows::Row(std::string_view text, long line, RowBlock& block)
     }
     long column = 0;
     std::optional<std::string> refusal;
-    if (fields_.size() != settings_.headerFields) {
+    const bool whole = fields_.size() == settings_.headerFields;
+    if (!whole) {
         refusal = "line " + std::to_string(line) + " has " + std::to_string(fields_.size()) + " fields, the header " +
                   std::to_string(settings_.headerFields);
         // Marked, the row keeps the header's columns.
@@ -134,7 +144,7 @@ void TableRows::Row(std::string_view text, long line, RowBlock& block)
         results_.assign(cells_.size(), separator);
     }
     std::string& out = block.out;
-    AppendFields(out);
+    AppendFields(text, whole, out);
     out += results_;
     if (settings_.onError == OnError::Mark) {
         out += separator;

@@ -38,7 +38,8 @@ public:
 private:
     void Row(std::string_view text, long line, RowBlock& block);
     std::optional<std::string> Results(long& column);
-    void AppendFields(std::string& out) const;
+    // The record's fields as CSV; whole: all of them are the record's own.
+    void AppendFields(std::string_view text, bool whole, std::string& out) const;
 
     const RowSettings& settings_;
     TableRequest::Compute compute_;
