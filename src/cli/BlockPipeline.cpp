@@ -54,53 +54,58 @@ RowBlock& BlockPipeline::Filling()
     return SlotOf(filling_).block;
 }
 
-void BlockPipeline::Submit()
+void BlockPipeline::Submit(bool last)
 {
     if (filling_ < 0 || SlotOf(filling_).block.Records() == 0)
         return;
     Slot& slot = SlotOf(filling_);
     bytesInFlight_ += slot.block.text.size();
-    StartWorkers();
-    if (workers_.empty()) {
+    // A table of one block, or a thread count of 1, takes no worker.
+    if (workers_.empty() && (threads_ == 1 || last || !StartWorker())) {
         compute_(slot.block, 0);
         slot.state = State::Done;
         filling_ = -1;
     } else {
+        bool busy = false;
         {
             const std::lock_guard<std::mutex> lock(mutex_);
             slot.state = State::Queued;
             filling_ = -1;
+            busy = idle_ == 0;
         }
         queued_.notify_one();
+        // Another worker where every one is busy, up to the thread count.
+        if (busy && static_cast<int>(workers_.size()) < threads_)
+            StartWorker();
     }
     while (WriteOldest(false)) {
     }
 }
 
-// The workers start with the first block: a table without rows starts none.
 // Where no more threads can be had (a limit on processes or memory), the
 // ones there are do the work, or the caller's thread alone.
-void BlockPipeline::StartWorkers()
+bool BlockPipeline::StartWorker()
 {
-    if (threads_ == 1 || triedWorkers_)
-        return;
-    triedWorkers_ = true;
+    if (noMoreThreads_)
+        return false;
     // Signals are left to the reading thread, which holds the output: the
     // workers start with all of them blocked.
     sigset_t all, saved;
     sigfillset(&all);
     pthread_sigmask(SIG_BLOCK, &all, &saved);
     try {
-        for (int i = 0; i < threads_; ++i)
-            workers_.emplace_back([this, i] { Work(i); });
+        const int worker = static_cast<int>(workers_.size());
+        workers_.emplace_back([this, worker] { Work(worker); });
     } catch (const std::system_error&) {
+        noMoreThreads_ = true;
     }
     pthread_sigmask(SIG_SETMASK, &saved, nullptr);
+    return !noMoreThreads_;
 }
 
 void BlockPipeline::Finish()
 {
-    Submit();
+    Submit(true);
     while (WriteOldest(true)) {
     }
 }
@@ -129,7 +134,9 @@ void BlockPipeline::Work(int worker)
 {
     std::unique_lock<std::mutex> lock(mutex_);
     for (;;) {
+        ++idle_;
         queued_.wait(lock, [&] { return ending_ || (taken_ < next_ && SlotOf(taken_).state == State::Queued); });
+        --idle_;
         if (ending_)
             return;
         Slot& slot = SlotOf(taken_++);

@@ -29,9 +29,10 @@ public:
     // The block being filled (waits, writing blocks, while all are in flight).
     RowBlock& Filling();
     // Hands the block being filled, if it holds any records, to be computed;
-    // writes the blocks before it that are done.
-    void Submit();
-    // Submits, then waits for every block and writes them all.
+    // writes the blocks before it that are done. last: no block follows
+    // soon, so before any worker has started it is computed at once here.
+    void Submit(bool last = false);
+    // Submits as the last, then waits for every block and writes them all.
     void Finish();
 
 private:
@@ -43,7 +44,7 @@ private:
     Slot& SlotOf(long sequence) { return *slots_[static_cast<std::size_t>(sequence) % slots_.size()]; }
     // Writes the oldest block in flight, waiting for it when wait.
     bool WriteOldest(bool wait);
-    void StartWorkers();
+    bool StartWorker();
     void Work(int worker);
 
     Compute compute_;
@@ -59,7 +60,8 @@ private:
     // fewer blocks wait.
     std::size_t bytesInFlight_ = 0;
     static constexpr std::size_t kBytesInFlight = std::size_t{16} << 20;
-    bool triedWorkers_ = false;
+    bool noMoreThreads_ = false;
+    int idle_ = 0;  // workers waiting for a block
     bool ending_ = false;
     std::mutex mutex_;
     std::condition_variable queued_;  // a block to compute, or the end

@@ -242,6 +242,13 @@ PipeRun RunOnOpenPipe(const std::vector<std::string>& args, const std::string& i
 // ends, on one thread or several; a refused row stops the run there at once.
 TEST(SettleFiles, RowsOfASlowPipeComeOutAtOnce)
 {
+    // Rows enough for blocks computed on worker threads before the pipe waits.
+    const std::size_t headerEnd = kOutput.find('\n') + 1;
+    std::string input = kInput, output = kOutput;
+    for (int i = 1; i < 5000; ++i) {
+        input += kInput.substr(kInput.find('\n') + 1);
+        output += kOutput.substr(headerEnd);
+    }
     const struct {
         const char* threads;
         std::string input;
@@ -259,15 +266,21 @@ TEST(SettleFiles, RowsOfASlowPipeComeOutAtOnce)
          "settle: <stdin>:3:1: 'x' is not a valid floating point value\n"
          "settle: stopped at line 3; 1 row before it written to standard output\n",
          1},
+        {"4", input, output, "", 0},
+        {"4", input + "x\n", output,
+         "settle: <stdin>:5002:1: 'x' is not a valid floating point value\n"
+         "settle: stopped at line 5002; 5000 rows before it written to standard output\n",
+         1},
     };
     for (const auto& c : cases) {
         const PipeRun run = RunOnOpenPipe({"velocity", "--digits", "2", "--threads", c.threads}, c.input, c.out,
                                           c.status != 0);
-        EXPECT_EQ(run.out, c.out) << c.threads << " " << c.input;
-        EXPECT_EQ(run.err, c.err) << c.threads << " " << c.input;
-        EXPECT_EQ(run.status, c.status) << c.threads << " " << c.input;
+        const std::string name = std::string(c.threads) + " threads, " + std::to_string(c.input.size()) + " bytes";
+        EXPECT_TRUE(run.out == c.out) << name;
+        EXPECT_EQ(run.err, c.err) << name;
+        EXPECT_EQ(run.status, c.status) << name;
         // A run stopped by a row does not wait for the rest of its input.
-        EXPECT_EQ(run.endedOnItsOwn, c.status != 0) << c.threads << " " << c.input;
+        EXPECT_EQ(run.endedOnItsOwn, c.status != 0) << name;
     }
 }
 
