@@ -40,18 +40,17 @@ BlockPipeline::~BlockPipeline()
         worker.join();
 }
 
-RowBlock& BlockPipeline::Filling()
+RowBlock& BlockPipeline::StartFilling()
 {
-    if (filling_ < 0) {
-        while (next_ - written_ >= static_cast<long>(slots_.size()) || bytesInFlight_ >= kBytesInFlight)
-            WriteOldest(true);
-        Slot& slot = SlotOf(next_);
-        slot.block.Clear();
-        const std::lock_guard<std::mutex> lock(mutex_);
-        slot.state = State::Filling;
-        filling_ = next_++;
-    }
-    return SlotOf(filling_).block;
+    while (next_ - written_ >= static_cast<long>(slots_.size()) || bytesInFlight_ >= kBytesInFlight)
+        WriteOldest(true);
+    Slot& slot = SlotOf(next_);
+    slot.block.Clear();
+    fillingBlock_ = &slot.block;
+    const std::lock_guard<std::mutex> lock(mutex_);
+    slot.state = State::Filling;
+    filling_ = next_++;
+    return slot.block;
 }
 
 void BlockPipeline::Submit(bool last)

@@ -27,7 +27,7 @@ public:
     BlockPipeline& operator=(const BlockPipeline&) = delete;
 
     // The block being filled (waits, writing blocks, while all are in flight).
-    RowBlock& Filling();
+    RowBlock& Filling() { return filling_ >= 0 ? *fillingBlock_ : StartFilling(); }
     // Hands the block being filled, if it holds any records, to be computed;
     // writes the blocks before it that are done. last: no block follows
     // soon, so before any worker has started it is computed at once here.
@@ -44,6 +44,7 @@ private:
     Slot& SlotOf(long sequence) { return *slots_[static_cast<std::size_t>(sequence) % slots_.size()]; }
     // Writes the oldest block in flight, waiting for it when wait.
     bool WriteOldest(bool wait);
+    RowBlock& StartFilling();
     bool StartWorker();
     void Work(int worker);
 
@@ -53,6 +54,7 @@ private:
     std::vector<std::thread> workers_;
     int threads_;
     long filling_ = -1;   // the sequence number of the block being filled; -1: none
+    RowBlock* fillingBlock_ = nullptr;
     long next_ = 0;       // the next block's sequence number
     long written_ = 0;    // the oldest block not written yet
     long taken_ = 0;      // the oldest block no worker has taken yet
