@@ -51,17 +51,21 @@ int ThreadsOption(const std::optional<std::string>& text)
 
 class TableRun {
 public:
+    // The options are read in this order, so the first mistake is the one
+    // reported, and the output is opened last.
     TableRun(const TableRequest& request, const Arguments& arguments, std::ostream& out)
         : request_(request),
           arguments_(arguments),
+          onError_(OnErrorOption(arguments.Value("on-error"))),
           separatorOption_(SeparatorOption(arguments.Value("separator"))),
+          digits_(arguments.Has("digits") ? IntegerOption("digits", *arguments.Value("digits"), 1, 17) : 0),
           threads_(ThreadsOption(arguments.Value("threads"))),
           output_(out, arguments.Value("output").value_or(""))
     {
         settings_.request = &request;
         settings_.arguments = &arguments;
-        settings_.onError = OnErrorOption(arguments.Value("on-error"));
-        settings_.digits = arguments.Has("digits") ? IntegerOption("digits", *arguments.Value("digits"), 1, 17) : 0;
+        settings_.onError = onError_;
+        settings_.digits = digits_;
     }
 
     // Returns the count of rows skipped.
@@ -182,7 +186,9 @@ private:
 
     const TableRequest& request_;
     const Arguments& arguments_;
+    OnError onError_;
     std::optional<char> separatorOption_;
+    int digits_;
     int threads_;
     Output output_;
     RowSettings settings_;

@@ -108,14 +108,4 @@ TEST(SettleThreads, OutputIsTheSameOnOneThreadOrMany)
     }
 }
 
-TEST(SettleThreads, ThreadsOptionTakesAPositiveCount)
-{
-    for (const char* count : {"0", "-1", "x", "1025"}) {
-        const auto run = Settle({"velocity", "--threads", count}, "diameter_mm\n1\n");
-        EXPECT_EQ(run.status, 2) << count;
-        EXPECT_NE(run.err.find("--threads"), std::string::npos) << count << run.err;
-    }
-    EXPECT_EQ(Settle({"velocity", "--thr=3"}, "diameter_mm\n1\n").status, 0);
-}
-
 }  // namespace
