@@ -17,6 +17,7 @@
 #include "gui/Dialogs.h"
 #include "gui/HandlerGuard.h"
 #include "gui/ModalRunner.h"
+#include "charteditor/PictureFileDialog.h"
 #include "charteditor/TfrmUrediGraf.h"
 #include "gui/WindowFont.h"
 
@@ -237,11 +238,12 @@ void TfrmGrafEn::CopyGraph1Click()
 
 void TfrmGrafEn::SaveGraph1Click()
 {
-    const QString fileName = gui::dialogs().SaveFileName(QString(), QString(), QString(), QString());
-    if (fileName.isEmpty())
+    // Enhanced metafiles unless the name asks for another kind.
+    const std::optional<metafile::PictureFile> file = charteditor::AskPictureFile(metafile::PictureKind::EnhancedMetafile);
+    if (!file)
         return;
     chart::TChart& c = Chart();
-    metafile::SaveToMetafileEnh(DrawerOf(c), QSize(c.Width, c.Height), fileName);
+    metafile::SaveChartPicture(DrawerOf(c), QSize(c.Width, c.Height), *file);
 }
 
 void TfrmGrafEn::CloseGraph1Click()

@@ -70,6 +70,13 @@ void AppendGrainLines(std::string& text, int count, int shapeClass, Distribution
                       const AxesParameters& axes, const ParticleProperties& properties, const RunProgress& progress,
                       const GrainCheck& check)
 {
+    AppendGrainLines(TextSink(text), count, shapeClass, kind, axes, properties, progress, check);
+}
+
+void AppendGrainLines(const LineSink& sink, int count, int shapeClass, DistributionKind kind,
+                      const AxesParameters& axes, const ParticleProperties& properties, const RunProgress& progress,
+                      const GrainCheck& check)
+{
     const physics::SphereLaw law = LawOf(properties);
     ParticleRunSteps steps;
     steps.valuesPerParticle = 3;  // long, short, intermediate (cm)
@@ -81,7 +88,7 @@ void AppendGrainLines(std::string& text, int count, int shapeClass, Distribution
                         properties.ParticleDensity);
         lines += '\n';
     };
-    AppendParticleLines(text, count, steps, progress);
+    AppendParticleLines(sink, count, steps, progress);
 }
 
 }  // namespace populations

@@ -52,5 +52,9 @@ using GrainCheck = std::function<void(long double longMm, long double interMm, l
 void AppendGrainLines(std::string& text, int count, int shapeClass, DistributionKind kind,
                       const AxesParameters& axes, const ParticleProperties& properties,
                       const RunProgress& progress = {}, const GrainCheck& check = {});
+// The same lines handed to sink, a stretch at a time.
+void AppendGrainLines(const LineSink& sink, int count, int shapeClass, DistributionKind kind,
+                      const AxesParameters& axes, const ParticleProperties& properties,
+                      const RunProgress& progress = {}, const GrainCheck& check = {});
 
 }  // namespace populations

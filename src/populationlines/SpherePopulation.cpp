@@ -47,6 +47,12 @@ std::string SphereLine(SphereMode mode, double drawn, const ParticleProperties& 
 void AppendSphereLines(std::string& text, int count, SphereMode mode, const ParticleProperties& properties,
                        const std::function<double()>& draw, const RunProgress& progress, const SphereCheck& check)
 {
+    AppendSphereLines(TextSink(text), count, mode, properties, draw, progress, check);
+}
+
+void AppendSphereLines(const LineSink& sink, int count, SphereMode mode, const ParticleProperties& properties,
+                       const std::function<double()>& draw, const RunProgress& progress, const SphereCheck& check)
+{
     const physics::SphereLaw law = LawOf(properties);
     ParticleRunSteps steps;
     steps.valuesPerParticle = 1;
@@ -57,7 +63,7 @@ void AppendSphereLines(std::string& text, int count, SphereMode mode, const Part
         AppendSphereLine(lines, mode, values[0], law, properties.ParticleDensity);
         lines += '\n';
     };
-    AppendParticleLines(text, count, steps, progress);
+    AppendParticleLines(sink, count, steps, progress);
 }
 
 }  // namespace populations

@@ -39,5 +39,9 @@ using SphereCheck = std::function<void(double drawn)>;
 void AppendSphereLines(std::string& text, int count, SphereMode mode, const ParticleProperties& properties,
                        const std::function<double()>& draw, const RunProgress& progress = {},
                        const SphereCheck& check = {});
+// The same lines handed to sink, a stretch at a time.
+void AppendSphereLines(const LineSink& sink, int count, SphereMode mode, const ParticleProperties& properties,
+                       const std::function<double()>& draw, const RunProgress& progress = {},
+                       const SphereCheck& check = {});
 
 }  // namespace populations

@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QImageReader>
 #include <QClipboard>
 #include <QFile>
 #include <QLabel>
@@ -287,15 +288,24 @@ protected:
     QTemporaryDir dir;
 };
 
-TEST_F(TfrmGrafEnPictureTest, SaveWritesAnEnhancedMetafileUnderTheChosenName)
+// An enhanced metafile with its extension unless the name asks for another
+// kind, which the dialog lists.
+TEST_F(TfrmGrafEnPictureTest, SaveWritesAnEnhancedMetafileOrTheKindTheNameAsksFor)
 {
-    const QString fileName = dir.filePath("graph");  // no extension: used as it is
-    dialogs->QueueFileName(fileName);
+    dialogs->QueueFileName(dir.filePath("graph"));
     window.SaveGraph1->trigger();
-    EXPECT_EQ(dialogs->Last().kind, gui::ScriptedDialogs::Kind::SaveFileName);
-    QFile file(fileName);
+    EXPECT_EQ(dialogs->Last().kind, gui::ScriptedDialogs::Kind::SavePictureFileName);
+    EXPECT_EQ(dialogs->Last().filter, "Enhanced Metafiles (*.emf);;Bitmaps (*.bmp);;PNG pictures (*.png);;"
+                                      "JPEG pictures (*.jpg *.jpeg);;Metafiles (*.wmf);;All files (*)");
+    EXPECT_EQ(dialogs->Last().defaultSuffix, "emf");
+    QFile file(dir.filePath("graph.emf"));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_TRUE(IsEnhancedMetafile(file.readAll()));
+
+    dialogs->QueueFileName(dir.filePath("graph.png"));
+    window.SaveGraph1->trigger();
+    EXPECT_EQ(QImageReader(dir.filePath("graph.png")).format(), "png");
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList({"graph.emf", "graph.png"}));
 }
 
 TEST_F(TfrmGrafEnPictureTest, SaveThatCannotWriteReportsTheErrorAndTheWindowStaysOpen)
