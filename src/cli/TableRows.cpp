@@ -6,16 +6,21 @@
 #include "cli/MessageText.h"
 #include "runtime/Errors.h"
 #include "runtime/NumberText.h"
+#include "runtime/PlainDecimal.h"
 
 namespace cli {
 namespace {
 
 // A cell's number; the message of a cell that is none shows the cell cut
-// and escaped. text: the cell's copy, kept for the conversions.
-long double ReadCell(std::string_view cell, std::string& text, const InputColumn& input)
+// and escaped. text: the cell's copy, kept for the conversions that take one.
+long double ReadCell(std::string_view cell, std::string& text, const InputColumn& input, char decimal)
 {
     if (input.blankAllowed && cell.find_first_not_of(" \t") == std::string_view::npos)
         return std::numeric_limits<long double>::quiet_NaN();
+    // The common cell, a plain decimal without blanks, is read in place.
+    long double value = 0;
+    if (!input.integer && rt::ReadPlainDecimal(cell, decimal, value))
+        return value;
     text.assign(cell);
     try {
         return input.integer ? rt::StrToInt(text) : rt::StrToFloat(text);
@@ -81,7 +86,8 @@ std::optional<std::string> TableRows::Results(long& column)
             continue;
         }
         try {
-            values_[i] = ReadCell(fields_[static_cast<std::size_t>(source.column)], cellText_, request.inputs[i]);
+            values_[i] = ReadCell(fields_[static_cast<std::size_t>(source.column)], cellText_, request.inputs[i],
+                                 settings_.decimal);
         } catch (const rt::Error& error) {
             column = source.column + 1;
             return error.what();
