@@ -2,7 +2,8 @@
 # Times `settle velocity` on 10^6 rows (a CSV file in, a CSV file out) on all
 # cores and on one thread beside the pandas peer doing the same file to file,
 # then the NumPy peer's closed-form steps on arrays alone.
-#   bench/settle_velocity.sh [path/to/settle]   (needs hyperfine and python3-pandas)
+#   bench/settle_velocity.sh [path/to/settle]
+# (hyperfine and python3-pandas: bash scripts/install-deps.sh --bench)
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 settle=${1:-$here/../build/src/cli/settle}
