@@ -59,6 +59,7 @@ std::size_t CsvReader::OrdinaryRun(bool quoted) const
 {
     const char* const begin = buffer_.data() + position_;
     const char* const end = buffer_.data() + size_;
+    // Inside quotes a separator is text too.
     const char separator = quoted ? '"' : separator_;
     const char* p = begin;
     while (p < end && *p != separator && *p != '"' && *p != '\n' && *p != '\r')
