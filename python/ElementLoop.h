@@ -13,10 +13,13 @@
 #include <limits>
 #include <mutex>
 #include <string>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "Broadcast.h"
 #include "ModuleErrors.h"
+#include "runtime/FloatCheck.h"
 
 namespace svpy {
 
@@ -41,11 +44,84 @@ private:
     std::string message_;
 };
 
+// A kernel with `double Unchecked(const double* args)`: the same value as
+// operator() when no error flag is raised, computed without the flags' tests.
+template <typename Kernel, typename = void>
+struct HasUncheckedPath : std::false_type {};
+template <typename Kernel>
+struct HasUncheckedPath<Kernel, std::void_t<decltype(std::declval<Kernel&>().Unchecked(nullptr))>>
+    : std::true_type {};
+
+// Elements are computed in blocks of this many: a block on the fast path
+// pays for one test of the error flags.
+constexpr long kFlagBlock = 512;
+
+// Gathers element i's arguments; false when one is NaN (the element is NaN).
+template <int Arity>
+[[gnu::always_inline]] inline bool ElementArguments(const BroadcastInputs& in, long i, double* args)
+{
+    bool missing = false;
+    for (int k = 0; k < Arity; ++k) {
+        args[k] = in.data[k][i * in.step[k]];
+        missing = missing || std::isnan(args[k]);
+    }
+    return !missing;
+}
+
+// The fast path of the elements begin..end: computed without the error
+// flags' tests, which are tested once at the end. False when an element
+// raised a flag or an error: the block is then computed again under the full
+// checks, whose values and first error are exactly those of each element alone.
+template <typename Kernel>
+bool UncheckedBlock(Kernel& kernel, const BroadcastInputs& in, double* out, long begin, long end)
+{
+    if constexpr (HasUncheckedPath<Kernel>::value) {
+        rt::ClearErrorFlags();
+        double args[Kernel::Arity];
+        try {
+            for (long i = begin; i < end; ++i)
+                out[i] = ElementArguments<Kernel::Arity>(in, i, args) ? kernel.Unchecked(args)
+                                                                      : std::numeric_limits<double>::quiet_NaN();
+        } catch (...) {
+            return false;
+        }
+        return !rt::ErrorFlagRaised();
+    } else {
+        return false;
+    }
+}
+
+// The elements begin..end under the full checks; false when one was refused
+// in ErrorMode::Raise (the rest of the stretch cannot matter).
+template <typename Kernel>
+bool CheckedBlock(Kernel& kernel, const BroadcastInputs& in, double* out, long begin, long end, ErrorMode mode,
+                  FirstRefusal& refusal)
+{
+    double args[Kernel::Arity];
+    for (long i = begin; i < end; ++i) {
+        if (!ElementArguments<Kernel::Arity>(in, i, args)) {
+            out[i] = std::numeric_limits<double>::quiet_NaN();
+            continue;
+        }
+        try {
+            out[i] = kernel(args);
+        } catch (const std::exception& error) {
+            out[i] = std::numeric_limits<double>::quiet_NaN();
+            if (mode == ErrorMode::Raise) {
+                refusal.Offer(i, error.what());
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
 // Applies a Kernel element by element. Kernel: default-constructible (one per
 // stretch, so it may cache what its last element worked out), with
 // `static constexpr int Arity` and `double operator()(const double* args)`,
 // which throws std::exception (the program's message as what()) for an
-// element the program refuses. An element with a NaN argument gives NaN.
+// element the program refuses; optionally with an unchecked path (above).
+// An element with a NaN argument gives NaN.
 template <typename Kernel>
 pybind11::object Elementwise(const std::vector<pybind11::object>& arguments, const std::string& errors)
 {
@@ -62,26 +138,11 @@ pybind11::object Elementwise(const std::vector<pybind11::object>& arguments, con
             if (mode == ErrorMode::Raise && refusal.Before(begin))
                 return;
             Kernel kernel;
-            double args[Kernel::Arity];
-            for (long i = begin; i < end; ++i) {
-                bool missing = false;
-                for (int k = 0; k < Kernel::Arity; ++k) {
-                    args[k] = in.data[k][i * in.step[k]];
-                    missing = missing || std::isnan(args[k]);
-                }
-                if (missing) {
-                    out[i] = std::numeric_limits<double>::quiet_NaN();
-                    continue;
-                }
-                try {
-                    out[i] = kernel(args);
-                } catch (const std::exception& error) {
-                    out[i] = std::numeric_limits<double>::quiet_NaN();
-                    if (mode == ErrorMode::Raise) {
-                        refusal.Offer(i, error.what());
-                        return;
-                    }
-                }
+            for (long block = begin; block < end; block += kFlagBlock) {
+                const long blockEnd = std::min(end, block + kFlagBlock);
+                if (!UncheckedBlock(kernel, in, out, block, blockEnd) &&
+                    !CheckedBlock(kernel, in, out, block, blockEnd, mode, refusal))
+                    return;
             }
         });
     }

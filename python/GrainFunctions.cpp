@@ -47,6 +47,8 @@ struct VelocityKernel : SphereKernel {
     {
         return static_cast<double>(ValueOrRaise(Spheres(a).VelocityMsOf(a[0])));
     }
+    // Without the error flags' tests: the element loop's fast path.
+    double Unchecked(const double* a) { return static_cast<double>(Spheres(a).VelocityMsUnchecked(a[0])); }
 };
 
 struct FallDiameterKernel : SphereKernel {

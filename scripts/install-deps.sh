@@ -22,6 +22,8 @@ packages=(
   python3-numpy
   # the Python module, built for Debian's own python3, and its tests
   python3-dev pybind11-dev python3-pytest
+  # the reference of the extended power, exponential and logarithm's accuracy test
+  python3-mpmath
 )
 mode=${1:-}
 if [ "$mode" = "--package" ] || [ "$mode" = "--test" ]; then

@@ -43,13 +43,7 @@ long double SphereGrains::DimensionlessDiameterOf(long double D) const
     return physics::Guarded<long double>([&] { return D * scale; });
 }
 
-VelocityStep SphereGrains::VelocityOnly(long double D) const
-{
-    VelocityStep step;
-    step.W = law_.FallVelocity(D);
-    step.outOfRange = D > 0 && step.W == 0;
-    return step;
-}
+VelocityStep SphereGrains::VelocityOnly(long double D) const { return VelocityStepOf(D, law_.FallVelocity(D)); }
 
 VelocityStep SphereGrains::VelocityOfFallDiameter(long double D) const
 {
@@ -111,12 +105,7 @@ Outcome<Sphere> SphereGrains::OfVelocity(long double velocityMs) const
 Outcome<long double> SphereGrains::VelocityMsOf(long double diameterMm) const
 {
     return Attempt<long double>([&]() -> Outcome<long double> {
-        if (auto refusal = CheckSize(kDiameterName, diameterMm))
-            return Refused<long double>(*refusal);
-        const VelocityStep step = VelocityOnly(physics::CentimetresFromMillimetres(diameterMm));
-        if (step.outOfRange)
-            return Refused<long double>(kOutOfRange);
-        return {physics::MetresPerSecondFromCmPerSecond(step.W), {}};
+        return {VelocityMsOrRaise(diameterMm, [this](long double D) { return VelocityOnly(D); }), {}};
     });
 }
 

@@ -4,8 +4,11 @@
 // volume and mass.
 #include <optional>
 
+#include "grains/GrainChecks.h"
+#include "grains/GrainMessages.h"
 #include "grains/Outcome.h"
 #include "physics/SphereSettling.h"
+#include "physics/Units.h"
 #include "populationlines/ParticleProperties.h"
 
 namespace grains {
@@ -50,6 +53,10 @@ public:
     VelocityStep VelocityOfFallDiameter(long double D) const;
     // The same without the sieve diameter (Ds stays 0): for velocities alone.
     VelocityStep VelocityOnly(long double D) const;
+    // VelocityOnly without the error flags' tests, for a loop's fast path
+    // (rt::ErrorFlagRaised): the same step when no flag is raised. Inline:
+    // a loop over grains keeps each grain's arithmetic in one piece.
+    VelocityStep VelocityOnlyUnchecked(long double D) const { return VelocityStepOf(D, law_.FallVelocityUnchecked(D)); }
     DiameterStep FallDiameterOfVelocity(long double W) const;
     // The sphere of a fall diameter (mm) or velocity (m/s); a size that is
     // not above 0 or not finite is refused (grains/GrainChecks.h).
@@ -58,11 +65,37 @@ public:
     // The same checks and refusals for the velocity (m/s) or fall diameter
     // (mm) alone, without the sieve diameter: for many grains at a time.
     Outcome<long double> VelocityMsOf(long double diameterMm) const;
+    // VelocityMsOf's value without the error flags' tests, for a loop's fast
+    // path (rt::ErrorFlagRaised): the same value where VelocityMsOf gives one
+    // and no flag is raised; a refusal is raised as rt::Error.
+    long double VelocityMsUnchecked(long double diameterMm) const
+    {
+        return VelocityMsOrRaise(diameterMm, [this](long double D) { return VelocityOnlyUnchecked(D); });
+    }
     Outcome<long double> FallDiameterMmOf(long double velocityMs) const;
     // D* of a fall diameter D (cm); raises the law's arithmetic errors.
     long double DimensionlessDiameterOf(long double D) const;
 
 private:
+    // The velocity (m/s) of a fall diameter (mm), velocityOnly(D) giving the
+    // step of D in cm, or the grain's refusal raised as rt::Error.
+    template <typename VelocityOnlyOf>
+    static long double VelocityMsOrRaise(long double diameterMm, VelocityOnlyOf velocityOnly)
+    {
+        if (const auto refusal = CheckSize(kDiameterName, diameterMm))
+            throw rt::Error(*refusal);
+        const VelocityStep step = velocityOnly(physics::CentimetresFromMillimetres(diameterMm));
+        if (step.outOfRange)
+            throw rt::Error(kOutOfRange);
+        return physics::MetresPerSecondFromCmPerSecond(step.W);
+    }
+    static VelocityStep VelocityStepOf(long double D, long double W)
+    {
+        VelocityStep step;
+        step.W = W;
+        step.outOfRange = D > 0 && W == 0;
+        return step;
+    }
     Sphere SphereOf(long double diameterMm, long double velocityMs, long double Ds) const;
 
     populations::ParticleProperties p_;

@@ -1,27 +1,18 @@
 #include "CheckedMath.h"
 
 #include "runtime/Errors.h"
+#include "runtime/ExpLog.h"
 
 #include <cfenv>
 #include <cmath>
 
 namespace physics {
 
-long double Div(long double a, long double b)
+void detail::RaiseDivisionByZero(long double a)
 {
-    if (b == 0.0L) {
-        if (a == 0.0L || std::isnan(a))
-            rt::raiseInvalidOp();
-        rt::raiseZeroDivide();
-    }
-    return a / b;
-}
-
-long double Sqrt(long double x)
-{
-    if (x < 0.0L)
+    if (a == 0.0L || std::isnan(a))
         rt::raiseInvalidOp();
-    return std::sqrt(x);
+    rt::raiseZeroDivide();
 }
 
 long double Ln(long double x)
@@ -30,7 +21,7 @@ long double Ln(long double x)
         rt::raiseZeroDivide();
     if (x < 0.0L)
         rt::raiseInvalidOp();
-    return std::log(x);
+    return rt::Log(x);
 }
 
 double ToDouble(long double x)
@@ -43,7 +34,7 @@ double ToDouble(long double x)
 
 void RaiseFlaggedError()
 {
-    const int raised = std::fetestexcept(FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW);
+    const int raised = rt::RaisedErrorFlags();
     if (raised == 0)
         return;
     std::feclearexcept(FE_ALL_EXCEPT);

@@ -4,16 +4,35 @@
 // argument can make an operation fail, so the error never depends on how
 // the compiler orders the flag tests. Guarded() adds the flag test around a
 // whole computation for whatever else overflows.
+#include "runtime/Errors.h"
 #include "runtime/FloatCheck.h"
 
 #include <cfenv>
+#include <cmath>
 
 namespace physics {
 
+namespace detail {
+// The error of a / 0.
+[[noreturn]] void RaiseDivisionByZero(long double a);
+}  // namespace detail
+
+// Div and Sqrt are inline: the settling laws call them for every grain.
 // a / b; b = 0 raises "Floating point division by zero" (0 / 0: "Invalid floating point operation").
-long double Div(long double a, long double b);
+inline long double Div(long double a, long double b)
+{
+    if (b == 0.0L)
+        detail::RaiseDivisionByZero(a);
+    return a / b;
+}
+
 // Square root; a negative argument raises "Invalid floating point operation".
-long double Sqrt(long double x);
+inline long double Sqrt(long double x)
+{
+    if (x < 0.0L)
+        rt::raiseInvalidOp();
+    return std::sqrt(x);
+}
 // Natural logarithm; 0 raises "Floating point division by zero", a negative argument
 // "Invalid floating point operation".
 long double Ln(long double x);

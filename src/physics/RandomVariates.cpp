@@ -3,6 +3,7 @@
 #include "CheckedMath.h"
 #include "PhysicsConstants.h"
 #include "runtime/Errors.h"
+#include "runtime/ExpLog.h"
 #include "runtime/MathFunctions.h"
 #include "runtime/Random.h"
 
@@ -63,7 +64,7 @@ double RandomLogNormal(double Mean, double StdDev)
         const double m = ToDouble(Ln(Div(mean2, Sqrt(mean2 + sd2))));
         const double s = ToDouble(Sqrt(Ln(1.0L + Div(sd2, mean2))));
         const long double Z = RandomNormal(0.0, 1.0);
-        return ToDouble(std::exp(Z * s + static_cast<long double>(m)));
+        return ToDouble(rt::Exp(Z * s + static_cast<long double>(m)));
     });
 }
 

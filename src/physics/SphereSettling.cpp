@@ -36,24 +36,6 @@ long double velocityScale(long double RhoF, long double Delta, long double Mu)
 
 namespace physics {
 
-long double DimensionlessVelocity(long double Dstar)
-{
-    long double Wstar = 0.0L;
-    if (Dstar <= 1.2538L) {
-        const long double x = 0.2354L * Dstar;
-        Wstar = x * x;
-    } else if (Dstar <= 2.9074L) {
-        Wstar = rt::Power(0.208L * Dstar - 0.0652L, 1.5L);
-    } else if (Dstar <= 22.9866L) {
-        Wstar = 0.2636L * Dstar - 0.37L;
-    } else if (Dstar <= 134.9215L) {
-        Wstar = rt::Power(0.8255L * Dstar - 5.4L, TwoThirds);
-    } else if (Dstar <= 1750.0L) {
-        Wstar = Sqrt(2.531L * Dstar + 160.0L);
-    }
-    return Wstar;
-}
-
 long double DimensionlessDiameter(long double Wstar)
 {
     if (Wstar <= 0.0864L)
@@ -146,10 +128,6 @@ long double SieveDiameterFromVelocity(long double W, long double RhoP, long doub
 
 namespace physics {
 
-namespace {
-constexpr int kErrorFlags = FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW;
-}
-
 template <typename Compute>
 SphereLaw::Scale SphereLaw::Capture(Compute compute)
 {
@@ -160,7 +138,7 @@ SphereLaw::Scale SphereLaw::Capture(Compute compute)
     } catch (...) {
         scale.error = std::current_exception();
     }
-    scale.flags = std::fetestexcept(kErrorFlags);
+    scale.flags = rt::RaisedErrorFlags();
     std::feclearexcept(FE_ALL_EXCEPT);
     return scale;
 }
@@ -178,18 +156,18 @@ long double SphereLaw::Scale::get() const
 // from, so whichever scale a grain needs first brings that weight's flags.
 SphereLaw::SphereLaw(long double RhoP, long double RhoF, long double Mu)
     : diameterScale_(Capture([&] { return diameterScale(RhoF, submergedWeight(RhoP, RhoF), Mu); })),
-      velocityScale_(Capture([&] { return velocityScale(RhoF, submergedWeight(RhoP, RhoF), Mu); }))
+      velocityScale_(Capture([&] { return velocityScale(RhoF, submergedWeight(RhoP, RhoF), Mu); })),
+      clean_(diameterScale_.Clean() && velocityScale_.Clean())
 {
 }
 
 long double SphereLaw::FallVelocity(long double D) const
 {
     return Guarded<long double>([&] {
-        const long double Dstar = D * diameterScale_.get();
-        const long double Wstar = DimensionlessVelocity(Dstar);
-        return Div(Wstar, velocityScale_.get());
+        return VelocityOf(D, [this] { return diameterScale_.get(); }, [this] { return velocityScale_.get(); });
     });
 }
+
 
 long double SphereLaw::SieveDiameterFromVelocity(long double W) const
 {

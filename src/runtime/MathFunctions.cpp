@@ -1,21 +1,12 @@
 #include "MathFunctions.h"
 
-#include "Errors.h"
-
 #include <cmath>
 #include <cstdint>
 
 namespace rt {
 
-namespace {
-
-bool isIntegral(long double exponent)
-{
-    return std::fabs(exponent) <= 2147483647.0L && exponent == std::trunc(exponent);
-}
-
 // Square-and-multiply: exact for small exponents, a handful of roundings otherwise.
-long double integralPower(long double base, long double exponent)
+long double detail::IntegralPower(long double base, long double exponent)
 {
     std::int64_t n = static_cast<std::int64_t>(exponent);
     const bool negative = n < 0;
@@ -34,19 +25,6 @@ long double integralPower(long double base, long double exponent)
     if (result == 0.0L)
         raiseZeroDivide();
     return 1.0L / result;
-}
-
-}  // namespace
-
-long double Power(long double base, long double exponent)
-{
-    if (isIntegral(exponent))
-        return integralPower(base, exponent);
-    if (base == 0.0L)
-        return 0.0L;
-    if (base < 0.0L)
-        raiseInvalidOp();
-    return std::pow(base, exponent);
 }
 
 bool IsZero(long double x) { return std::fabs(x) <= 1E-16L; }

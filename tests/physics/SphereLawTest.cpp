@@ -64,6 +64,28 @@ TEST(SphereLaw, SameBitsAndErrorsAsTheLawPerCall)
     }
 }
 
+// The unchecked velocity of a loop's fast path: the checked bits where no
+// error flag is raised; where the checked velocity fails, an error or a flag.
+TEST(SphereLaw, UncheckedVelocityHasTheCheckedBitsOrRaisesAFlag)
+{
+    for (const Properties& p : kProperties) {
+        const physics::SphereLaw law(p.RhoP, p.RhoF, p.Mu);
+        for (long double x : kSizes) {
+            SCOPED_TRACE(testing::Message() << static_cast<double>(p.RhoP) << " " << static_cast<double>(p.RhoF)
+                                            << " " << static_cast<double>(p.Mu) << " x=" << static_cast<double>(x));
+            const std::string checked = Outcome([&] { return law.FallVelocity(x); });
+            rt::ClearErrorFlags();
+            const std::string unchecked = Outcome([&] { return law.FallVelocityUnchecked(x); });
+            const bool flagged = rt::ErrorFlagRaised();
+            rt::ClearErrorFlags();
+            if (checked.rfind("value", 0) == 0)
+                EXPECT_EQ(unchecked, checked);
+            else
+                EXPECT_TRUE(flagged || unchecked.rfind("value", 0) != 0) << checked;
+        }
+    }
+}
+
 TEST(SphereLaw, ShapeClassesGiveTheSameBitsAndErrors)
 {
     const long double axes[][3] = {{0.2L, 0.15L, 0.1L}, {3.0L, 2.0L, 0.5L}, {0.1L, 0.1L, 0.1L}, {2.0L, 1.0L, -1.0L}};

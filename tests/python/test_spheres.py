@@ -99,3 +99,24 @@ def test_a_grain_no_heavier_than_the_water_is_refused_as_by_settle():
     with pytest.raises(ValueError) as error:
         sv.settling_velocity([1, 1], rho_p=[2500, 900])
     assert error.value.index == 1
+
+
+def test_refused_grains_among_many_give_the_first_error_and_nan_exactly_there():
+    # Grains in blocks of hundreds take a fast path that tests the error flags
+    # once per block; a refusal inside a block must still be the grain's own.
+    D = np.geomspace(0.01, 60, 3000)
+    rho_p = np.full(3000, 2500.0)
+    D[1500] = 80.0       # beyond the law
+    rho_p[2200] = 900.0  # lighter than the water
+    with pytest.raises(ValueError) as error:
+        sv.settling_velocity(D, 20, 0, rho_p)
+    assert str(error.value) == "Particle diameter is out of range!!! (at index 1500)"
+    result = sv.settling_velocity(D, 20, 0, rho_p, errors="nan")
+    assert np.flatnonzero(np.isnan(result)).tolist() == [1500, 2200]
+    alone = [sv.settling_velocity(D[i], 20, 0, rho_p[i]) for i in (0, 1499, 1501, 2199, 2201, 2999)]
+    assert result[[0, 1499, 1501, 2199, 2201, 2999]].tolist() == alone
+    with pytest.raises(ValueError) as alone_error:
+        sv.settling_velocity(D[700], 20, 0, 900.0)
+    with pytest.raises(ValueError) as error:
+        sv.settling_velocity(D, 20, 0, np.where(np.arange(3000) >= 700, 900.0, 2500.0))
+    assert str(error.value) == f"{alone_error.value} (at index 700)"

@@ -77,3 +77,19 @@ TEST(FloatCheck, FlagsBecomeErrorsWithTheirTexts)
     EXPECT_EQ(errorOf([] { return huge * 2.0L; }), "Floating point overflow");
     EXPECT_EQ(errorOf([] { return 1.0L / (zero + 3.0L); }), "");
 }
+
+// The flags of double arithmetic (SSE registers) count as those of extended (x87) arithmetic.
+TEST(FloatCheck, FlagsOfDoubleArithmeticToo)
+{
+    static volatile double zeroDouble = 0.0;
+    static volatile double hugeDouble = std::numeric_limits<double>::max();
+    EXPECT_EQ(errorOf([] { return static_cast<long double>(1.0 / zeroDouble); }), "Floating point division by zero");
+    EXPECT_EQ(errorOf([] { return static_cast<long double>(zeroDouble / zeroDouble); }),
+              "Invalid floating point operation");
+    EXPECT_EQ(errorOf([] { return static_cast<long double>(hugeDouble * 2.0); }), "Floating point overflow");
+    rt::ClearErrorFlags();
+    EXPECT_FALSE(rt::ErrorFlagRaised());
+    EXPECT_EQ(static_cast<double>(hugeDouble * 2.0), std::numeric_limits<double>::infinity());
+    EXPECT_TRUE(rt::ErrorFlagRaised());
+    rt::ClearErrorFlags();
+}
