@@ -1,9 +1,11 @@
 // `settle velocity` over a table of 10^6 fall diameters, in-process on
-// string streams: CSV reading, the sphere computations and CSV writing.
+// string streams: CSV reading, the sphere computations and CSV writing, on
+// one thread and on all.
 // bench/settle_velocity.sh times the installed program beside the NumPy peer.
 #include <random>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include <benchmark/benchmark.h>
 
@@ -28,12 +30,21 @@ void BM_SettleVelocity(benchmark::State& state)
         std::istringstream in(table);
         std::ostringstream out;
         std::ostringstream err;
-        if (cli::RunSettle({"velocity"}, in, out, err) != 0)
+        // Threads 0: as many as the processors, the command's default.
+        std::vector<std::string> args{"velocity"};
+        if (state.range(1) > 0)
+            args.insert(args.end(), {"--threads", std::to_string(state.range(1))});
+        if (cli::RunSettle(args, in, out, err) != 0)
             state.SkipWithError(err.str().c_str());
         benchmark::DoNotOptimize(out.str().size());
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
-BENCHMARK(BM_SettleVelocity)->Arg(1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SettleVelocity)
+    ->ArgNames({"rows", "threads"})
+    ->Args({1000000, 1})
+    ->Args({1000000, 0})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 }  // namespace

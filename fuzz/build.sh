@@ -20,5 +20,6 @@ $CXX $flags -o "$out/fuzz_wmf" "$here/FuzzMetafile.cpp" $checks $convert $libs
 cli=$(ls "$src"/cli/*.cpp | grep -v /main.cpp)
 model=$(ls "$src"/grains/*.cpp "$src"/populationlines/*.cpp "$src"/physics/*.cpp "$src"/runtime/*.cpp)
 $CXX $flags -DSETTLE_VERSION='"fuzz"' -o "$out/fuzz_csv" "$here/FuzzCsv.cpp" $cli $model $libs
+$CXX $flags -DSETTLE_VERSION='"fuzz"' -o "$out/fuzz_csv_threads" "$here/FuzzCsvThreads.cpp" $cli $model $libs
 python3 "$here/seeds.py" "$out/seeds"
 echo "built in $out"

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building, running and testing need, and
 # only those that are missing. Works as root, or as a user with sudo.
-# Usage: install-deps.sh [--package | --test]  (--test includes --package)
+# Usage: install-deps.sh [--package | --test | --bench]  (--test includes --package)
 set -euo pipefail
 
 packages=(
@@ -49,6 +49,12 @@ if [ "$mode" = "--test" ]; then
     locales
     # the checks of the Debian package (packaging/check-package.sh)
     desktop-file-utils appstream lintian
+  )
+fi
+if [ "$mode" = "--bench" ]; then
+  packages+=(
+    # the settle benchmark's timer and its pandas peer (bench/settle_velocity.sh)
+    hyperfine python3-pandas
   )
 fi
 

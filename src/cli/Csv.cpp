@@ -55,6 +55,18 @@ void CsvReader::SkipByteOrderMark()
     position_ += 3;
 }
 
+std::size_t CsvReader::OrdinaryRun(bool quoted) const
+{
+    const char* const begin = buffer_.data() + position_;
+    const char* const end = buffer_.data() + size_;
+    // Inside quotes a separator is text too.
+    const char separator = quoted ? '"' : separator_;
+    const char* p = begin;
+    while (p < end && *p != separator && *p != '"' && *p != '\n' && *p != '\r')
+        ++p;
+    return static_cast<std::size_t>(p - begin);
+}
+
 bool CsvReader::NextText(std::string& text, long& line)
 {
     if (!started_) {
@@ -72,6 +84,17 @@ bool CsvReader::NextText(std::string& text, long& line)
     long quoteLine = 0;
     std::size_t fields = 1;
     for (int c = Peek(); c != EOF; c = Peek()) {
+        // Bytes that change nothing but the field's state are taken whole.
+        const std::size_t run = OrdinaryRun(state == Quoted);
+        if (run > 0) {
+            if (text.size() + run > limits_.recordBytes)
+                throw CsvSyntaxError{"record longer than " + std::to_string(limits_.recordBytes) + " bytes", line, 0};
+            text.append(buffer_.data() + position_, run);
+            position_ += run;
+            if (state != Quoted)
+                state = Plain;
+            continue;
+        }
         if (state != Quoted && (c == '\n' || c == '\r')) {
             Get();
             if (c == '\r' && Peek() == '\n')
@@ -107,47 +130,63 @@ bool CsvReader::Next(CsvRecord& record)
     return true;
 }
 
-void SplitCsvRecord(std::string_view text, char separator, long line, const CsvLimits& limits,
-                    std::vector<std::string>& fields)
+void SplitCsvFields(std::string_view text, char separator, long line, const CsvLimits& limits,
+                    std::vector<std::string_view>& fields, std::string& unquoted)
 {
-    std::size_t count = 0;
+    fields.clear();
+    unquoted.clear();
+    bool room = false;
     std::size_t i = 0;
     for (;;) {
-        if (count == limits.fields)
+        if (fields.size() == limits.fields)
             throw CsvSyntaxError{"record of more than " + std::to_string(limits.fields) + " fields", line, 0};
-        // Strings kept from the record before keep their memory.
-        if (count == fields.size())
-            fields.emplace_back();
-        std::string& field = fields[count++];
-        field.clear();
         if (i < text.size() && text[i] == '"') {
+            // Room for every quoted field of the record at once, made before
+            // the first: the views into it stay valid.
+            if (!room)
+                unquoted.reserve(text.size());
+            room = true;
+            const std::size_t start = unquoted.size();
             for (++i; i < text.size(); ++i) {
-                if (text[i] == '"') {
-                    if (i + 1 < text.size() && text[i + 1] == '"')
-                        ++i;
-                    else
-                        break;
-                }
-                field += text[i];
+                const std::size_t quote = std::min(text.find('"', i), text.size());
+                unquoted.append(text.data() + i, quote - i);
+                i = quote;
+                if (i + 1 < text.size() && text[i + 1] == '"')
+                    unquoted += text[++i];
+                else
+                    break;
             }
             ++i;  // the closing quote; NextText saw that there is one
+            fields.push_back(std::string_view(unquoted).substr(start));
             if (i < text.size() && text[i] != separator)
-                throw CsvSyntaxError{"text after the closing quote of a field", line, static_cast<long>(count)};
+                throw CsvSyntaxError{"text after the closing quote of a field", line, static_cast<long>(fields.size())};
         } else {
             const std::size_t end = std::min(text.find(separator, i), text.size());
-            field.assign(text.substr(i, end - i));
+            fields.push_back(text.substr(i, end - i));
             i = end;
         }
         if (i >= text.size())
             break;
         ++i;  // the separator
     }
-    fields.resize(count);
 }
+
+void SplitCsvRecord(std::string_view text, char separator, long line, const CsvLimits& limits,
+                    std::vector<std::string>& fields)
+{
+    std::vector<std::string_view> views;
+    std::string unquoted;
+    SplitCsvFields(text, separator, line, limits, views, unquoted);
+    fields.resize(views.size());
+    for (std::size_t i = 0; i < views.size(); ++i)
+        fields[i].assign(views[i]);
+}
+
+bool HasEdgeBlank(std::string_view field) { return !field.empty() && (field.front() == ' ' || field.back() == ' '); }
 
 void AppendCsvField(std::string& out, std::string_view field, char separator)
 {
-    bool quote = !field.empty() && (field.front() == ' ' || field.back() == ' ');
+    bool quote = HasEdgeBlank(field);
     for (char c : field)
         if (c == separator || c == '"' || c == '\n' || c == '\r')
             quote = true;

@@ -53,6 +53,9 @@ public:
 
 private:
     bool Fill();
+    // How many bytes from the current one on are plain text of a field
+    // (quoted: inside quotes), up to the end of the buffer.
+    std::size_t OrdinaryRun(bool quoted) const;
     int Peek();
     int Get();
     void SkipByteOrderMark();
@@ -69,10 +72,17 @@ private:
     std::function<void()> beforeWait_;
 };
 
-// Splits a record's text (as NextText gives it) into its fields, unquoted.
-// line: for the messages. Raises CsvSyntaxError.
+// Splits a record's text (as NextText gives it) into its fields, unquoted:
+// views into text, or into unquoted for the fields in quotes (both must
+// outlive them). line: for the messages. Raises CsvSyntaxError.
+void SplitCsvFields(std::string_view text, char separator, long line, const CsvLimits& limits,
+                    std::vector<std::string_view>& fields, std::string& unquoted);
+// The same into strings.
 void SplitCsvRecord(std::string_view text, char separator, long line, const CsvLimits& limits,
                     std::vector<std::string>& fields);
+
+// Whether a field begins or ends with a blank: written in quotes to keep it.
+bool HasEdgeBlank(std::string_view field);
 
 // Appends a field, in quotes when it holds the separator, a quote, a line
 // break or leading or trailing blanks.

@@ -15,7 +15,7 @@ void NumberCells::Append(std::string& out, long double value) const
     const auto result = digits_ > 0 ? std::to_chars(text, text + sizeof text, narrow, std::chars_format::general, digits_)
                                     : std::to_chars(text, text + sizeof text, narrow);
     const std::size_t start = out.size();
-    out.append(text, result.ptr);
+    out.append(text, static_cast<std::size_t>(result.ptr - text));
     if (decimal_ != '.')
         for (std::size_t i = start; i < out.size(); ++i)
             if (out[i] == '.')

@@ -38,6 +38,8 @@ public:
         if (buffer_.size() >= kBlockBytes)
             WriteBlock();
     }
+    // How many bytes more make the buffer full.
+    std::size_t Room() const { return buffer_.size() < kBlockBytes ? kBlockBytes - buffer_.size() : 0; }
     // Writes what is collected on where the destination streams (before the
     // input is waited for); keeps it for a file replaced at the end.
     void Drain()

@@ -80,8 +80,9 @@ int ShapeCommand(const std::vector<std::string>& args, std::istream& in, std::os
         for (const InputColumn& input : FluidInputs())
             request.inputs.push_back(input);
         request.outputs = {"volume_mm3", "mass_mg", "reynolds", "velocity_m_s", "reynolds_in_range", "water_in_range"};
-        RowProperties properties(arguments.Has("exact-fluid"));
-        request.compute = [&](const long double* v, Cell* cells) {
+        // Each thread's copy keeps the properties of its last row.
+        request.compute = [&, properties = RowProperties(arguments.Has("exact-fluid"))](const long double* v,
+                                                                                         Cell* cells) mutable {
             const populations::ParticleProperties* p = nullptr;
             try {
                 p = &properties.Of(v[4], v[5], v[6]);

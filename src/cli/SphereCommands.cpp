@@ -77,8 +77,9 @@ int SphereCommand(const char* name, const std::string& help, const char* inputCo
         for (const InputColumn& input : FluidInputs())
             request.inputs.push_back(input);
         request.outputs = {resultColumn, "sieve_diameter_mm", "volume_mm3", "mass_mg", "water_in_range"};
-        RowProperties properties(arguments.Has("exact-fluid"));
-        request.compute = [&](const long double* v, Cell* cells) {
+        // Each thread's copy keeps the properties of its last row.
+        request.compute = [&, properties = RowProperties(arguments.Has("exact-fluid"))](const long double* v,
+                                                                                         Cell* cells) mutable {
             const grains::SphereGrains* spheres = nullptr;
             try {
                 spheres = &properties.Spheres(v[1], v[2], v[3]);

@@ -30,6 +30,9 @@ const char* const kTableHelp =
     "                       output, none to FILE), 'skip' (row left out,\n"
     "                       count on stderr) or 'mark' (the message in an\n"
     "                       added 'error' column)\n"
+    "      --threads N      compute the rows on N threads (default: as many as\n"
+    "                       the processors settle may run on); the output is\n"
+    "                       the same for any N\n"
     "  -h, --help           this help\n"
     "      --version        the version\n"
     "Long options may be shortened to any unambiguous beginning.\n";

@@ -1,16 +1,17 @@
 #include "cli/TableCommand.h"
 
-#include <limits>
+#include <deque>
+#include <optional>
 #include <ostream>
 
+#include "cli/BlockPipeline.h"
 #include "cli/Csv.h"
 #include "cli/DecimalScope.h"
 #include "cli/InputFile.h"
 #include "cli/MessageText.h"
-#include "cli/NumberCells.h"
 #include "cli/Output.h"
 #include "cli/TableHeader.h"
-#include "runtime/Errors.h"
+#include "cli/TableRows.h"
 #include "runtime/NumberText.h"
 
 namespace cli {
@@ -26,7 +27,7 @@ char DecimalOption(const std::optional<std::string>& text)
 
 const std::set<std::string>& TableOptions()
 {
-    static const std::set<std::string> options{"output", "digits", "on-error", "decimal", "separator"};
+    static const std::set<std::string> options{"output", "digits", "on-error", "decimal", "separator", "threads"};
     return options;
 }
 
@@ -43,51 +44,65 @@ OnError OnErrorOption(const std::optional<std::string>& text)
     throw UsageError{"option '--on-error' takes stop, skip or mark, not '" + ShownField(*text) + "'"};
 }
 
-// A cell's number; the message of a cell that is none shows the cell cut
-// and escaped.
-long double ReadCell(const std::string& text, const InputColumn& input)
+int ThreadsOption(const std::optional<std::string>& text)
 {
-    if (input.blankAllowed && text.find_first_not_of(" \t") == std::string::npos)
-        return std::numeric_limits<long double>::quiet_NaN();
-    try {
-        return input.integer ? rt::StrToInt(text) : rt::StrToFloat(text);
-    } catch (const rt::Error&) {
-        throw rt::ConvertError(input.integer ? NotAnIntegerMessage(text) : NotARealMessage(text));
-    }
+    return text ? IntegerOption("threads", *text, 1, 1024) : DefaultThreads();
 }
 
 class TableRun {
 public:
+    // The options are read in this order, so the first mistake is the one
+    // reported, and the output is opened last.
     TableRun(const TableRequest& request, const Arguments& arguments, std::ostream& out)
         : request_(request),
           arguments_(arguments),
           onError_(OnErrorOption(arguments.Value("on-error"))),
           separatorOption_(SeparatorOption(arguments.Value("separator"))),
           digits_(arguments.Has("digits") ? IntegerOption("digits", *arguments.Value("digits"), 1, 17) : 0),
+          threads_(ThreadsOption(arguments.Value("threads"))),
           output_(out, arguments.Value("output").value_or(""))
     {
+        settings_.request = &request;
+        settings_.arguments = &arguments;
+        settings_.onError = onError_;
+        settings_.digits = digits_;
     }
 
     // Returns the count of rows skipped.
     long Run(std::istream& in)
     {
         CsvReader reader(in);
-        reader.SetBeforeWait([this] {
-            if (inRows_)
-                output_.Drain();
+        std::optional<BlockPipeline> blocks;
+        // Rows computed are passed on before the input is waited for.
+        reader.SetBeforeWait([&] {
+            if (!blocks)
+                return;
+            blocks->Finish();
+            output_.Drain();
         });
-        CsvRecord record;
-        std::string headerText;
+        std::string text;
+        long line = 0;
         try {
-            if (!reader.NextText(headerText, record.line))
+            if (!reader.NextText(text, line))
                 throw DataError{"empty input: no header row", 0, 0};
-            separator_ = HeaderSeparator(headerText, separatorOption_, request_.inputs);
-            reader.SetSeparator(separator_);
-            SplitCsvRecord(headerText, separator_, record.line, CsvLimits{}, record.fields);
-            Header(record);
+            settings_.separator = HeaderSeparator(text, separatorOption_, request_.inputs);
+            reader.SetSeparator(settings_.separator);
+            Header(text, line);
             inRows_ = true;
-            while (reader.Next(record))
-                Row(record);
+            StartBlocks(blocks);
+            try {
+                while (reader.NextText(text, line)) {
+                    RowBlock& block = blocks->Filling();
+                    block.Add(text, line);
+                    if (block.Full())
+                        blocks->Submit();
+                }
+            } catch (const CsvSyntaxError&) {
+                // A row before the record that cannot be read may end the run first.
+                blocks->Finish();
+                throw;
+            }
+            blocks->Finish();
         } catch (const CsvSyntaxError& error) {
             Stop();
             throw DataError{error.message, error.line, error.column};
@@ -101,7 +116,6 @@ public:
 
     const Output& Destination() const { return output_; }
     long RowsWritten() const { return written_; }
-    bool InRows() const { return inRows_; }
 
 private:
     // A run stopped in its rows delivers the rows before where it streams.
@@ -111,110 +125,63 @@ private:
             output_.Commit();
     }
 
-    void Header(const CsvRecord& header)
+    void Header(const std::string& text, long line)
     {
-        sources_ = FindInputs(request_, arguments_, header.fields, header.line);
+        const char separator = settings_.separator;
+        std::vector<std::string> fields;
+        SplitCsvRecord(text, separator, line, CsvLimits{}, fields);
+        settings_.sources = FindInputs(request_, arguments_, fields, line);
         std::vector<std::string> results = request_.outputs;
-        if (onError_ == OnError::Mark)
+        if (settings_.onError == OnError::Mark)
             results.push_back("error");
-        RefuseResultNames(header.fields, results, header.line);
-        headerFields_ = header.fields.size();
-        numbers_.emplace(digits_, rt::DecimalSeparator(), separator_);
-        values_.resize(request_.inputs.size());
-        cells_.resize(request_.outputs.size());
+        RefuseResultNames(fields, results, line);
+        settings_.headerFields = fields.size();
+        settings_.decimal = rt::DecimalSeparator();
         std::string& out = output_.Buffer();
-        AppendFields(out, header.fields);
+        for (std::size_t i = 0; i < fields.size(); ++i) {
+            if (i > 0)
+                out += separator;
+            AppendCsvField(out, fields[i], separator);
+        }
         for (const std::string& name : results) {
-            out += separator_;
+            out += separator;
             out += name;
         }
         out += '\n';
     }
 
-    void AppendFields(std::string& out, const std::vector<std::string>& fields) const
+    void StartBlocks(std::optional<BlockPipeline>& blocks)
     {
-        for (std::size_t i = 0; i < fields.size(); ++i) {
-            if (i > 0)
-                out += separator_;
-            AppendCsvField(out, fields[i], separator_);
-        }
+        for (int i = 0; i < threads_; ++i)
+            rows_.emplace_back(settings_);
+        blocks.emplace(
+            threads_, [this](RowBlock& block, int worker) { rows_[static_cast<std::size_t>(worker)].Compute(block); },
+            [this](RowBlock& block) { Write(block); });
     }
 
-    // The row's results into results_; or its refusal and the input blamed.
-    std::optional<std::string> Compute(const CsvRecord& record, long& column)
+    // A block's rows go out as a run writing them one by one does, its
+    // buffer written on after the row that fills it (taking the rows up to
+    // that one in one piece); then what ended the run there, if anything, is
+    // raised.
+    void Write(const RowBlock& block)
     {
-        for (std::size_t i = 0; i < sources_.size(); ++i) {
-            const InputSource& source = sources_[i];
-            if (source.column < 0) {
-                values_[i] = source.constant;
-                continue;
+        std::size_t start = 0;
+        std::size_t end = 0;
+        for (const std::size_t rowEnd : block.outEnds) {
+            if (rowEnd == end)
+                continue;  // skipped
+            ++written_;
+            end = rowEnd;
+            if (end - start >= output_.Room()) {
+                output_.Buffer().append(block.out, start, end - start);
+                output_.Flush();
+                start = end;
             }
-            try {
-                values_[i] = ReadCell(record.fields[static_cast<std::size_t>(source.column)], request_.inputs[i]);
-            } catch (const rt::Error& error) {
-                column = source.column + 1;
-                return error.what();
-            }
         }
-        results_.clear();
-        RowResult result;
-        try {
-            result = request_.compute(values_.data(), cells_.data());
-            if (!result.refusal)
-                for (std::size_t i = 0; i < cells_.size(); ++i) {
-                    results_ += separator_;
-                    if (!cells_[i].empty)
-                        numbers_->Append(results_, cells_[i].value);
-                }
-        } catch (const rt::Error& error) {
-            result.refusal = error.what();
-        }
-        if (result.refusal) {
-            const InputSource& blamed = sources_[static_cast<std::size_t>(result.blamedInput)];
-            // A value the physics refuses that came from an option is a
-            // mistake in that option, whatever row shows it first.
-            if (blamed.fromOption) {
-                const InputColumn& input = request_.inputs[static_cast<std::size_t>(result.blamedInput)];
-                throw UsageError{"option '--" + input.option + "' " +
-                                 ShownField(*arguments_.Value(input.option)) + ": " + *result.refusal};
-            }
-            column = blamed.column + 1;
-        }
-        return result.refusal;
-    }
-
-    void Row(CsvRecord& record)
-    {
-        long column = 0;
-        std::optional<std::string> refusal;
-        if (record.fields.size() != headerFields_) {
-            refusal = "line " + std::to_string(record.line) + " has " + std::to_string(record.fields.size()) +
-                      " fields, the header " + std::to_string(headerFields_);
-            // Marked, the row keeps the header's columns.
-            record.fields.resize(headerFields_);
-        } else {
-            refusal = Compute(record, column);
-        }
-        if (refusal) {
-            if (onError_ == OnError::Stop)
-                throw DataError{*refusal, record.line, column};
-            if (onError_ == OnError::Skip) {
-                ++skipped_;
-                return;
-            }
-            results_.assign(cells_.size(), separator_);
-        }
-        std::string& out = output_.Buffer();
-        AppendFields(out, record.fields);
-        out += results_;
-        if (onError_ == OnError::Mark) {
-            out += separator_;
-            if (refusal)
-                AppendCsvField(out, *refusal, separator_);
-        }
-        out += '\n';
-        ++written_;
-        output_.Flush();
+        output_.Buffer().append(block.out, start, end - start);
+        skipped_ += block.skipped;
+        if (block.stop)
+            std::rethrow_exception(block.stop);
     }
 
     const TableRequest& request_;
@@ -222,14 +189,10 @@ private:
     OnError onError_;
     std::optional<char> separatorOption_;
     int digits_;
+    int threads_;
     Output output_;
-    char separator_ = ',';
-    std::optional<NumberCells> numbers_;
-    std::size_t headerFields_ = 0;
-    std::vector<InputSource> sources_;
-    std::vector<long double> values_;
-    std::vector<Cell> cells_;
-    std::string results_;
+    RowSettings settings_;
+    std::deque<TableRows> rows_;
     long skipped_ = 0;
     long written_ = 0;
     bool inRows_ = false;

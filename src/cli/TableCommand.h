@@ -35,10 +35,14 @@ struct RowResult {
 };
 
 struct TableRequest {
+    // values: one per input; cells: one per output, to fill.
+    using Compute = std::function<RowResult(const long double* values, Cell* cells)>;
     std::vector<InputColumn> inputs;
     std::vector<std::string> outputs;
-    // values: one per input; cells: one per output, to fill.
-    std::function<RowResult(const long double* values, Cell* cells)> compute;
+    // Copied for each thread that computes rows: a copy may keep caches of
+    // its own (captured by value, mutable); what it holds by reference is
+    // only read.
+    Compute compute;
 };
 
 // What to do with a row that is refused.

@@ -175,40 +175,113 @@ TEST(SettleFiles, FullDeviceIsAnErrorWithItsReason)
     EXPECT_TRUE(S_ISCHR(status.st_mode));
 }
 
-// A slow producer's rows come out as they are computed, before its input ends.
-TEST(SettleFiles, RowsOfASlowPipeComeOutAtOnce)
+// settle reading a pipe that stays open: what it wrote to standard output
+// and standard error, its exit status, and whether it ended before the pipe
+// was closed. The pipe is closed once expected has come out, or, waiting for
+// the end, once settle has ended.
+struct PipeRun {
+    std::string out, err;
+    int status = -1;
+    bool endedOnItsOwn = false;
+};
+
+std::string ReadAll(int fd)
 {
-    int input[2], output[2];
-    ASSERT_EQ(pipe(input), 0);
-    ASSERT_EQ(pipe(output), 0);
+    std::string text;
+    char chunk[256];
+    for (ssize_t n; (n = read(fd, chunk, sizeof chunk)) > 0;)
+        text.append(chunk, static_cast<std::size_t>(n));
+    return text;
+}
+
+PipeRun RunOnOpenPipe(const std::vector<std::string>& args, const std::string& input, const std::string& expected,
+                      bool waitForTheEnd)
+{
+    int in[2], out[2], err[2];
+    EXPECT_EQ(pipe(in) | pipe(out) | pipe(err), 0);
     const pid_t child = fork();
     if (child == 0) {
-        dup2(input[0], 0);
-        dup2(output[1], 1);
-        close(input[1]);
-        close(output[0]);
-        execl(SETTLE_PROGRAM, "settle", "velocity", "--digits", "2", nullptr);
+        dup2(in[0], 0);
+        dup2(out[1], 1);
+        dup2(err[1], 2);
+        for (const int fd : {in[0], in[1], out[0], out[1], err[0], err[1]})
+            close(fd);
+        std::vector<char*> argv{const_cast<char*>("settle")};
+        for (const std::string& arg : args)
+            argv.push_back(const_cast<char*>(arg.c_str()));
+        argv.push_back(nullptr);
+        execv(SETTLE_PROGRAM, argv.data());
         _exit(127);
     }
-    close(input[0]);
-    close(output[1]);
-    ASSERT_EQ(write(input[1], kInput.data(), kInput.size()), static_cast<ssize_t>(kInput.size()));
-    // The input stays open: the row must arrive all the same.
-    std::string got;
-    pollfd ready{output[0], POLLIN, 0};
-    while (got.size() < kOutput.size() && poll(&ready, 1, 10000) == 1) {
+    for (const int fd : {in[0], out[1], err[1]})
+        close(fd);
+    EXPECT_EQ(write(in[1], input.data(), input.size()), static_cast<ssize_t>(input.size()));
+    PipeRun run;
+    pollfd ready{out[0], POLLIN, 0};
+    while ((waitForTheEnd || run.out.size() < expected.size()) && poll(&ready, 1, 10000) == 1) {
         char chunk[256];
-        const ssize_t n = read(output[0], chunk, sizeof chunk);
-        if (n <= 0)
+        const ssize_t n = read(out[0], chunk, sizeof chunk);
+        if (n <= 0) {
+            run.endedOnItsOwn = true;
             break;
-        got.append(chunk, static_cast<std::size_t>(n));
+        }
+        run.out.append(chunk, static_cast<std::size_t>(n));
     }
-    EXPECT_EQ(got, kOutput);
-    close(input[1]);
-    close(output[0]);
+    close(in[1]);
+    run.out += ReadAll(out[0]);
+    run.err = ReadAll(err[0]);
+    close(out[0]);
+    close(err[0]);
     int status = 0;
     waitpid(child, &status, 0);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return run;
+}
+
+// A slow producer's rows come out as they are computed, before its input
+// ends, on one thread or several; a refused row stops the run there at once.
+TEST(SettleFiles, RowsOfASlowPipeComeOutAtOnce)
+{
+    // Rows enough for blocks computed on worker threads before the pipe waits.
+    const std::size_t headerEnd = kOutput.find('\n') + 1;
+    std::string input = kInput, output = kOutput;
+    for (int i = 1; i < 5000; ++i) {
+        input += kInput.substr(kInput.find('\n') + 1);
+        output += kOutput.substr(headerEnd);
+    }
+    const struct {
+        const char* threads;
+        std::string input;
+        std::string out;
+        std::string err;
+        int status;
+    } cases[] = {
+        {"1", kInput, kOutput, "", 0},
+        {"4", kInput, kOutput, "", 0},
+        {"1", kInput + "x\n", kOutput,
+         "settle: <stdin>:3:1: 'x' is not a valid floating point value\n"
+         "settle: stopped at line 3; 1 row before it written to standard output\n",
+         1},
+        {"4", kInput + "x\n", kOutput,
+         "settle: <stdin>:3:1: 'x' is not a valid floating point value\n"
+         "settle: stopped at line 3; 1 row before it written to standard output\n",
+         1},
+        {"4", input, output, "", 0},
+        {"4", input + "x\n", output,
+         "settle: <stdin>:5002:1: 'x' is not a valid floating point value\n"
+         "settle: stopped at line 5002; 5000 rows before it written to standard output\n",
+         1},
+    };
+    for (const auto& c : cases) {
+        const PipeRun run = RunOnOpenPipe({"velocity", "--digits", "2", "--threads", c.threads}, c.input, c.out,
+                                          c.status != 0);
+        const std::string name = std::string(c.threads) + " threads, " + std::to_string(c.input.size()) + " bytes";
+        EXPECT_TRUE(run.out == c.out) << name;
+        EXPECT_EQ(run.err, c.err) << name;
+        EXPECT_EQ(run.status, c.status) << name;
+        // A run stopped by a row does not wait for the rest of its input.
+        EXPECT_EQ(run.endedOnItsOwn, c.status != 0) << name;
+    }
 }
 
 // Memory running out is an error like any other, not an abort. (The

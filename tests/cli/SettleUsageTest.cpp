@@ -43,6 +43,10 @@ TEST(SettleUsage, MistakesInTheCommandLineExitWithStatusTwo)
         {{"velocity", "--output="}, "settle velocity: option '--output' needs a file name ('-' for standard output)"},
         {{"velocity", "--separator", "|"}, "settle velocity: option '--separator' takes ',', ';' or 'tab', not '|'"},
         {{"velocity", "--digits", "2.5"}, "settle velocity: option '--digits' needs a whole number from 1 to 17, not '2.5'"},
+        {{"velocity", "--threads", "0"}, "settle velocity: option '--threads' needs a whole number from 1 to 1024, not '0'"},
+        // The options are judged in one order, before the output is opened.
+        {{"velocity", "-o", "/nonexistent/out.csv", "--threads", "x", "--on-error", "ignore"},
+         "settle velocity: option '--on-error' takes stop, skip or mark, not 'ignore'"},
         {{"velocity", "a.csv", "b.csv"}, "settle velocity: more than one input file"},
         {{"water", "--salinity", "1", "--salinity", "2"}, "settle water: option '--salinity' given twice"},
         {{"population", "--mode", "diameters"}, "settle population: option '--distribution' is needed"},
