@@ -279,7 +279,7 @@ void MetafilePaintEngine::writePolygons(const QVector<QPolygon>& polygons, Qt::F
 
 void MetafilePaintEngine::fillWithGradient(const QPainterPath& shape)
 {
-    const QVector<ColorBand> bands = gradientBands(shape, state->brush(), transform());
+    const QVector<ColorBand> bands = gradientBands(shape, state->brush(), transform(), area_);
     GdiPen none;
     none.style = penstyle::Null;
     gdi_->usePen(none);
