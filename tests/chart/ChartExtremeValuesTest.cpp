@@ -100,13 +100,20 @@ INSTANTIATE_TEST_SUITE_P(
                          c.View3DOptions.Rotation = 330;
                          c.View3DOptions.ZoomText = true;
                          c.View3DOptions.FontZoom = INT_MAX;
-                         AddBars(c, {{1, 2}, {2, 3}});
+                         c.LeftAxis.Title.Caption = "Number of grains in the class";
+                         c.BottomAxis.Title.Caption = "Diameter (mm)";
+                         AddBars(c, {{1, 123456789}, {2, 987654321}});
                      }},
         ExtremeChart{"bubble_far_along_x_in_3d", QSize(400, 300),
                      [](TChart& c) {
                          c.View3D = true;
                          c.View3DOptions.Orthogonal = false;
                          c.View3DOptions.Rotation = 330;
+                         c.BottomAxis.Automatic = false;
+                         c.BottomAxis.AutomaticMinimum = false;
+                         c.BottomAxis.AutomaticMaximum = false;
+                         c.BottomAxis.Minimum = 0;
+                         c.BottomAxis.Maximum = 10;
                          auto* s = new TBubbleSeries;
                          s->Marks.Visible = true;
                          s->AddBubble(1, 1, 1);
@@ -118,6 +125,5 @@ INSTANTIATE_TEST_SUITE_P(
                          auto* s = new TPointSeries;
                          s->Marks.Visible = true;
                          s->AddXY(1, -kInf);
-                         s->AddXY(2, 1);
                          c.AddSeries(s);
                      }}));
