@@ -145,6 +145,37 @@ TEST(Monochrome, BitmapsAndTheScreenHoldOnlyBlackAndWhite)
     ExpectBlackAndWhiteChart(view.grab().toImage());
 }
 
+// Thousands of marks on a bitmap are stamped from images drawn once: in
+// black and white the stamps are drawn as the marks themselves are, so the
+// picture is the one drawing each mark makes. Drawn through a second black
+// and white device, which no stamp sees through, the chart draws each mark.
+TEST(Monochrome, StampedMarksLookAsDrawnMarks)
+{
+    TChart c;
+    FillChart(c);
+    auto* many = new TBarSeries;
+    many->Marks.Visible = true;
+    for (int i = 0; i < 6000; ++i)
+        many->AddXY(4 + i / 1000.0, (i * 7919) % 1000 / 100.0);
+    c.AddSeries(many);
+    c.Monochrome = true;
+    const QImage stamped = metafile::ChartBitmap(Drawer(c), QSize(600, 400));
+
+    c.Monochrome = false;
+    QImage drawn(600, 400, QImage::Format_RGB32);
+    drawn.fill(Qt::white);
+    QPainter target(&drawn);
+    MonochromeDevice inner(target);
+    QPainter innerPainter(&inner);
+    MonochromeDevice outer(innerPainter);
+    QPainter outerPainter(&outer);
+    c.Draw(outerPainter, drawn.rect());
+    outerPainter.end();
+    innerPainter.end();
+    target.end();
+    EXPECT_EQ(stamped.convertToFormat(QImage::Format_RGB32), drawn);
+}
+
 TEST(Monochrome, EnhancedMetafilesUseOnlyBlackAndWhite)
 {
     TChart c;
