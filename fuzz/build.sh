@@ -1,5 +1,6 @@
 #!/bin/sh
-# Builds the metafile fuzz harnesses with clang's libFuzzer, AddressSanitizer
+# Builds the fuzz harnesses (metafile reading, the chart's picture writers)
+# with clang's libFuzzer, AddressSanitizer
 # and UndefinedBehaviorSanitizer into fuzz/out (needs clang-14 and
 # libclang-rt-14-dev, and the program's own build packages).
 set -e
@@ -16,5 +17,9 @@ convert="$src/picturereader/EmfToSvg.cpp $src/picturereader/PlayMetafile.cpp $sr
 $CXX $flags -o "$out/fuzz_checks" "$here/FuzzChecks.cpp" $checks $libs
 $CXX $flags -DFUZZ_EMF -o "$out/fuzz_emf" "$here/FuzzMetafile.cpp" $checks $convert $libs
 $CXX $flags -o "$out/fuzz_wmf" "$here/FuzzMetafile.cpp" $checks $convert $libs
+# The chart and its writers, built by CMake with the same sanitizers.
+cmake -S "$here/chart" -B "$out/chart-build" -DCMAKE_CXX_COMPILER="$CXX" -DCMAKE_BUILD_TYPE=None
+cmake --build "$out/chart-build" -j4 --target fuzz_chart_writers
+cp "$out/chart-build/fuzz_chart_writers" "$out/"
 python3 "$here/seeds.py" "$out/seeds"
 echo "built in $out"
