@@ -1,5 +1,5 @@
 #!/bin/sh
-# Builds the fuzz harnesses (metafile reading, the chart's picture writers)
+# Builds the fuzz harnesses (metafile reading, the CSV reader, the chart's picture writers)
 # with clang's libFuzzer, AddressSanitizer
 # and UndefinedBehaviorSanitizer into fuzz/out (needs clang-14 and
 # libclang-rt-14-dev, and the program's own build packages).
@@ -17,6 +17,10 @@ convert="$src/picturereader/EmfToSvg.cpp $src/picturereader/PlayMetafile.cpp $sr
 $CXX $flags -o "$out/fuzz_checks" "$here/FuzzChecks.cpp" $checks $libs
 $CXX $flags -DFUZZ_EMF -o "$out/fuzz_emf" "$here/FuzzMetafile.cpp" $checks $convert $libs
 $CXX $flags -o "$out/fuzz_wmf" "$here/FuzzMetafile.cpp" $checks $convert $libs
+# settle's CSV reader, with the command's own sources and the model below it.
+cli=$(ls "$src"/cli/*.cpp | grep -v /main.cpp)
+model=$(ls "$src"/grains/*.cpp "$src"/populationlines/*.cpp "$src"/physics/*.cpp "$src"/runtime/*.cpp)
+$CXX $flags -DSETTLE_VERSION='"fuzz"' -o "$out/fuzz_csv" "$here/FuzzCsv.cpp" $cli $model $libs
 # The chart and its writers, built by CMake with the same sanitizers.
 cmake -S "$here/chart" -B "$out/chart-build" -DCMAKE_CXX_COMPILER="$CXX" -DCMAKE_BUILD_TYPE=None
 cmake --build "$out/chart-build" -j4 --target fuzz_chart_writers

@@ -1,8 +1,11 @@
 #include "cli/FluidInputs.h"
 
 #include "grains/Water.h"
+#include "runtime/Errors.h"
 
 namespace cli {
+
+const char* const kGrainNotHeavierText = "Grain density <= Water density!!!";
 
 std::vector<InputColumn> FluidInputs()
 {
@@ -23,8 +26,15 @@ const populations::ParticleProperties& RowProperties::Of(long double T, long dou
         return properties_;
     known_ = false;
     spheres_.reset();
-    const grains::Water water = grains::WaterAt(T, S);
-    properties_ = exact_ ? grains::ExactProperties(water, grainDensity) : grains::WindowProperties(water, grainDensity);
+    try {
+        const grains::Water water = grains::WaterAt(T, S);
+        properties_ =
+            exact_ ? grains::ExactProperties(water, grainDensity) : grains::WindowProperties(water, grainDensity);
+    } catch (const rt::Error& error) {
+        throw FluidRefusal{error.what(), S < 0 ? 1 : 0};
+    }
+    if (properties_.ParticleDensity <= properties_.FluidDensity)
+        throw FluidRefusal{kGrainNotHeavierText, 2};
     T_ = T;
     S_ = S;
     grainDensity_ = grainDensity;

@@ -18,13 +18,24 @@ std::vector<InputColumn> FluidInputs();
 // Their options, and --exact-fluid.
 const std::set<std::string>& FluidOptions();
 
+// A row's water or grain density refused: the message, and the fluid input
+// it is about (0 temperature, 1 salinity, 2 grain density).
+struct FluidRefusal {
+    std::string message;
+    int input = 0;
+};
+
+// A grain no heavier than the water does not settle: no law applies to it.
+extern const char* const kGrainNotHeavierText;
+
 // The properties of a row, worked out again only when its water or grain
 // density differs from the row before. As the window computes (the water's
 // values rounded as its captions show them) unless exact.
 class RowProperties {
 public:
     explicit RowProperties(bool exact) : exact_(exact) {}
-    // Raises the water's arithmetic error (a negative salinity).
+    // Raises FluidRefusal: the water's arithmetic error (a negative
+    // salinity), or a grain no heavier than the water.
     const populations::ParticleProperties& Of(long double T, long double S, long double grainDensity);
     // The spheres of the same properties.
     const grains::SphereGrains& Spheres(long double T, long double S, long double grainDensity);

@@ -1,8 +1,9 @@
 #pragma once
 // Numbers written into the output's cells: by default the shortest text that
-// reads back to the same 8-byte real, or the runtime's general format with
-// fewer significant digits (--digits). The decimal separator is the one
-// chosen for the run; a number with a decimal comma is put in quotes.
+// reads back to the same 8-byte real, or the nearest with fewer significant
+// digits (--digits); the exponent, where one is written, always as "e-07"
+// or "e+21". The decimal separator is the one chosen for the run; a number
+// whose decimal separator is also the field separator is put in quotes.
 #include <string>
 
 namespace cli {
@@ -10,7 +11,10 @@ namespace cli {
 class NumberCells {
 public:
     // digits 0: full precision.
-    NumberCells(int digits, char separator) : digits_(digits), separator_(separator) {}
+    NumberCells(int digits, char decimal, char fieldSeparator = ',')
+        : digits_(digits), decimal_(decimal), quoted_(decimal == fieldSeparator)
+    {
+    }
 
     // Appends value narrowed to an 8-byte real; one beyond its range raises
     // the runtime's "Floating point overflow".
@@ -18,7 +22,8 @@ public:
 
 private:
     int digits_;
-    char separator_;
+    char decimal_;
+    bool quoted_;
 };
 
 }  // namespace cli

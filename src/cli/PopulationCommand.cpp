@@ -8,6 +8,7 @@
 #include "cli/Arguments.h"
 #include "cli/Commands.h"
 #include "cli/DecimalScope.h"
+#include "cli/InputFile.h"
 #include "cli/Population.h"
 #include "grains/Water.h"
 #include "populationlines/PopulationMessages.h"
@@ -68,8 +69,8 @@ const char* const kHelp =
     "the distribution is exponential!\", \"Minimum long diameter > Maximum long\n"
     "diameter\" (and short, inter), \"Minimum Reynolds number is wrong (Re =\n"
     "...)!!!\" (and Maximum). A particle the settling law cannot compute (a\n"
-    "negative velocity drawn) ends the run with the runtime's message; nothing\n"
-    "is written.\n";
+    "negative velocity drawn) ends the run with the runtime's message; a file\n"
+    "given by -o is left as it was.\n";
 
 populations::DistributionKind DistributionOption(const std::string& text)
 {
@@ -141,14 +142,9 @@ int Run(const Arguments& arguments, std::istream& in, std::ostream& out)
             throw Refusal{populations::kNoCountText};
     };
     if (empirical) {
-        const bool fromStdin = plain.empty() || plain[0] == "-";
-        std::ifstream file;
-        if (!fromStdin) {
-            file.open(plain[0], std::ios::binary);
-            if (!file)
-                throw Refusal{plain[0] + ": cannot open the file"};
-        }
-        EmpiricalPopulation(arguments, fromStdin ? in : file, fromStdin ? "<stdin>" : plain[0], p, windowChecks);
+        InputFile table(plain, in);
+        EmpiricalPopulation(arguments, table.Stream(), table.Name(), p, windowChecks);
+        table.CheckRead();
     } else if (arguments.Has("shape-class")) {
         GrainPopulation(arguments, p, windowChecks);
     } else {
@@ -192,6 +188,8 @@ int PopulationCommand(const std::vector<std::string>& args, std::istream& in, st
         } catch (const Refusal& refusal) {
             err << "settle: " << refusal.message << "\n";
         } catch (const OutputError& error) {
+            err << "settle: " << error.message << "\n";
+        } catch (const InputError& error) {
             err << "settle: " << error.message << "\n";
         }
         return 1;

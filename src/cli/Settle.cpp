@@ -1,6 +1,10 @@
 #include "cli/Settle.h"
 
+#include <new>
 #include <ostream>
+
+#include "cli/Arguments.h"
+#include "cli/MessageText.h"
 
 #include "cli/Commands.h"
 
@@ -38,26 +42,52 @@ const Entry kCommands[] = {{"water", WaterCommand},
 
 }  // namespace
 
-int RunSettle(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err)
+namespace {
+
+int Dispatch(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err)
 {
     if (args.empty()) {
         err << "settle: a command is needed\nTry 'settle --help'.\n";
         return 2;
     }
     const std::string& first = args[0];
-    if (first == "--help" || first == "-h") {
+    // A long option may be shortened: "--he", "--vers".
+    const auto isOption = [&](const std::string& name) {
+        return first.size() > 2 && name.compare(0, first.size(), first) == 0;
+    };
+    if (isOption("--help") || first == "-h") {
         out << kHelp;
         return 0;
     }
-    if (first == "--version") {
+    if (isOption("--version")) {
         out << "settle " SETTLE_VERSION "\n";
         return 0;
     }
     for (const Entry& entry : kCommands)
-        if (first == entry.name)
-            return entry.command({args.begin() + 1, args.end()}, in, out, err);
-    err << "settle: unknown command '" << first << "'\nTry 'settle --help'.\n";
+        if (first == entry.name) {
+            try {
+                return entry.command({args.begin() + 1, args.end()}, in, out, err);
+            } catch (const VersionRequest&) {
+                out << "settle " SETTLE_VERSION "\n";
+                return 0;
+            }
+        }
+    err << "settle: unknown command '" << Escaped(first) << "'\nTry 'settle --help'.\n";
     return 2;
+}
+
+}  // namespace
+
+int RunSettle(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err)
+{
+    // Memory runs out only on input no limit of the reader foresees; the
+    // run then ends with a message like any other error.
+    try {
+        return Dispatch(args, in, out, err);
+    } catch (const std::bad_alloc&) {
+        err << "settle: out of memory\n";
+        return 1;
+    }
 }
 
 }  // namespace cli

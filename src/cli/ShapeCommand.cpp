@@ -1,4 +1,5 @@
 // settle shape: non-spherical grains of the nine shape classes.
+#include <cmath>
 #include <ostream>
 
 #include "cli/Commands.h"
@@ -21,7 +22,8 @@ const char* const kHelp =
     "                       cylinder or rod, 8 natural grains\n"
     "  long_mm, short_mm                      long and short axis, mm\n"
     "  inter_mm                               intermediate axis, mm (classes 0\n"
-    "                                         and 8; 0 when there is no column)\n"
+    "                                         and 8; 0 when there is no column;\n"
+    "                                         may be empty for the others)\n"
     "  temperature_C        --temperature T   temperature, degrees Celsius (20)\n"
     "  salinity_g_kg        --salinity S      salinity, g/kg (0)\n"
     "  grain_density_kg_m3  --grain-density R grain density, kg/m3 (2500)\n"
@@ -52,7 +54,7 @@ int ShapeCommand(const std::vector<std::string>& args, std::istream& in, std::os
         TableRequest request;
         request.inputs = {{"shape_class", "shape-class", "", true},
                           {"long_mm", "", ""},
-                          {"inter_mm", "", "0"},
+                          {"inter_mm", "", "0", false, true},
                           {"short_mm", "", ""}};
         for (const InputColumn& input : FluidInputs())
             request.inputs.push_back(input);
@@ -62,10 +64,14 @@ int ShapeCommand(const std::vector<std::string>& args, std::istream& in, std::os
             const populations::ParticleProperties* p = nullptr;
             try {
                 p = &properties.Of(v[4], v[5], v[6]);
-            } catch (const rt::Error& error) {
-                return RowResult{error.what(), 5};  // the water: a negative salinity
+            } catch (const FluidRefusal& refusal) {
+                return RowResult{refusal.message, 4 + refusal.input};
             }
-            const auto shape = grains::ShapeOf(static_cast<int>(v[0]), v[1], v[2], v[3], *p);
+            // An empty inter axis is no axis: refused only where the class uses one.
+            const bool usesInter = v[0] == 0 || v[0] == 8;
+            if (std::isnan(v[2]) && usesInter)
+                return RowResult{NotARealMessage(""), 2};
+            const auto shape = grains::ShapeOf(static_cast<int>(v[0]), v[1], std::isnan(v[2]) ? 0 : v[2], v[3], *p);
             if (!shape.ok())
                 return RowResult{shape.message, shape.message == grains::kShortAxisOverLong ? 3 : 0};
             cells[0].value = shape.value->VolumeMm3;

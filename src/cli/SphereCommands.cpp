@@ -78,8 +78,8 @@ int SphereCommand(const char* name, const std::string& help, const char* inputCo
             const grains::SphereGrains* spheres = nullptr;
             try {
                 spheres = &properties.Spheres(v[1], v[2], v[3]);
-            } catch (const rt::Error& error) {
-                return RowResult{error.what(), 2};  // the water: a negative salinity
+            } catch (const FluidRefusal& refusal) {
+                return RowResult{refusal.message, 1 + refusal.input};
             }
             const grains::Outcome<grains::Sphere> sphere = (spheres->*sphereOf)(v[0]);
             if (!sphere.ok())

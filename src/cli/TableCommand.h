@@ -18,6 +18,7 @@ struct InputColumn {
     std::string option;    // the option that gives it for all rows instead; "" for none
     std::string fallback;  // used when neither is given; "" makes it required
     bool integer = false;  // read as a whole number
+    bool blankAllowed = false;  // an empty cell gives NaN, for the computation to judge
 };
 
 // A result cell: a number, or empty.

@@ -39,6 +39,10 @@ TEST(SettleUsage, MistakesInTheCommandLineExitWithStatusTwo)
         {{"velocity", "--decimal", ";"}, "settle velocity: option '--decimal' takes '.' or ',', not ';'"},
         {{"velocity", "--temperature", "warm"}, "settle velocity: option '--temperature': 'warm' is not a valid floating point value"},
         {{"velocity", "--help=yes"}, "settle velocity: option '--help' takes no value"},
+        {{"velocity", "--d", "3"}, "settle velocity: option '--d' is ambiguous: '--decimal', '--digits'"},
+        {{"velocity", "--output="}, "settle velocity: option '--output' needs a file name ('-' for standard output)"},
+        {{"velocity", "--separator", "|"}, "settle velocity: option '--separator' takes ',', ';' or 'tab', not '|'"},
+        {{"velocity", "--digits", "2.5"}, "settle velocity: option '--digits' needs a whole number from 1 to 17, not '2.5'"},
         {{"velocity", "a.csv", "b.csv"}, "settle velocity: more than one input file"},
         {{"water", "--salinity", "1", "--salinity", "2"}, "settle water: option '--salinity' given twice"},
         {{"population", "--mode", "diameters"}, "settle population: option '--distribution' is needed"},
@@ -63,6 +67,26 @@ TEST(SettleUsage, MistakesInTheCommandLineExitWithStatusTwo)
     }
 }
 
+// GNU forms of options: attached values, abbreviations, --version anywhere.
+TEST(SettleUsage, OptionsInTheirGnuForms)
+{
+    const std::string input = "diameter_mm\n1\n";
+    const auto plain = Settle({"velocity", "--digits", "3", "--temperature", "12.5"}, input);
+    ASSERT_EQ(plain.status, 0);
+    for (const std::vector<std::string>& args : {std::vector<std::string>{"velocity", "--dig=3", "--temp", "12.5"},
+                                                 {"velocity", "--digits=3", "--temperature=12.5", "-o-"},
+                                                 {"velocity", "--di", "3", "--te=12.5", "--output", "-"}}) {
+        const auto run = Settle(args, input);
+        EXPECT_EQ(run.status, 0) << args[1] << run.err;
+        EXPECT_EQ(run.out, plain.out) << args[1];
+    }
+    for (const char* command : {"water", "velocity", "population"}) {
+        const auto version = Settle({command, "--version"});
+        EXPECT_EQ(version.status, 0);
+        EXPECT_EQ(version.out, Settle({"--version"}).out);
+    }
+}
+
 TEST(SettleUsage, OptionAndColumnForTheSameInputIsAMistake)
 {
     const auto run = Settle({"velocity", "--temperature", "10"}, "diameter_mm,temperature_C\n1,20\n");
@@ -75,7 +99,7 @@ TEST(SettleUsage, MissingInputFileIsAFileProblem)
 {
     const auto run = Settle({"velocity", "/nonexistent/grains.csv"});
     EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(run.err, "settle: /nonexistent/grains.csv: cannot open the file\n");
+    EXPECT_EQ(run.err, "settle: /nonexistent/grains.csv: No such file or directory\n");
 }
 
 }  // namespace
