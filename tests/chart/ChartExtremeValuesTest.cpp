@@ -44,13 +44,21 @@ TBarSeries* AddBars(TChart& c, std::initializer_list<std::pair<double, double>> 
     return s;
 }
 
-void FixLeftAxis(TChart& c, double minimum, double maximum)
+void FixAxis(TChartAxis& a, double minimum, double maximum)
 {
-    c.LeftAxis.Automatic = false;
-    c.LeftAxis.AutomaticMinimum = false;
-    c.LeftAxis.AutomaticMaximum = false;
-    c.LeftAxis.Minimum = minimum;
-    c.LeftAxis.Maximum = maximum;
+    a.Automatic = false;
+    a.AutomaticMinimum = false;
+    a.AutomaticMaximum = false;
+    a.Minimum = minimum;
+    a.Maximum = maximum;
+}
+
+void TurnedView(TChart& c)
+{
+    c.View3D = true;
+    c.View3DOptions.Orthogonal = false;
+    c.View3DOptions.Elevation = 300;
+    c.View3DOptions.Rotation = 330;
 }
 
 }  // namespace
@@ -80,7 +88,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         ExtremeChart{"cone_bar_far_above_a_fixed_axis", QSize(400, 50),
                      [](TChart& c) {
-                         FixLeftAxis(c, 0, 1);
+                         FixAxis(c.LeftAxis, 0, 1);
                          AddBars(c, {{1, 0.5}, {2, 1e308}, {3, 1e306}}, bsCone);
                      }},
         ExtremeChart{"cone_bar_at_the_largest_x", QSize(20, 20),
@@ -94,10 +102,7 @@ INSTANTIATE_TEST_SUITE_P(
                      }},
         ExtremeChart{"largest_3d_font_zoom", QSize(400, 300),
                      [](TChart& c) {
-                         c.View3D = true;
-                         c.View3DOptions.Orthogonal = false;
-                         c.View3DOptions.Elevation = 300;
-                         c.View3DOptions.Rotation = 330;
+                         TurnedView(c);
                          c.View3DOptions.ZoomText = true;
                          c.View3DOptions.FontZoom = INT_MAX;
                          c.LeftAxis.Title.Caption = "Number of grains in the class";
@@ -106,14 +111,8 @@ INSTANTIATE_TEST_SUITE_P(
                      }},
         ExtremeChart{"bubble_far_along_x_in_3d", QSize(400, 300),
                      [](TChart& c) {
-                         c.View3D = true;
-                         c.View3DOptions.Orthogonal = false;
-                         c.View3DOptions.Rotation = 330;
-                         c.BottomAxis.Automatic = false;
-                         c.BottomAxis.AutomaticMinimum = false;
-                         c.BottomAxis.AutomaticMaximum = false;
-                         c.BottomAxis.Minimum = 0;
-                         c.BottomAxis.Maximum = 10;
+                         TurnedView(c);
+                         FixAxis(c.BottomAxis, 0, 10);
                          auto* s = new TBubbleSeries;
                          s->Marks.Visible = true;
                          s->AddBubble(1, 1, 1);
