@@ -47,11 +47,12 @@ QColor MeanColor(const QGradient& gradient)
 
 QImage MonochromeImage(const QImage& image)
 {
+    // As BlackOrWhite, pixel by pixel on the plain values.
     QImage mono = image.convertToFormat(QImage::Format_ARGB32);
     for (int y = 0; y < mono.height(); ++y) {
         auto* line = reinterpret_cast<QRgb*>(mono.scanLine(y));
         for (int x = 0; x < mono.width(); ++x)
-            line[x] = BlackOrWhite(QColor::fromRgba(line[x]), kFillWhiteFrom).rgba();
+            line[x] = (line[x] & 0xFF000000u) | (qGray(line[x]) >= kFillWhiteFrom ? 0x00FFFFFFu : 0u);
     }
     return mono;
 }
