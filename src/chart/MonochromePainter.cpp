@@ -7,6 +7,7 @@
 #include <QPixmap>
 #include <private/qfont_p.h>
 #include <private/qfontengine_p.h>
+#include <private/qpainter_p.h>
 #include <private/qtextengine_p.h>
 
 namespace chart {
@@ -323,15 +324,27 @@ private:
             unsmoothedEngine_ = unsmoothed;
     }
 
-    // The chart clips to rectangles, which the target keeps as rectangles
-    // (fast); any other clip goes as a path.
+    // The source's clips one by one, each under the transformation it was
+    // set with, the first intersected with the target's own clip: rectangles
+    // stay rectangles (fast), and no clip becomes a region, which a turned
+    // box's outline far beyond the picture makes of millions of rectangles.
     void ClipAsSource(const QPainter& source)
     {
-        const QRegion region = source.clipRegion();
-        if (region.rectCount() == 1)
-            target_.setClipRect(region.boundingRect(), Qt::IntersectClip);
-        else
-            target_.setClipPath(source.clipPath(), Qt::IntersectClip);
+        const QPainterState* state = QPainterPrivate::get(const_cast<QPainter*>(&source))->state.get();
+        const QTransform now = target_.worldTransform();
+        bool first = true;
+        for (const QPainterClipInfo& clip : state->clipInfo) {
+            const Qt::ClipOperation op = first ? Qt::IntersectClip : clip.operation;
+            first = false;
+            target_.setWorldTransform(clip.matrix * base_);
+            switch (clip.clipType) {
+            case QPainterClipInfo::RegionClip: target_.setClipRegion(clip.region, op); break;
+            case QPainterClipInfo::PathClip: target_.setClipPath(clip.path, op); break;
+            case QPainterClipInfo::RectClip: target_.setClipRect(clip.rect, op); break;
+            case QPainterClipInfo::RectFClip: target_.setClipRect(clip.rectf, op); break;
+            }
+        }
+        target_.setWorldTransform(now);
     }
 
     QPainter& target_;

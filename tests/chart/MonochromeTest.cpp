@@ -14,6 +14,7 @@
 
 #include <QFile>
 #include <QPainter>
+#include <QPainterPath>
 #include <QPrinter>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -174,6 +175,28 @@ TEST(Monochrome, StampedMarksLookAsDrawnMarks)
     innerPainter.end();
     target.end();
     EXPECT_EQ(stamped.convertToFormat(QImage::Format_RGB32), drawn);
+}
+
+// A turned 3D box zoomed far in clips its series to the panel and to an
+// outline reaching far beyond the picture: the clips are handed on as they
+// are, not as a region of rows of pixels down the outline's whole height.
+TEST(Monochrome, AClipOutlineFarBeyondThePictureIsHandedOnAsItIs)
+{
+    QImage image(200, 150, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter target(&image);
+    MonochromeDevice device(target);
+    QPainter p(&device);
+    QPainterPath outline;
+    outline.addPolygon(QPolygonF({QPointF(-2e9, -2e9), QPointF(150, 75), QPointF(-2e9, 2e9)}));
+    p.setClipRect(QRect(5, 5, 190, 140));
+    p.setClipPath(outline, Qt::IntersectClip);
+    p.fillRect(image.rect(), QColor(0, 0, 150));
+    p.end();
+    target.end();
+    EXPECT_EQ(image.pixelColor(10, 75), QColor(Qt::black)) << "inside both";
+    EXPECT_EQ(image.pixelColor(2, 75), QColor(Qt::white)) << "outside the rectangle";
+    EXPECT_EQ(image.pixelColor(190, 75), QColor(Qt::white)) << "outside the outline";
 }
 
 TEST(Monochrome, EnhancedMetafilesUseOnlyBlackAndWhite)
