@@ -28,7 +28,7 @@ std::vector<double> LogNormalValues(std::size_t n)
     return values;
 }
 
-// Sort and classes of an unsorted list, as a histogram call does them.
+// Classes of an unsorted list, as a histogram call does them.
 void BM_HistogramClasses(benchmark::State& state)
 {
     const std::vector<double> values = LogNormalValues(static_cast<std::size_t>(state.range(0)));
@@ -36,9 +36,7 @@ void BM_HistogramClasses(benchmark::State& state)
     std::vector<double> midpoints;
     std::vector<std::int32_t> counts;
     for (auto _ : state) {
-        std::vector<double> data = values;
-        MyDraw::SortAscending(data);
-        MyDraw::FrequencyClasses(data, numClasses, midpoints, counts);
+        MyDraw::FrequencyClasses(values, numClasses, midpoints, counts);
         benchmark::DoNotOptimize(counts.data());
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
@@ -56,7 +54,6 @@ void BM_HistogramRepaint(benchmark::State& state)
 {
     std::vector<double> data = LogNormalValues(static_cast<std::size_t>(state.range(0)));
     const auto numClasses = static_cast<std::uint16_t>(state.range(1));
-    MyDraw::SortAscending(data);
     std::vector<double> midpoints;
     std::vector<std::int32_t> counts;
     MyDraw::FrequencyClasses(data, numClasses, midpoints, counts);

@@ -56,4 +56,19 @@ void BM_RandomFromCumulativeTable(benchmark::State& state)
 }
 BENCHMARK(BM_RandomFromCumulativeTable);
 
+// A table of 10^5 rows, checked once, as a population draws from it.
+void BM_CumulativeTableLarge(benchmark::State& state)
+{
+    TDoubleDynArray Cum, Values;
+    for (int i = 0; i <= 100000; ++i) {
+        Cum.push_back(i / 100000.0);
+        Values.push_back(0.05 + i * 1e-5);
+    }
+    const CumulativeTable table(Cum, Values);
+    rt::SetRandSeed(1);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(table.Draw());
+}
+BENCHMARK(BM_CumulativeTableLarge);
+
 }  // namespace

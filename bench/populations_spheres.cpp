@@ -1,5 +1,5 @@
-// Speed of the population windows: OK with Uniform diameters for 10^5 and
-// 10^6 spheres and for 10^6 ellipsoids, from the click until the list is
+// Speed of the population windows: OK with Uniform diameters for 10^5, 10^6
+// and 10^7 spheres and for 10^6 ellipsoids, from the click until the list is
 // shown; reading a list of 10^6 lines back as a table; saving it; and the
 // frequency histogram of one of its columns, from the menu command until the
 // graph window is shown. Peak memory is reported as peak_rss_MB (the
@@ -85,7 +85,7 @@ void BM_GenerateAndShowSpheres(benchmark::State& state)
     state.counters["peak_rss_MB"] = PeakRssMegabytes();
     window.hide();
 }
-BENCHMARK(BM_GenerateAndShowSpheres)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_GenerateAndShowSpheres)->Arg(100000)->Arg(1000000)->Arg(10000000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // Ellipsoids (shape class 0: three axes, five columns) with Uniform axes.
 void BM_GenerateAndShowEllipsoids(benchmark::State& state)
@@ -173,7 +173,7 @@ void BM_FrequencyOfColumn(benchmark::State& state)
         state.SkipWithError("no histogram");
     state.counters["peak_rss_MB"] = PeakRssMegabytes();
 }
-BENCHMARK(BM_FrequencyOfColumn)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_FrequencyOfColumn)->Arg(1000000)->Arg(10000000)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
 

@@ -45,11 +45,24 @@ def wmf_record(function, params):
     return struct.pack('<IH', (6 + len(params)) // 2, function) + params
 
 
+# The records that make a graphics object: font, pen, brush, pattern brush,
+# device-independent pattern brush, palette and region.
+WMF_CREATIONS = {0x02FB, 0x02FA, 0x02FC, 0x01F9, 0x0142, 0x00F7, 0x06FF}
+
+
 def wmf(records):
-    body = b''.join(records) + wmf_record(0, b'')
+    records = records + [wmf_record(0, b'')]
+    body = b''.join(records)
     place = struct.pack('<IHhhhhHI', 0x9AC6CDD7, 0, 0, 0, 1000, 1000, 1440, 0)
-    place += struct.pack('<H', 0)
-    header = struct.pack('<HHHIHIH', 1, 9, 0x300, (18 + len(body)) // 2, 2, 100, 0)
+    checksum = 0
+    for (word,) in struct.iter_unpack('<H', place):
+        checksum ^= word
+    place += struct.pack('<H', checksum)
+    # The header's largest record (in 16-bit words) and object count are
+    # those of the records, so readers accept the seed as sound.
+    largest = max(struct.unpack_from('<I', r)[0] for r in records)
+    objects = sum(1 for r in records if struct.unpack_from('<H', r, 4)[0] in WMF_CREATIONS)
+    header = struct.pack('<HHHIHIH', 1, 9, 0x300, (18 + len(body)) // 2, objects, largest, 0)
     return place + header + body
 
 

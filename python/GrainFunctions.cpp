@@ -45,20 +45,14 @@ struct SphereKernel {
 struct VelocityKernel : SphereKernel {
     double operator()(const double* a)
     {
-        const auto step = Spheres(a).VelocityOnly(physics::CentimetresFromMillimetres(a[0]));
-        if (step.outOfRange)
-            throw rt::Error(grains::kOutOfRange);
-        return static_cast<double>(physics::MetresPerSecondFromCmPerSecond(step.W));
+        return static_cast<double>(ValueOrRaise(Spheres(a).VelocityMsOf(a[0])));
     }
 };
 
 struct FallDiameterKernel : SphereKernel {
     double operator()(const double* a)
     {
-        const auto step = Spheres(a).FallDiameterOfVelocity(physics::CmPerSecondFromMetresPerSecond(a[0]));
-        if (step.outOfRange)
-            throw rt::Error(grains::kOutOfRange);
-        return static_cast<double>(physics::MillimetresFromCentimetres(step.D));
+        return static_cast<double>(ValueOrRaise(Spheres(a).FallDiameterMmOf(a[0])));
     }
 };
 
@@ -100,7 +94,10 @@ struct ShapeReynoldsKernel : ShapeKernel {
     "T : array_like, default 20\n" \
     "    Water temperature, degrees Celsius.\n" \
     "S : array_like, default 0\n" \
-    "    Salinity, g/kg.\n" \
+    "    Salinity, g/kg. Water outside 0 to 40 degrees Celsius and 0 to 42 g/kg\n" \
+    "    lies outside the range its equations were fitted for: computed all the\n" \
+    "    same (see water_in_range); water whose density or viscosity comes out\n" \
+    "    not above 0 is refused (\"Water viscosity must be greater than 0!!!\").\n" \
     "rho_p : array_like, default 2500\n" \
     "    Grain (particle) density, kg/m3.\n" \
     "errors : {\"raise\", \"nan\"}\n" \
@@ -120,13 +117,13 @@ const char* const kVelocityDoc = "settling_velocity(D, T=20, S=0, rho_p=2500, *,
     SV_FLUID_NOTE
     "\nParameters\n----------\n"
     "D : array_like\n"
-    "    Fall diameter, mm. Beyond the law's range (D > 0 with D* > 1750, about\n"
-    "    71.5 mm in water at 20 degrees) it is refused with\n"
-    "    \"Particle diameter is out of range!!!\".\n"
+    "    Fall diameter, mm. Beyond the law's range (D* > 1750, about 71.5 mm in\n"
+    "    water at 20 degrees; also an infinite D) it is refused with\n"
+    "    \"Particle diameter is out of range!!!\"; a diameter not above 0 with\n"
+    "    \"Particle diameter must be greater than 0!!!\".\n"
     SV_CONDITIONS_DOC
-    "\nA grain density not above the water's is refused with the arithmetic\n"
-    "error the program shows (\"Invalid floating point operation\" or\n"
-    "\"Floating point division by zero\").\n"
+    "\nA grain density not above the water's is refused with\n"
+    "\"Grain density <= Water density!!!\", as by settle.\n"
     "\nReturns\n-------\nfloat or ndarray of float64, m/s, in the broadcast shape of the arguments.\n"
     "\nExamples\n--------\n>>> round(settling_velocity(1.0), 7)\n0.1480443\n";
 
@@ -139,8 +136,9 @@ const char* const kFallDiameterDoc = "fall_diameter(W, T=20, S=0, rho_p=2500, *,
     "W : array_like\n"
     "    Settling velocity, m/s. A velocity whose diameter lies beyond the law's\n"
     "    range (D* > 1750, about 1.66 m/s in water at 20 degrees) is refused with\n"
-    "    \"Particle diameter is out of range!!!\"; a negative velocity with\n"
-    "    \"Invalid floating point operation\".\n"
+    "    \"Particle diameter is out of range!!!\"; a velocity not above 0 with\n"
+    "    \"Settling velocity must be greater than 0!!!\", an infinite one with\n"
+    "    \"Settling velocity is out of range!!!\".\n"
     SV_CONDITIONS_DOC
     "\nReturns\n-------\nfloat or ndarray of float64, mm, in the broadcast shape of the arguments.\n"
     "\nExamples\n--------\n>>> round(fall_diameter(0.1), 7)\n0.6886112\n";
@@ -183,7 +181,14 @@ const char* const kSieveFromVelocityDoc =
     "long_axis, inter_axis, short_axis : array_like\n" \
     "    Full lengths of the long, intermediate and short axis, mm. The\n" \
     "    intermediate axis enters classes 0 and 8 only. For classes 1 to 7 a\n" \
-    "    short axis above the long one is refused with \"Short axis > Long axis!!!\".\n" \
+    "    short axis above the long one is refused with \"Short axis > Long axis!!!\";\n" \
+    "    ellipsoids (0) need long >= inter >= short (\"Inter axis > Long axis!!!\",\n" \
+    "    \"Short axis > Inter axis!!!\"). An axis not above 0 is refused with\n" \
+    "    \"Long axis must be greater than 0!!!\" (or Inter, Short). A natural\n" \
+    "    grain whose fitted factor lies outside 0.813 to 1 (geometric-mean\n" \
+    "    diameter above about 2.2 mm), where the law would have it settle\n" \
+    "    upwards, is refused with \"Natural grain out of range: its shape factor\n" \
+    "    lies outside 0.813 to 1!!!\".\n" \
     SV_CONDITIONS_DOC
 
 const char* const kShapeVelocityDoc =

@@ -12,6 +12,8 @@
 #include "ElementLoop.h"
 #include "ModuleFunctions.h"
 #include "WindowConditions.h"
+#include "grains/PopulationChecks.h"
+#include "grains/Spheres.h"
 #include "physics/RandomVariates.h"
 #include "physics/SphereSettling.h"
 #include "populationlines/ColumnNames.h"
@@ -176,8 +178,10 @@ py::array_t<double> SphereRun(long n, populations::SphereMode mode, const std::o
                               const populations::ParticleProperties& properties,
                               const std::function<double()>& draw)
 {
+    const grains::SphereGrains spheres(properties);
     return RunTable(n, 1, 3, seed, properties, [&](double* values) { values[0] = draw(); },
                     [&](const physics::SphereLaw& law, const double* values) {
+                        grains::CheckDrawnSphere(mode, values[0], spheres);
                         return populations::SphereValuesOf(mode, values[0], law, properties.ParticleDensity);
                     });
 }
@@ -202,8 +206,13 @@ py::array_t<double> SpherePopulation(long n, const std::string& distribution, py
         if (cum.empty())
             RaiseValueError(populations::kNoDataText);
         const auto properties = PropertiesOf(T, S, rho_p);
-        return SphereRun(n, mode, seed, properties,
-                         [&] { return static_cast<double>(RandomFromCumulativeTable(cum, values)); });
+        std::optional<CumulativeTable> table;
+        try {
+            table.emplace(grains::EmpiricalTableOf(cum, values, properties));
+        } catch (const std::exception& error) {
+            RaiseValueError(error.what());
+        }
+        return SphereRun(n, mode, seed, properties, [&] { return static_cast<double>(table->Draw()); });
     }
     const DistributionKind kind = KindOf(distribution);
     const double A = Required(lower, "lower", distribution);
@@ -221,13 +230,14 @@ py::array_t<double> SpherePopulation(long n, const std::string& distribution, py
         B = Required(upper, "upper", distribution);
     }
     CheckCount(n);
-    CheckNotZero(A, "lower");
     CheckNotZero(B, kind == DistributionKind::Exponential ? "mean" : kind == DistributionKind::Weibull ? "scale" : "upper");
     if (kind == DistributionKind::Weibull)
         CheckNotZero(C, "shape");
     if (const auto refusal = populations::CheckSphereParameters(kind, A, B, C))
         RaiseValueError(refusal->message);
     const auto properties = PropertiesOf(T, S, rho_p);
+    if (const auto refusal = grains::CheckSpherePopulation(mode, kind, A, B, properties))
+        RaiseValueError(*refusal);
     const populations::DrawParameters parameters{A, B, C};
     return SphereRun(n, mode, seed, properties, [&] { return populations::DrawValue(kind, parameters); });
 }
@@ -241,9 +251,10 @@ std::vector<double> AxisParameters(const py::object& given, const char* axis, Di
     if (values.size() != needed)
         RaiseValueError(std::string(axis) + " must hold " + (needed == 3 ? "(lower, scale, shape)" : "(lower, second)") +
                         " for this distribution");
-    // The window reports any parameter field left at 0.
-    for (double value : values)
-        if (value == 0)
+    // The window reports any parameter field left at 0; a lower limit of 0
+    // gets the population checks' message, as in the batch command.
+    for (std::size_t k = 1; k < values.size(); ++k)
+        if (values[k] == 0)
             RaiseValueError(populations::kWrongParameters);
     return values;
 }
@@ -269,13 +280,7 @@ py::array_t<double> GrainPopulation(long n, int shapeClass, const std::string& d
     };
     populations::GrainLimits limits{axisOf(longP), axisOf(shortP), axisOf(interP)};
     const auto properties = PropertiesOf(T, S, rho_p);
-    std::optional<std::string> refusal;
-    try {
-        refusal = populations::CheckGrainLimits(shapeClass, limits, properties);
-    } catch (const std::exception& error) {
-        refusal = error.what();
-    }
-    if (refusal)
+    if (const auto refusal = grains::CheckGrainPopulation(shapeClass, kind, limits, properties))
         RaiseValueError(*refusal);
     const auto drawOf = [&](const populations::AxisLimits& l, const std::vector<double>& p) {
         return populations::DrawParameters{static_cast<double>(l.Min), static_cast<double>(l.Max),
@@ -287,6 +292,9 @@ py::array_t<double> GrainPopulation(long n, int shapeClass, const std::string& d
         n, 3, populations::ColumnCount(shapeClass), seed, properties,
         [&](double* axesCm) { populations::DrawGrainAxes(shapeClass, kind, axes, axesCm); },
         [&](const physics::SphereLaw& law, const double* axesCm) {
+            grains::CheckDrawnGrain(shapeClass, physics::MillimetresFromCentimetres(axesCm[0]),
+                                    physics::MillimetresFromCentimetres(axesCm[2]),
+                                    physics::MillimetresFromCentimetres(axesCm[1]));
             return populations::GrainValuesOf(shapeClass, physics::MillimetresFromCentimetres(axesCm[0]),
                                               physics::MillimetresFromCentimetres(axesCm[2]),
                                               physics::MillimetresFromCentimetres(axesCm[1]), law,
@@ -335,8 +343,15 @@ Distributions, with their parameters in the unit of the drawn value:
 The window's checks and messages are kept: "No particles count!" for n <= 0,
 "Minimum > Maximum!!!" unless lower < upper, "Minimum > MeanX!!!" unless
 lower < mean, "Shape parameter must be greater than 1 otherwise the
-distribution is exponential!"; a parameter of 0 is refused, since the window
-draws nothing from it.
+distribution is exponential!"; a second parameter or shape of 0 is refused,
+since the window draws nothing from it. As in ``settle population``, no
+population holds a grain that settling_velocity or fall_diameter refuses:
+"Minimum particle diameter must be greater than 0!!!" (or settling
+velocity) for lower <= 0, "Maximum particle diameter is out of range!!!"
+when the grain of upper (or of lower plus mean or scale) lies beyond the
+law, an empirical table's probabilities outside 0 to 1 or diameters
+refused likewise; a drawn particle refused all the same (the tail of an
+unbounded distribution) raises ValueError naming its row.
 
 The program's generator (a 32-bit linear congruential generator) is seeded
 with ``seed`` (0 to 2**32 - 1), or from the clock when seed is None: the
@@ -372,7 +387,16 @@ The window's checks and messages are kept: "No particles count!" for n <= 0,
 diameter > Maximum long diameter" (and short, inter) unless second > lower,
 and for classes 0 to 7 "Minimum Reynolds number is wrong (Re =  ...)!!!" or
 "Maximum ..." when the grain of the lower limits or of the second
-parameters lies outside the Reynolds range of the class's law.
+parameters lies outside the Reynolds range of the class's law. As in
+``settle population``, no population holds a grain that shape_velocity
+refuses: "Minimum long diameter must be greater than 0!!!" (short, inter)
+for a lower limit not above 0 (checked first), "Maximum short diameter >
+Minimum long diameter" unless the axes' ranges lie apart in the order of
+their names (classes 0 to 7; for 0 also inter), natural grains beyond
+their law ("Maximum grain: Natural grain out of range: ..."); the largest
+draw of an axis counts as its upper limit, or its lower limit plus mean
+or scale. A drawn grain refused all the same raises ValueError naming its
+row.
 
 seed, T, S and rho_p as in sphere_population.
 )";

@@ -1,7 +1,7 @@
 // Density and viscosity of sea water.
 #include "ElementLoop.h"
 #include "ModuleFunctions.h"
-#include "physics/WaterProperties.h"
+#include "grains/Water.h"
 
 namespace py = pybind11;
 using namespace py::literals;
@@ -10,15 +10,29 @@ namespace svpy {
 
 namespace {
 
+// Each value as it is computed for a user: refused when not above 0.
 struct DensityKernel {
     static constexpr int Arity = 2;
-    double operator()(const double* a) const { return static_cast<double>(SeawaterDensity(a[0], a[1])); }
+    double operator()(const double* a) const { return static_cast<double>(grains::CheckedDensity(a[0], a[1])); }
 };
 
 struct ViscosityKernel {
     static constexpr int Arity = 2;
-    double operator()(const double* a) const { return static_cast<double>(SeawaterViscosity(a[0], a[1])); }
+    double operator()(const double* a) const { return static_cast<double>(grains::CheckedViscosity(a[0], a[1])); }
 };
+
+struct InRangeKernel {
+    static constexpr int Arity = 2;
+    double operator()(const double* a) const { return grains::WaterInRange(a[0], a[1]) ? 1 : 0; }
+};
+
+// True where the kernel gave 1 (NaN, an argument that is NaN, gives False).
+py::object AsFlags(const py::object& values)
+{
+    if (py::isinstance<py::float_>(values))
+        return py::bool_(values.cast<double>() == 1);
+    return py::module_::import("numpy").attr("equal")(values, 1.0);
+}
 
 const char* const kDensityDoc = R"(water_density(T, S=0, *, errors="raise")
 
@@ -31,10 +45,16 @@ precision and returned as float64.
 Parameters
 ----------
 T : array_like
-    Temperature, degrees Celsius. No range is imposed.
+    Temperature, degrees Celsius. The equation of state was fitted from -2
+    to 40 degrees and practical salinity 0 to 42 (S in g/kg is taken as
+    practical salinity); outside 0 to 40 degrees and 0 to 42 g/kg (where
+    the viscosity's correlation holds too) the water is computed all the
+    same: see water_in_range.
 S : array_like, default 0
     Salinity, g/kg (grams of salt per kilogram of sea water). A negative
-    salinity is refused with "Invalid floating point operation".
+    salinity is refused with "Invalid floating point operation"; a density
+    that comes out not above 0 (below about -132 degrees) with "Water density
+    must be greater than 0!!!".
 errors : {"raise", "nan"}
     "raise": ValueError for the first refused element (its index in the
     message and in the exception's ``index``); "nan": NaN there instead.
@@ -59,8 +79,12 @@ fraction S/1000, computed in 80-bit extended precision.
 Parameters
 ----------
 T : array_like
-    Temperature, degrees Celsius. No range is imposed (the correlation's
-    denominator vanishes near -40.879 and -89.107 degrees).
+    Temperature, degrees Celsius. The correlation was fitted from 0 to 180
+    degrees and 0 to 150 g/kg; outside 0 to 40 degrees and 0 to 42 g/kg
+    (where the density's equation holds too) the water is computed all the
+    same: see water_in_range. Its denominator vanishes near -40.879 and
+    -89.107 degrees; between them the viscosity would be negative, and such
+    water is refused with "Water viscosity must be greater than 0!!!".
 S : array_like, default 0
     Salinity, g/kg.
 errors : {"raise", "nan"}
@@ -74,6 +98,27 @@ Examples
 --------
 >>> round(water_viscosity(20, 0) * 1e3, 6)
 1.001762
+)";
+
+const char* const kInRangeDoc = R"(water_in_range(T, S=0)
+
+Whether water at temperature T (degrees Celsius) and salinity S (g/kg) lies
+in the range its equations were fitted for: 0 to 40 degrees and 0 to 42
+g/kg, both ends included (the density's 1980 equation of state holds from
+-2 to 40 degrees and practical salinity 0 to 42, the viscosity's
+correlation from 0 to 180 degrees and 0 to 150 g/kg). Water outside it is
+computed all the same by every function that takes T and S; this is the
+flag ``settle`` writes as its column water_in_range.
+
+Returns
+-------
+bool or ndarray of bool, in the broadcast shape of T and S (False where T
+or S is NaN).
+
+Examples
+--------
+>>> water_in_range(20, 35), water_in_range(100, 0)
+(True, False)
 )";
 
 }  // namespace
@@ -92,6 +137,9 @@ void AddWaterFunctions(py::module_& m)
             return Elementwise<ViscosityKernel>({T, S}, errors);
         },
         "T"_a, "S"_a = 0.0, py::kw_only(), "errors"_a = "raise", kViscosityDoc);
+    m.def(
+        "water_in_range", [](py::object T, py::object S) { return AsFlags(Elementwise<InRangeKernel>({T, S}, "nan")); },
+        "T"_a, "S"_a = 0.0, kInRangeDoc);
 }
 
 }  // namespace svpy

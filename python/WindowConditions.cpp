@@ -1,5 +1,6 @@
 #include "WindowConditions.h"
 
+#include "grains/GrainChecks.h"
 #include "grains/Water.h"
 #include "runtime/Errors.h"
 
@@ -15,7 +16,9 @@ const populations::ParticleProperties& WindowConditions::At(double T, double S, 
         error_.clear();
         spheres_.reset();
         try {
-            properties_ = grains::WindowProperties(grains::WaterAt(T, S), grainDensity);
+            properties_ = grains::WindowProperties(grains::CheckedWaterAt(T, S), grainDensity);
+            if (const auto refusal = grains::CheckGrainHeavier(properties_))
+                error_ = *refusal;
         } catch (const rt::Error& error) {
             error_ = error.what();
         }

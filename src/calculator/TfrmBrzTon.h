@@ -10,6 +10,9 @@
 // PartikShapeList, and the tests drive the window through them.
 #include <QMainWindow>
 
+#include <optional>
+#include <string>
+
 class QAction;
 class QCheckBox;
 class QGroupBox;
@@ -105,6 +108,8 @@ private:
     void txtKeyPress(QObject* sender, QChar& key);
     void ReadWorkingValues();
     void ClearSphereFields();
+    // Clears the sphere fields and shows the refusal, when there is one.
+    bool RefusedSphere(const std::optional<std::string>& refusal);
     void WriteSieveField(long double DsCm);
 
     // Non-spherical grains and the population buttons (TfrmBrzTonShapes.cpp)

@@ -12,7 +12,9 @@
 #include "gui/HandlerGuard.h"
 #include "gui/LabeledEdit.h"
 #include "gui/ModalRunner.h"
+#include "grains/GrainChecks.h"
 #include "grains/GrainMessages.h"
+#include "physics/ShapeSettling.h"
 #include "grains/Shapes.h"
 #include "physics/Units.h"
 #include "populations/TfrmRandNonSferPartik.h"
@@ -75,6 +77,14 @@ void TfrmBrzTon::ShapePartikMasVol()
     const int c = SelectedClass(PartikShapeList);
     if (c < 0)
         return;
+    // Zero axes pass: the window computes while they are typed.
+    std::optional<std::string> refusal = grains::CheckAxes(c, L, I, S, true);
+    if (!refusal && c == NaturalGrainClass)
+        refusal = grains::CheckNaturalGrain(L, I, S);
+    if (refusal) {
+        gui::dialogs().Error(Text(*refusal));
+        return;
+    }
     const std::optional<long double> V = grains::ShapeVolume(c, L, I, S);
     if (!V) {
         gui::dialogs().Error(grains::kShortAxisOverLong);

@@ -10,6 +10,7 @@
 #include "gui/Dialogs.h"
 #include "gui/HandlerGuard.h"
 #include "gui/LabeledEdit.h"
+#include "grains/GrainChecks.h"
 #include "grains/GrainMessages.h"
 #include "grains/Spheres.h"
 #include "grains/Water.h"
@@ -60,8 +61,11 @@ populations::ParticleProperties WorkingProperties()
 
 void TfrmBrzTon::FluidProperties()
 {
-    oznDens->setText(Text(grains::DensityCaption(SeawaterDensity(NumberIn(txtTemp), NumberIn(txtSal)))));
-    oznVisk->setText(Text(grains::ViscosityCaption(SeawaterViscosity(NumberIn(txtTemp), NumberIn(txtSal)))));
+    // Water the equations cannot give (no density or viscosity above 0) ends
+    // the handler with its message; the captions keep the last water.
+    const grains::Water water = grains::CheckedWaterAt(NumberIn(txtTemp), NumberIn(txtSal));
+    oznDens->setText(Text(grains::DensityCaption(water.DensityKgM3)));
+    oznVisk->setText(Text(grains::ViscosityCaption(water.ViscosityKgMs)));
 }
 
 void TfrmBrzTon::TempSalChange(QLineEdit* sender)
@@ -121,6 +125,17 @@ void TfrmBrzTon::SphereFieldChange(QLineEdit* field)
         FallDiameterClick();
 }
 
+// A sphere the checks refuse is shown as one beyond the law: the fields
+// cleared, then the message.
+bool TfrmBrzTon::RefusedSphere(const std::optional<std::string>& refusal)
+{
+    if (!refusal)
+        return false;
+    ClearSphereFields();
+    gui::dialogs().Error(Text(*refusal));
+    return true;
+}
+
 // Velocity from the fall diameter.
 void TfrmBrzTon::VelocityClick()
 {
@@ -128,7 +143,10 @@ void TfrmBrzTon::VelocityClick()
     if (depth.TooDeep() || txtFallDiameter->text().isEmpty())
         return;
     ReadWorkingValues();
-    const long double D = physics::CentimetresFromMillimetres(NumberIn(txtFallDiameter));
+    const long double diameterMm = NumberIn(txtFallDiameter);
+    if (RefusedSphere(grains::CheckTypedSize(grains::kDiameterName, diameterMm)))
+        return;
+    const long double D = physics::CentimetresFromMillimetres(diameterMm);
     const grains::VelocityStep step = grains::VelocityOfFallDiameter(D, WorkingProperties());
     if (step.outOfRange) {
         ClearSphereFields();
@@ -150,7 +168,10 @@ void TfrmBrzTon::FallDiameterClick()
     if (depth.TooDeep() || txtVelocity->text().isEmpty())
         return;
     ReadWorkingValues();
-    const long double W = physics::CmPerSecondFromMetresPerSecond(NumberIn(txtVelocity));
+    const long double velocityMs = NumberIn(txtVelocity);
+    if (RefusedSphere(grains::CheckTypedSize(grains::kVelocityName, velocityMs)))
+        return;
+    const long double W = physics::CmPerSecondFromMetresPerSecond(velocityMs);
     const grains::DiameterStep step = grains::FallDiameterOfVelocity(W, WorkingProperties());
     if (step.outOfRange) {
         ClearSphereFields();

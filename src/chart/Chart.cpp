@@ -143,20 +143,41 @@ void FixBetween(TChartAxis& a, double pixelA, double pixelB)
 
 }  // namespace
 
+bool TChart::FrontPlanePoint(const QPointF& pixel, QPointF* flat) const
+{
+    if (!View3D() || Layout3D.Front.isEmpty()) {
+        *flat = pixel;
+        return true;
+    }
+    return Projection3D(Layout3D).Unproject(pixel, 0, flat);
+}
+
 void TChart::ZoomRect(const QRect& pixels)
 {
     const QRect r = pixels.normalized();
-    if (r.width() < 1 && r.height() < 1)
+    ZoomBetween(r.topLeft(), r.bottomRight());
+}
+
+void TChart::ZoomBetween(const QPoint& from, const QPoint& to)
+{
+    if (from.x() == to.x() && from.y() == to.y())
         return;
+    // Turned, the values under the two corners dragged between: the other
+    // two corners of the screen's rectangle lie elsewhere on the slanted plane.
+    QPointF p, q;
+    if (!FrontPlanePoint(QPointF(from), &p) || !FrontPlanePoint(QPointF(to), &q))
+        return;
+    const double left = std::min(p.x(), q.x()), right = std::max(p.x(), q.x());
+    const double top = std::min(p.y(), q.y()), bottom = std::max(p.y(), q.y());
     {
         ChangeNotifier::Quiet quiet(notifier_);
         SaveAxesBeforeZoom();
         const TTeeZoomDirection d = Zoom.Direction();
         for (TChartAxis* a : Axes()) {
             if (a->Horizontal() && d != tzdVertical)
-                FixBetween(*a, r.left(), r.right());
+                FixBetween(*a, left, right);
             if (!a->Horizontal() && d != tzdHorizontal)
-                FixBetween(*a, r.top(), r.bottom());
+                FixBetween(*a, top, bottom);
         }
         zoomed_ = true;
     }
@@ -183,7 +204,14 @@ void TChart::UndoZoom()
     notifier_.Changed();
 }
 
-void TChart::ScrollBy(int dx, int dy)
+void TChart::ScrollBetween(const QPointF& from, const QPointF& to)
+{
+    QPointF a, b;
+    if (FrontPlanePoint(from, &a) && FrontPlanePoint(to, &b))
+        ScrollBy(b.x() - a.x(), b.y() - a.y());
+}
+
+void TChart::ScrollBy(double dx, double dy)
 {
     const TPanningMode mode = AllowPanning();
     if (mode == pmNone || (dx == 0 && dy == 0))

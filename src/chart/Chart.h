@@ -118,11 +118,21 @@ public:
     // Draws into rect of another device; the layout of the screen drawing is kept.
     void DrawKeepingLayout(QPainter& painter, const QRect& rect);
 
-    // Zoom and scroll, in pixels of the last drawing.
+    // The point of the plot's front plane drawn at a pixel of the last
+    // drawing, in the flat plot's pixels that the axes convert: the pixel
+    // itself in 2D, the projection undone in 3D. False where the front
+    // plane is seen edge-on.
+    bool FrontPlanePoint(const QPointF& pixel, QPointF* flat) const;
+
+    // Zoom and scroll, in pixels of the last drawing. In 3D they act on the
+    // front plane as drawn: a zoom takes the values under the two corners
+    // dragged between, a scroll keeps the values under the mouse with it.
     bool Zoomed() const { return zoomed_; }
     void ZoomRect(const QRect& pixels);
+    void ZoomBetween(const QPoint& from, const QPoint& to);
     void UndoZoom();
-    void ScrollBy(int dx, int dy);
+    void ScrollBy(double dx, double dy);
+    void ScrollBetween(const QPointF& from, const QPointF& to);
 
     // Repaints without a property change (after the series' values changed).
     void Repaint() { notifier_.Changed(); }

@@ -75,8 +75,7 @@ void ChartView::mouseMoveEvent(QMouseEvent* event)
         zoomRect_.setBottomRight(pos);
         update();
     } else if (panning_ && moved_) {
-        const QPoint delta = pos - lastPos_;
-        chart_.ScrollBy(delta.x(), delta.y());
+        chart_.ScrollBetween(lastPos_, pos);
     }
     lastPos_ = pos;
     emit MouseMoved(pos);
@@ -98,7 +97,7 @@ void ChartView::FinishZoom(const QPoint& end)
     if (along < -kClickSlop)
         chart_.UndoZoom();
     else if (along > 0 && spans)
-        chart_.ZoomRect(QRect(pressPos_, end).normalized());
+        chart_.ZoomBetween(pressPos_, end);
     update();
 }
 

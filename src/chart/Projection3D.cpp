@@ -119,6 +119,35 @@ QTransform Projection3D::PlaneTransform(const QRectF& flat, const Point3D corner
     return t;
 }
 
+bool Projection3D::Unproject(const QPointF& screen, double z, QPointF* flat) const
+{
+    // A plane of the box reaches the screen through a projective map (the
+    // perspective divides by a depth linear in x and y), so the plane's
+    // transform, inverted, takes a screen point back onto it.
+    const QRectF& f = setup_.Front;
+    const Point3D corners[4] = {{f.left(), f.top(), z}, {f.right(), f.top(), z}, {f.right(), f.bottom(), z},
+                                {f.left(), f.bottom(), z}};
+    // Seen edge-on, the plane is drawn as a line: no pixel's worth of area.
+    QPolygonF drawn;
+    for (const Point3D& c : corners)
+        drawn << Calc(c.x, c.y, c.z);
+    double twiceArea = 0;
+    for (int i = 0; i < 4; ++i)
+        twiceArea += drawn[i].x() * drawn[(i + 1) % 4].y() - drawn[(i + 1) % 4].x() * drawn[i].y();
+    if (!(f.width() > 0 && f.height() > 0) || !(std::abs(twiceArea) > 2))
+        return false;
+    const QTransform plane = PlaneTransform(f, corners);
+    bool invertible = false;
+    const QTransform back = plane.inverted(&invertible);
+    if (!invertible)
+        return false;
+    const QPointF p = back.map(screen);
+    if (!std::isfinite(p.x()) || !std::isfinite(p.y()))
+        return false;
+    *flat = p;
+    return true;
+}
+
 QRectF Projection3D::Bounds() const
 {
     const QRectF& f = setup_.Front;

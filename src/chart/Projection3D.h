@@ -52,6 +52,10 @@ public:
     QTransform PlaneTransform(const QRectF& flat, const Point3D corners[4]) const;
     // The screen rectangle that holds the whole projected box.
     QRectF Bounds() const;
+    // The point of the plane z = const of the box that is drawn at the
+    // screen point: x and y over the front face. False where that plane is
+    // seen edge-on and a screen point stands for no single point of it.
+    bool Unproject(const QPointF& screen, double z, QPointF* flat) const;
 
     const Projection3DSetup& Setup() const { return setup_; }
 

@@ -49,8 +49,10 @@ void DrawAxisParts3D(RenderContext& ctx, const Scene3D& scene, const AxisPlan& p
                      const QPointF& textShift);
 // Every active series in its row of the depth, then the marks in front.
 void DrawAllSeries3D(RenderContext& ctx, const Scene3D& scene);
-// Where each mark that DrawAllSeries3D draws stands.
-std::vector<QRectF> MarkBoxes3D(RenderContext& ctx, const Scene3D& scene);
+// Where each mark that DrawAllSeries3D draws stands (inPanel): no two
+// cover each other. Without inPanel also those reaching out of the panel,
+// for the layout to make room for.
+std::vector<QRectF> MarkBoxes3D(RenderContext& ctx, const Scene3D& scene, bool inPanel);
 
 // The part of the depth a series takes: each active series has a row of
 // its own, the first series at the front.

@@ -150,8 +150,25 @@ std::vector<QRectF> OutsideOf(const QPolygonF& outline, const std::vector<QRectF
     return out;
 }
 
-// Moves each axis' labels straight away from the middle of the box until
-// they clear its outline and the marks, and its title on until it clears
+// The least step through the labels, in their drawing order, at which
+// each drawn label keeps a pixel clear of the next: turned or seen in
+// perspective, an axis may stand short on the screen.
+int ThinningStep(const std::vector<QRectF>& labels)
+{
+    const auto touch = [](const QRectF& a, const QRectF& b) { return a.adjusted(-1, -1, 1, 1).intersects(b); };
+    const size_t n = labels.size();
+    for (size_t step = 1; step < n; ++step) {
+        bool clear = true;
+        for (size_t i = 0; i + step < n && clear; i += step)
+            clear = !touch(labels[i], labels[i + step]);
+        if (clear)
+            return static_cast<int>(step);
+    }
+    return static_cast<int>(std::max<size_t>(n, 1));
+}
+
+// Thins each axis' labels that would touch, then moves them straight away
+// from the middle of the box until they clear its outline and the marks, and its title on until it clears
 // the labels too: turned, a plane's texts may otherwise fall inside the box,
 // under marks standing out of it (upside down, marks stand over the bottom
 // axis) or on each other. Returns how far the axes reach with their texts
@@ -169,6 +186,8 @@ QRectF PlaceTexts3D(RenderContext& ctx, const Scene3D& s, const std::vector<QRec
         if (!plan->shown)
             continue;
         const AxisExtent lines = Measure(ctx, s, *plan, kAxisLines);
+        plan->labelEvery = 1;
+        plan->labelEvery = ThinningStep(Measure(ctx, s, *plan, kAxisLabels).texts);
         const AxisExtent labels = Measure(ctx, s, *plan, kAxisLabels);
         const AxisExtent title = Measure(ctx, s, *plan, kAxisTitle);
         const QPointF from = Middle(labels.texts.empty() ? title.texts : labels.texts) - middle;
@@ -280,7 +299,7 @@ Scene3D PlanAxes3D(RenderContext& ctx, const QRect& inner)
         // The depth keeps its share of the front face as the face shrinks.
         depth = DepthPixels(c, c.ChartRect);
         const Scene3D fit = MakeScene(ctx, depth, false);
-        const std::vector<QRectF> marks = MarkBoxes3D(ctx, fit);
+        const std::vector<QRectF> marks = MarkBoxes3D(ctx, fit, false);
         QRectF reach = PlaceTexts3D(ctx, fit, marks);
         for (const QRectF& mark : marks)
             reach |= mark;
@@ -300,7 +319,7 @@ Scene3D PlanAxes3D(RenderContext& ctx, const QRect& inner)
         planned = next;
     }
     Scene3D scene = MakeScene(ctx, depth, true);
-    PlaceTexts3D(ctx, scene, MarkBoxes3D(ctx, scene));
+    PlaceTexts3D(ctx, scene, MarkBoxes3D(ctx, scene, true));
     c.Layout3D = scene.projection.Setup();
     return scene;
 }

@@ -5,6 +5,7 @@
 #include "BarSeries.h"
 #include "BubbleSeries.h"
 #include "LineSeries.h"
+#include "MarksApart.h"
 #include "PointSeries.h"
 #include "Render3D.h"
 #include "RenderPointer.h"
@@ -153,7 +154,7 @@ QRectF MarkOnScreen(const Scene3D& scene, const PlacedMark& mark, double z)
 // Each mark upright at the projected point it belongs to, sized by the
 // texts' scale, its arrow and box as they stand flat.
 void DrawMarks3D(QPainter& p, const Scene3D& scene, const QRect& area, const std::vector<PlacedMark>& placed,
-                 TChartSeries& s, double z)
+                 const std::vector<double>& moved, TChartSeries& s, double z)
 {
     const TSeriesMarks& m = s.Marks;
     const QFont font = ToQFont(m.Font);
@@ -170,24 +171,27 @@ void DrawMarks3D(QPainter& p, const Scene3D& scene, const QRect& area, const std
     std::vector<bool> hidden;
     if (stamp && scale == 1) {
         std::vector<QRectF> boxes;
-        for (const PlacedMark& mark : placed)
-            boxes.push_back(MarkOnScreen(scene, mark, z));
+        for (size_t k = 0; k < placed.size(); ++k)
+            boxes.push_back(std::isnan(moved[k]) ? QRectF() : MarkOnScreen(scene, placed[k], z).translated(0, moved[k]));
         hidden = HiddenMarks(p, m, boxes, area);
     }
     for (size_t k = 0; k < placed.size(); ++k) {
         const PlacedMark& mark = placed[k];
         const QPointF at = Projected(scene, mark.anchor, z);
-        if (!MarkOnScreen(scene, mark, z).intersects(area))
+        if (std::isnan(moved[k]) || !MarkOnScreen(scene, mark, z).translated(0, moved[k]).intersects(area))
             continue;
         p.save();
         p.translate(at);
         p.scale(scale, scale);
         p.translate(-mark.anchor);
+        // A mark moved clear of others keeps its arrow, lengthened to it.
+        const QRectF box = QRectF(mark.box).translated(0, moved[k] / scale);
         if (PenDraws(m.Arrow) && arrowLength > 0) {
             p.setPen(ToQPen(m.Arrow));
-            p.drawLine(mark.anchor, QPointF(mark.anchor.x(), mark.below ? mark.box.top() : mark.box.bottom() + 1));
+            p.drawLine(mark.anchor, QPointF(mark.anchor.x(), mark.below ? box.top() : box.bottom() + 1));
         }
         if (hidden.empty() || !hidden[k]) {
+            p.translate(0, moved[k] / scale);
             if (stamp)
                 stamps.Draw(p, m, mark.box, mark.text);
             else
@@ -233,11 +237,60 @@ bool Drawn(const TChartSeries& s)
 
 }  // namespace
 
-std::vector<QRectF> MarkBoxes3D(RenderContext& ctx, const Scene3D& scene)
+namespace {
+
+// Which marks of each active series are drawn, and how far each moves up
+// or down the screen along its arrow (NaN: left out). Turned, marks that
+// stood apart flat may cover each other (seen from behind, from above,
+// along the bars): the nearest to the viewer stand first, a mark moves out
+// by up to its height or back along its arrow to clear them, and one that
+// still covers another is left out, as is, with inPanel, one that reaches
+// out of the panel.
+std::vector<std::vector<double>> KeptMarks3D(RenderContext& ctx, const Scene3D& scene, bool inPanel)
+{
+    std::vector<TChartSeries*> drawn;
+    for (TChartSeries* s : ctx.chart.SeriesList())
+        if (s->Active())
+            drawn.push_back(s);
+    const double rowDepth = drawn.empty() ? 0 : scene.depth / drawn.size();
+    std::vector<MarkToPlace> marks;
+    std::vector<double> distance;
+    std::vector<size_t> first;  // each series' first mark
+    double tallest = 0;
+    for (size_t k = 0; k < drawn.size(); ++k) {
+        first.push_back(marks.size());
+        if (!Drawn(*drawn[k]) || !drawn[k]->Marks.Visible() || scene.textScale <= 0)
+            continue;
+        const double z = MarksDepth(*drawn[k], Row3D{k * rowDepth, (k + 1) * rowDepth});
+        for (const PlacedMark& mark : ctx.marks.Of(*drawn[k])) {
+            const double arrow = mark.below ? mark.box.top() - mark.anchor.y() : mark.anchor.y() - mark.box.bottom();
+            marks.push_back({MarkOnScreen(scene, mark, z), mark.below ? 1.0 : -1.0, arrow * scene.textScale});
+            tallest = std::max(tallest, marks.back().box.height());
+            distance.push_back(scene.projection.Distance(mark.anchor.x(), mark.anchor.y(), z));
+        }
+    }
+    std::vector<size_t> order(marks.size());
+    for (size_t i = 0; i < order.size(); ++i)
+        order[i] = i;
+    std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) { return distance[a] < distance[b]; });
+    const std::vector<double> moved = MarksKeptApart(marks, order, inPanel ? QRectF(ctx.rect) : QRectF(), tallest);
+    std::vector<std::vector<double>> bySeries(drawn.size());
+    for (size_t k = 0; k < drawn.size(); ++k) {
+        const size_t end = k + 1 < first.size() ? first[k + 1] : marks.size();
+        bySeries[k].assign(moved.begin() + static_cast<std::ptrdiff_t>(first[k]),
+                           moved.begin() + static_cast<std::ptrdiff_t>(end));
+    }
+    return bySeries;
+}
+
+}  // namespace
+
+std::vector<QRectF> MarkBoxes3D(RenderContext& ctx, const Scene3D& scene, bool inPanel)
 {
     std::vector<QRectF> boxes;
     if (scene.textScale <= 0)
         return boxes;
+    const std::vector<std::vector<double>> moved = KeptMarks3D(ctx, scene, inPanel);
     std::vector<TChartSeries*> drawn;
     for (TChartSeries* s : ctx.chart.SeriesList())
         if (s->Active())
@@ -247,8 +300,10 @@ std::vector<QRectF> MarkBoxes3D(RenderContext& ctx, const Scene3D& scene)
         if (!Drawn(*drawn[k]) || !drawn[k]->Marks.Visible())
             continue;
         const double z = MarksDepth(*drawn[k], Row3D{k * rowDepth, (k + 1) * rowDepth});
-        for (const PlacedMark& mark : ctx.marks.Of(*drawn[k]))
-            boxes.push_back(MarkOnScreen(scene, mark, z));
+        const std::vector<PlacedMark>& placed = ctx.marks.Of(*drawn[k]);
+        for (size_t i = 0; i < placed.size(); ++i)
+            if (!std::isnan(moved[k][i]))
+                boxes.push_back(MarkOnScreen(scene, placed[i], z).translated(0, moved[k][i]));
     }
     return boxes;
 }
@@ -283,9 +338,11 @@ void DrawAllSeries3D(RenderContext& ctx, const Scene3D& scene)
         if (Drawn(*drawn[k]))
             DrawSeries3D(p, scene, *drawn[k], rowOf(k), ctx.chart.ClipPoints());
     p.restore();
+    const std::vector<std::vector<double>> moved = KeptMarks3D(ctx, scene, true);
     for (size_t k : order)
         if (Drawn(*drawn[k]) && drawn[k]->Marks.Visible())
-            DrawMarks3D(p, scene, ctx.rect, ctx.marks.Of(*drawn[k]), *drawn[k], MarksDepth(*drawn[k], rowOf(k)));
+            DrawMarks3D(p, scene, ctx.rect, ctx.marks.Of(*drawn[k]), moved[k], *drawn[k],
+                        MarksDepth(*drawn[k], rowOf(k)));
 }
 
 }  // namespace chart

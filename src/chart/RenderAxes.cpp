@@ -80,6 +80,8 @@ std::vector<bool> LabelsDrawn(const AxisPlan& plan)
         bool any = false;
     } lastInRow[2];
     std::vector<bool> drawn(plan.labels.size(), false);
+    const int every = std::max(1, plan.labelEvery);
+    int standing = 0;
     for (size_t i = 0; i < plan.labels.size(); ++i) {
         const double pos = a.CalcPosValue(plan.labels[i]);
         if (!LabelStands(a, pos))
@@ -90,7 +92,7 @@ std::vector<bool> LabelsDrawn(const AxisPlan& plan)
         if (last.any && std::fabs(pos - last.pos) < (last.half + half) * room)
             continue;
         last = {pos, half, true};
-        drawn[i] = true;
+        drawn[i] = standing++ % every == 0;
     }
     return drawn;
 }

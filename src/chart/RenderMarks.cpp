@@ -4,6 +4,7 @@
 #include "BubbleSeries.h"
 #include "ChartSeries.h"
 #include "CoverageMask.h"
+#include "MarksApart.h"
 #include "MonochromePainter.h"
 #include "RenderParts.h"
 #include "RenderText.h"
@@ -16,6 +17,7 @@
 #include <cmath>
 #include <limits>
 #include <optional>
+#include <utility>
 
 namespace chart {
 
@@ -106,11 +108,31 @@ int KeptBetween(const TSeriesMarks& m, const QRect& box, int left, int right)
     return highest < lowest ? lowest : std::clamp(box.left(), lowest, highest);
 }
 
+// The marks, less each whose box would cover one before it: those that the
+// lift could not take clear, under a fixed top or without AutoMarkPosition.
+// (A shadow may fall on the next mark, as it falls on the bars.)
+std::vector<PlacedMark> ApartFromEachOther(std::vector<PlacedMark> placed)
+{
+    std::vector<MarkToPlace> boxes;
+    std::vector<size_t> order;
+    for (const PlacedMark& mark : placed) {
+        order.push_back(boxes.size());
+        boxes.push_back({QRectF(mark.box)});
+    }
+    const std::vector<double> kept = MarksKeptApart(boxes, order);
+    std::vector<PlacedMark> apart;
+    for (size_t k = 0; k < placed.size(); ++k)
+        if (!std::isnan(kept[k]))
+            apart.push_back(std::move(placed[k]));
+    return apart;
+}
+
 }  // namespace
 
 // Where each mark of the series stands in the current layout. With
 // AutoMarkPosition a bar's mark that would overlap the previous one moves up
-// above it, as far as the plot's fixed top leaves room.
+// above it, as far as the plot's fixed top leaves room; a mark that still
+// covers another is left out.
 std::vector<PlacedMark> PlaceMarks(const TChartSeries& s)
 {
     std::vector<PlacedMark> placed;
@@ -161,7 +183,7 @@ std::vector<PlacedMark> PlaceMarks(const TChartSeries& s)
         previous = box;
         placed.push_back({i, at, box, text->text, below});
     }
-    return placed;
+    return ApartFromEachOther(std::move(placed));
 }
 
 void DrawMarkBox(QPainter& p, const TSeriesMarks& m, const QRect& box, const QString& text, bool withShadow)
@@ -275,8 +297,9 @@ MarksRoom MarksOverflow(MarksPlacements& placements, const TChart& chart, const 
             continue;
         for (const PlacedMark& mark : placements.Of(*s)) {
             const QRect reach = Footprint(s->Marks, mark.box);
-            over.above = std::max(over.above, top - reach.top());
-            over.below = std::max(over.below, reach.bottom() - bottom);
+            // Inside the plot's frame lines, not on them.
+            over.above = std::max(over.above, top + 1 - reach.top());
+            over.below = std::max(over.below, reach.bottom() + 1 - bottom);
         }
     }
     return over;

@@ -55,6 +55,9 @@ struct AxisPlan {
     int titleSpace = 0;  // pixels across the axis taken by the title
     int tickSpace = 0;   // pixels of ticks outside the plot
     int labelHalfAlong = 0;  // half a label along the axis (end labels stick out)
+    // Only every so many of the labels that would stand are drawn: the 3D
+    // view thins labels that its projection brings together.
+    int labelEvery = 1;
     // The 3D view moves the labels and the title this far, in the chart's
     // coordinates, to stand clear of the turned box.
     QPointF labelShift3D, titleShift3D;

@@ -1,11 +1,10 @@
 #include "cli/FluidInputs.h"
 
+#include "grains/GrainChecks.h"
 #include "grains/Water.h"
 #include "runtime/Errors.h"
 
 namespace cli {
-
-const char* const kGrainNotHeavierText = "Grain density <= Water density!!!";
 
 std::vector<InputColumn> FluidInputs()
 {
@@ -27,14 +26,14 @@ const populations::ParticleProperties& RowProperties::Of(long double T, long dou
     known_ = false;
     spheres_.reset();
     try {
-        const grains::Water water = grains::WaterAt(T, S);
+        const grains::Water water = grains::CheckedWaterAt(T, S);
         properties_ =
             exact_ ? grains::ExactProperties(water, grainDensity) : grains::WindowProperties(water, grainDensity);
     } catch (const rt::Error& error) {
         throw FluidRefusal{error.what(), S < 0 ? 1 : 0};
     }
-    if (properties_.ParticleDensity <= properties_.FluidDensity)
-        throw FluidRefusal{kGrainNotHeavierText, 2};
+    if (const auto refusal = grains::CheckGrainHeavier(properties_))
+        throw FluidRefusal{*refusal, 2};
     T_ = T;
     S_ = S;
     grainDensity_ = grainDensity;

@@ -25,17 +25,14 @@ struct FluidRefusal {
     int input = 0;
 };
 
-// A grain no heavier than the water does not settle: no law applies to it.
-extern const char* const kGrainNotHeavierText;
-
 // The properties of a row, worked out again only when its water or grain
 // density differs from the row before. As the window computes (the water's
 // values rounded as its captions show them) unless exact.
 class RowProperties {
 public:
     explicit RowProperties(bool exact) : exact_(exact) {}
-    // Raises FluidRefusal: the water's arithmetic error (a negative
-    // salinity), or a grain no heavier than the water.
+    // Raises FluidRefusal: the water's errors (a negative salinity, a density
+    // or viscosity not above 0), or a grain no heavier than the water.
     const populations::ParticleProperties& Of(long double T, long double S, long double grainDensity);
     // The spheres of the same properties.
     const grains::SphereGrains& Spheres(long double T, long double S, long double grainDensity);

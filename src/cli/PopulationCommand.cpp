@@ -10,6 +10,7 @@
 #include "cli/DecimalScope.h"
 #include "cli/InputFile.h"
 #include "cli/Population.h"
+#include "grains/GrainMessages.h"
 #include "grains/Water.h"
 #include "populationlines/PopulationMessages.h"
 #include "runtime/Errors.h"
@@ -68,9 +69,18 @@ const char* const kHelp =
     "\"Minimum > MeanX!!!\", \"Shape parameter must be greater than 1 otherwise\n"
     "the distribution is exponential!\", \"Minimum long diameter > Maximum long\n"
     "diameter\" (and short, inter), \"Minimum Reynolds number is wrong (Re =\n"
-    "...)!!!\" (and Maximum). A particle the settling law cannot compute (a\n"
-    "negative velocity drawn) ends the run with the runtime's message; a file\n"
-    "given by -o is left as it was.\n";
+    "...)!!!\" (and Maximum). Parameters that would draw a grain the single-grain\n"
+    "commands refuse are refused before any draw: \"Minimum particle diameter\n"
+    "must be greater than 0!!!\" (or settling velocity, long, short, inter\n"
+    "diameter), \"Maximum particle diameter is out of range!!!\" (the grain of\n"
+    "the upper limit, or of the location plus the mean or scale, beyond the\n"
+    "law), \"Maximum short diameter > Minimum long diameter\" (axes' ranges\n"
+    "apart in the order of their names), natural grains beyond their law, and\n"
+    "an empirical table's probabilities outside 0 to 1. A drawn particle that\n"
+    "is refused all the same (the tail of an unbounded distribution), or that\n"
+    "the settling law cannot compute, ends the run with its message; a file\n"
+    "given by -o is left as it was. Water outside the range of its equations\n"
+    "gives a warning on standard error (exit status 0).\n";
 
 populations::DistributionKind DistributionOption(const std::string& text)
 {
@@ -103,7 +113,7 @@ std::uint32_t SeedOption(const std::string& text)
     return static_cast<std::uint32_t>(value);
 }
 
-int Run(const Arguments& arguments, std::istream& in, std::ostream& out)
+int Run(const Arguments& arguments, std::istream& in, std::ostream& out, std::ostream& err)
 {
     const DecimalScope decimal(DecimalOption(arguments.Value("decimal")));
     const auto distribution = arguments.Value("distribution");
@@ -134,7 +144,7 @@ int Run(const Arguments& arguments, std::istream& in, std::ostream& out)
             throw Refusal{populations::kNoCountText};
         try {
             p.count = rt::StrToInt(countText);
-            p.properties = grains::WindowProperties(grains::WaterAt(T, S), R);
+            p.properties = grains::WindowProperties(grains::CheckedWaterAt(T, S), R);
         } catch (const rt::Error& error) {
             throw Refusal{error.what()};
         }
@@ -165,6 +175,8 @@ int Run(const Arguments& arguments, std::istream& in, std::ostream& out)
         throw Refusal{error.what()};
     }
     output.Commit();
+    if (!grains::WaterInRange(T, S))
+        err << "settle: warning: " << grains::kWaterOutOfRange << "\n";
     return 0;
 }
 
@@ -184,7 +196,7 @@ int PopulationCommand(const std::vector<std::string>& args, std::istream& in, st
             return 0;
         }
         try {
-            return Run(arguments, in, out);
+            return Run(arguments, in, out, err);
         } catch (const Refusal& refusal) {
             err << "settle: " << refusal.message << "\n";
         } catch (const OutputError& error) {

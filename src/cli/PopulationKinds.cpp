@@ -2,6 +2,8 @@
 
 #include "cli/Csv.h"
 #include "cli/Population.h"
+#include "grains/PopulationChecks.h"
+#include "grains/Spheres.h"
 #include "physics/RandomVariates.h"
 #include "physics/CheckedMath.h"
 #include "physics/SphereSettling.h"
@@ -80,6 +82,8 @@ void SpherePopulation(const Arguments& arguments, Population& p, const std::func
     windowChecks();
     if (const auto refusal = populations::CheckSphereParameters(p.kind, A, B, C))
         throw Refusal{refusal->message};
+    if (const auto refusal = grains::CheckSpherePopulation(mode, p.kind, A, B, p.properties))
+        throw Refusal{*refusal};
     // The draws take 8-byte reals: a limit beyond their range is an overflow.
     const populations::DrawParameters parameters{physics::ToDouble(A), physics::ToDouble(B), physics::ToDouble(C)};
 
@@ -88,14 +92,17 @@ void SpherePopulation(const Arguments& arguments, Population& p, const std::func
                                                                            : "velocity_m_s,diameter_mm,mass_mg";
     const auto kind = p.kind;
     const auto properties = p.properties;
+    const auto spheres = std::make_shared<grains::SphereGrains>(properties);
     p.datLines = [=](std::string& text, int count) {
-        populations::AppendSphereLines(text, count, mode, properties,
-                                       [&] { return populations::DrawValue(kind, parameters); });
+        populations::AppendSphereLines(
+            text, count, mode, properties, [&] { return populations::DrawValue(kind, parameters); }, {},
+            [&](double drawn) { grains::CheckDrawnSphere(mode, drawn, *spheres); });
     };
     const auto law = std::make_shared<physics::SphereLaw>(properties.ParticleDensity, properties.FluidDensity,
                                                           properties.FluidViscosity);
     p.particle = [=] {
         const double drawn = populations::DrawValue(kind, parameters);
+        grains::CheckDrawnSphere(mode, drawn, *spheres);
         const populations::SphereValues v = populations::SphereValuesOf(mode, drawn, *law, properties.ParticleDensity);
         return std::vector<long double>(v.begin(), v.end());
     };
@@ -126,13 +133,7 @@ void GrainPopulation(const Arguments& arguments, Population& p, const std::funct
             RequiredReal(arguments, "inter-shape");
     }
     windowChecks();
-    std::optional<std::string> refusal;
-    try {
-        refusal = populations::CheckGrainLimits(shapeClass, limits, p.properties);
-    } catch (const rt::Error& error) {
-        refusal = error.what();
-    }
-    if (refusal)
+    if (const auto refusal = grains::CheckGrainPopulation(shapeClass, p.kind, limits, p.properties))
         throw Refusal{*refusal};
     populations::AxesParameters axes;
     axes.Long = {physics::ToDouble(limits.Long.Min), physics::ToDouble(limits.Long.Max), 0};
@@ -150,13 +151,18 @@ void GrainPopulation(const Arguments& arguments, Population& p, const std::funct
     const auto kind = p.kind;
     const auto properties = p.properties;
     p.datLines = [=](std::string& text, int count) {
-        populations::AppendGrainLines(text, count, shapeClass, kind, axes, properties);
+        populations::AppendGrainLines(text, count, shapeClass, kind, axes, properties, {},
+                                      [&](long double L, long double I, long double S) {
+                                          grains::CheckDrawnGrain(shapeClass, L, I, S);
+                                      });
     };
     const auto law = std::make_shared<physics::SphereLaw>(properties.ParticleDensity, properties.FluidDensity,
                                                           properties.FluidViscosity);
     p.particle = [=] {
         double cm[3];
         populations::DrawGrainAxes(shapeClass, kind, axes, cm);
+        grains::CheckDrawnGrain(shapeClass, physics::MillimetresFromCentimetres(cm[0]),
+                                physics::MillimetresFromCentimetres(cm[2]), physics::MillimetresFromCentimetres(cm[1]));
         const populations::GrainValues v = populations::GrainValuesOf(
             shapeClass, physics::MillimetresFromCentimetres(cm[0]), physics::MillimetresFromCentimetres(cm[2]),
             physics::MillimetresFromCentimetres(cm[1]), *law, properties.ParticleDensity);
@@ -215,16 +221,21 @@ void EmpiricalPopulation(const Arguments& arguments, std::istream& table, const 
     Refuse(arguments, {"mode", "min", "max", "mean", "scale", "shape", "shape-class"},
            "does not belong to the empirical distribution");
     windowChecks();
-    const auto cumulative = std::make_shared<TDoubleDynArray>();
-    const auto diameters = std::make_shared<TDoubleDynArray>();
-    ReadCumulativeTable(table, tableName, *cumulative, *diameters);
+    TDoubleDynArray cumulative, diameters;
+    ReadCumulativeTable(table, tableName, cumulative, diameters);
+    std::shared_ptr<const CumulativeTable> empirical;
+    try {
+        empirical = std::make_shared<const CumulativeTable>(grains::EmpiricalTableOf(cumulative, diameters, p.properties));
+    } catch (const rt::Error& error) {
+        throw Refusal{error.what()};
+    }
 
     // The window draws diameters from the table and computes the rest as for mode 0.
     const auto mode = populations::SphereMode::VelocitiesFromDiameters;
     p.names = populations::SphereColumnNames(mode);
     p.csvHeader = "diameter_mm,velocity_m_s,mass_mg";
     const auto properties = p.properties;
-    const auto draw = [=] { return static_cast<double>(RandomFromCumulativeTable(*cumulative, *diameters)); };
+    const auto draw = [=] { return static_cast<double>(empirical->Draw()); };
     p.datLines = [=](std::string& text, int count) {
         populations::AppendSphereLines(text, count, mode, properties, draw);
     };

@@ -7,6 +7,7 @@
 #include "cli/TableCommand.h"
 #include "grains/GrainMessages.h"
 #include "grains/Shapes.h"
+#include "grains/Water.h"
 
 namespace cli {
 namespace {
@@ -33,10 +34,30 @@ const char* const kHelp =
     "  volume_mm3, mass_mg (0 for natural grains, which have no volume formula),\n"
     "  reynolds (of the sphere of equal volume), velocity_m_s, and\n"
     "  reynolds_in_range: 1 when the Reynolds number lies in the range the\n"
-    "  class's law was fitted for (the range the window's list shows), else 0.\n"
+    "  class's law was fitted for (the range the window's list shows), else 0;\n"
+    "  water_in_range as in 'settle water'.\n"
     "Classes 1 to 7 with a short axis above the long one are refused with the\n"
-    "window's message \"Short axis > Long axis!!!\".\n"
+    "window's message \"Short axis > Long axis!!!\", ellipsoids (0) unless\n"
+    "long >= inter >= short (\"Inter axis > Long axis!!!\", \"Short axis > Inter\n"
+    "axis!!!\"); an axis not above 0 with \"Long axis must be greater than\n"
+    "0!!!\" (or Inter, Short). Natural grains (8) whose fitted shape factor\n"
+    "lies outside 0.813 to 1 (a geometric-mean diameter above about 2.2 mm),\n"
+    "where the law would have them settle upwards, are refused with \"Natural\n"
+    "grain out of range: its shape factor lies outside 0.813 to 1!!!\".\n"
     "\n";
+
+// The input column a refusal is about: the axis it names, else the class.
+int BlamedAxis(const std::string& message)
+{
+    const struct {
+        const char* name;
+        int input;
+    } axes[] = {{grains::kShortAxisName, 3}, {grains::kInterAxisName, 2}, {grains::kLongAxisName, 1}};
+    for (const auto& axis : axes)
+        if (message.rfind(axis.name, 0) == 0)
+            return axis.input;
+    return 0;
+}
 
 }  // namespace
 
@@ -58,7 +79,7 @@ int ShapeCommand(const std::vector<std::string>& args, std::istream& in, std::os
                           {"short_mm", "", ""}};
         for (const InputColumn& input : FluidInputs())
             request.inputs.push_back(input);
-        request.outputs = {"volume_mm3", "mass_mg", "reynolds", "velocity_m_s", "reynolds_in_range"};
+        request.outputs = {"volume_mm3", "mass_mg", "reynolds", "velocity_m_s", "reynolds_in_range", "water_in_range"};
         RowProperties properties(arguments.Has("exact-fluid"));
         request.compute = [&](const long double* v, Cell* cells) {
             const populations::ParticleProperties* p = nullptr;
@@ -73,12 +94,13 @@ int ShapeCommand(const std::vector<std::string>& args, std::istream& in, std::os
                 return RowResult{NotARealMessage(""), 2};
             const auto shape = grains::ShapeOf(static_cast<int>(v[0]), v[1], std::isnan(v[2]) ? 0 : v[2], v[3], *p);
             if (!shape.ok())
-                return RowResult{shape.message, shape.message == grains::kShortAxisOverLong ? 3 : 0};
+                return RowResult{shape.message, BlamedAxis(shape.message)};
             cells[0].value = shape.value->VolumeMm3;
             cells[1].value = shape.value->MassMg;
             cells[2].value = shape.value->Reynolds;
             cells[3].value = shape.value->VelocityMs;
             cells[4].value = shape.value->ReynoldsInRange ? 1 : 0;
+            cells[5].value = grains::WaterInRange(v[4], v[5]);
             return RowResult{};
         };
         return RunTable(request, arguments, in, out, err);

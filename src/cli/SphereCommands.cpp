@@ -5,6 +5,7 @@
 #include "cli/FluidInputs.h"
 #include "cli/TableCommand.h"
 #include "grains/Spheres.h"
+#include "grains/Water.h"
 
 namespace cli {
 namespace {
@@ -20,9 +21,12 @@ const char* const kFluidHelp =
 
 const char* const kSphereResultsHelp =
     "  sieve_diameter_mm (empty where the grain has no sieve value), volume_mm3,\n"
-    "  mass_mg; numbers the main window shows for the same grain, unrounded.\n"
+    "  mass_mg; numbers the main window shows for the same grain, unrounded;\n"
+    "  water_in_range as in 'settle water'.\n"
     "A grain beyond the range of the settling law is refused with the window's\n"
-    "message \"Particle diameter is out of range!!!\".\n"
+    "message \"Particle diameter is out of range!!!\"; a diameter or velocity\n"
+    "not above 0 with \"Particle diameter must be greater than 0!!!\" (or\n"
+    "\"Settling velocity ...\").\n"
     "\n";
 
 const std::string kVelocityHelp = std::string("Usage: settle velocity [OPTION]... [FILE]\n"
@@ -72,7 +76,7 @@ int SphereCommand(const char* name, const std::string& help, const char* inputCo
         request.inputs = {{inputColumn, "", ""}};
         for (const InputColumn& input : FluidInputs())
             request.inputs.push_back(input);
-        request.outputs = {resultColumn, "sieve_diameter_mm", "volume_mm3", "mass_mg"};
+        request.outputs = {resultColumn, "sieve_diameter_mm", "volume_mm3", "mass_mg", "water_in_range"};
         RowProperties properties(arguments.Has("exact-fluid"));
         request.compute = [&](const long double* v, Cell* cells) {
             const grains::SphereGrains* spheres = nullptr;
@@ -86,6 +90,7 @@ int SphereCommand(const char* name, const std::string& help, const char* inputCo
                 return RowResult{sphere.message, 0};
             cells[0].value = resultIsVelocity ? sphere.value->VelocityMs : sphere.value->FallDiameterMm;
             SphereCells(*sphere.value, cells + 1);
+            cells[4].value = grains::WaterInRange(v[1], v[2]);
             return RowResult{};
         };
         return RunTable(request, arguments, in, out, err);

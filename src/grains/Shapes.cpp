@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "grains/GrainChecks.h"
 #include "grains/GrainMessages.h"
 #include "physics/CheckedMath.h"
 #include "physics/GrainVolumes.h"
@@ -56,6 +57,11 @@ Outcome<Shape> ShapeOf(int c, long double L, long double I, long double S, const
     return Attempt<Shape>([&]() -> Outcome<Shape> {
         if (c < 0 || c > 8)
             rt::raiseRangeCheck();
+        if (auto refusal = CheckAxes(c, L, I, S))
+            return Refused<Shape>(*refusal);
+        if (c == NaturalGrainClass)
+            if (auto refusal = CheckNaturalGrain(L, I, S))
+                return Refused<Shape>(*refusal);
         const std::optional<long double> V = ShapeVolume(c, L, I, S);
         if (!V)
             return Refused<Shape>(kShortAxisOverLong);

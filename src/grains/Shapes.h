@@ -29,12 +29,14 @@ struct Shape {
     long double Reynolds = 0;
     long double VelocityMs = 0;
     // Whether the Reynolds number lies in the range the class's law was
-    // fitted for (the range the window's list shows; natural grains: always).
+    // fitted for (the range the window's list shows; natural grains have
+    // none: a natural grain beyond its law is refused instead).
     bool ReynoldsInRange = true;
 };
 
 // The grain, or the window's message. A class outside 0 to 8 is refused
-// with the runtime's "Range check error".
+// with the runtime's "Range check error"; axes as CheckAxes refuses them,
+// and a natural grain beyond its law (CheckNaturalGrain), are refused.
 Outcome<Shape> ShapeOf(int c, long double longMm, long double interMm, long double shortMm,
                        const populations::ParticleProperties& p);
 

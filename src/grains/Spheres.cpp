@@ -1,5 +1,6 @@
 #include "grains/Spheres.h"
 
+#include "grains/GrainChecks.h"
 #include "grains/GrainMessages.h"
 #include "physics/CheckedMath.h"
 #include "physics/GrainVolumes.h"
@@ -14,13 +15,13 @@ namespace {
 // The largest dimensionless diameter the sphere law covers.
 constexpr long double kMaxDimensionlessDiameter = 1750;
 
-// D* of a sphere of fall diameter D (cm).
-long double DimensionlessDiameter(long double D, const populations::ParticleProperties& p)
+// D* of a sphere of 1 cm.
+long double DiameterScale(const populations::ParticleProperties& p)
 {
     return physics::Guarded<long double>([&] {
         const long double scale = physics::Div(p.FluidDensity * physics::Gravity * (p.ParticleDensity - p.FluidDensity),
                                                p.FluidViscosity * p.FluidViscosity);
-        return D * rt::Power(scale, physics::OneThird);
+        return rt::Power(scale, physics::OneThird);
     });
 }
 
@@ -29,6 +30,17 @@ long double DimensionlessDiameter(long double D, const populations::ParticleProp
 SphereGrains::SphereGrains(const populations::ParticleProperties& p)
     : p_(p), law_(p.ParticleDensity, p.FluidDensity, p.FluidViscosity)
 {
+    try {
+        diameterScale_ = DiameterScale(p);
+    } catch (const rt::Error&) {
+        // raised again by the first grain
+    }
+}
+
+long double SphereGrains::DimensionlessDiameterOf(long double D) const
+{
+    const long double scale = diameterScale_ ? *diameterScale_ : DiameterScale(p_);
+    return physics::Guarded<long double>([&] { return D * scale; });
 }
 
 VelocityStep SphereGrains::VelocityOnly(long double D) const
@@ -51,7 +63,7 @@ DiameterStep SphereGrains::FallDiameterOfVelocity(long double W) const
 {
     DiameterStep step;
     step.D = law_.FallDiameter(W);
-    if (DimensionlessDiameter(step.D, p_) > kMaxDimensionlessDiameter) {
+    if (DimensionlessDiameterOf(step.D) > kMaxDimensionlessDiameter) {
         step.outOfRange = true;
         return step;
     }
@@ -75,6 +87,8 @@ Sphere SphereGrains::SphereOf(long double diameterMm, long double velocityMs, lo
 Outcome<Sphere> SphereGrains::OfFallDiameter(long double diameterMm) const
 {
     return Attempt<Sphere>([&]() -> Outcome<Sphere> {
+        if (auto refusal = CheckSize(kDiameterName, diameterMm))
+            return Refused<Sphere>(*refusal);
         const VelocityStep step = VelocityOfFallDiameter(physics::CentimetresFromMillimetres(diameterMm));
         if (step.outOfRange)
             return Refused<Sphere>(kOutOfRange);
@@ -85,10 +99,36 @@ Outcome<Sphere> SphereGrains::OfFallDiameter(long double diameterMm) const
 Outcome<Sphere> SphereGrains::OfVelocity(long double velocityMs) const
 {
     return Attempt<Sphere>([&]() -> Outcome<Sphere> {
+        if (auto refusal = CheckSize(kVelocityName, velocityMs))
+            return Refused<Sphere>(*refusal);
         const DiameterStep step = FallDiameterOfVelocity(physics::CmPerSecondFromMetresPerSecond(velocityMs));
         if (step.outOfRange)
             return Refused<Sphere>(kOutOfRange);
         return {SphereOf(physics::MillimetresFromCentimetres(step.D), velocityMs, step.Ds), {}};
+    });
+}
+
+Outcome<long double> SphereGrains::VelocityMsOf(long double diameterMm) const
+{
+    return Attempt<long double>([&]() -> Outcome<long double> {
+        if (auto refusal = CheckSize(kDiameterName, diameterMm))
+            return Refused<long double>(*refusal);
+        const VelocityStep step = VelocityOnly(physics::CentimetresFromMillimetres(diameterMm));
+        if (step.outOfRange)
+            return Refused<long double>(kOutOfRange);
+        return {physics::MetresPerSecondFromCmPerSecond(step.W), {}};
+    });
+}
+
+Outcome<long double> SphereGrains::FallDiameterMmOf(long double velocityMs) const
+{
+    return Attempt<long double>([&]() -> Outcome<long double> {
+        if (auto refusal = CheckSize(kVelocityName, velocityMs))
+            return Refused<long double>(*refusal);
+        const long double D = law_.FallDiameter(physics::CmPerSecondFromMetresPerSecond(velocityMs));
+        if (DimensionlessDiameterOf(D) > kMaxDimensionlessDiameter)
+            return Refused<long double>(kOutOfRange);
+        return {physics::MillimetresFromCentimetres(D), {}};
     });
 }
 

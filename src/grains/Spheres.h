@@ -2,6 +2,8 @@
 // A spherical grain as the main window computes it: a velocity from a fall
 // diameter, or a fall diameter from a velocity, with the sieve diameter,
 // volume and mass.
+#include <optional>
+
 #include "grains/Outcome.h"
 #include "physics/SphereSettling.h"
 #include "populationlines/ParticleProperties.h"
@@ -49,14 +51,25 @@ public:
     // The same without the sieve diameter (Ds stays 0): for velocities alone.
     VelocityStep VelocityOnly(long double D) const;
     DiameterStep FallDiameterOfVelocity(long double W) const;
+    // The sphere of a fall diameter (mm) or velocity (m/s); a size that is
+    // not above 0 or not finite is refused (grains/GrainChecks.h).
     Outcome<Sphere> OfFallDiameter(long double diameterMm) const;
     Outcome<Sphere> OfVelocity(long double velocityMs) const;
+    // The same checks and refusals for the velocity (m/s) or fall diameter
+    // (mm) alone, without the sieve diameter: for many grains at a time.
+    Outcome<long double> VelocityMsOf(long double diameterMm) const;
+    Outcome<long double> FallDiameterMmOf(long double velocityMs) const;
+    // D* of a fall diameter D (cm); raises the law's arithmetic errors.
+    long double DimensionlessDiameterOf(long double D) const;
 
 private:
     Sphere SphereOf(long double diameterMm, long double velocityMs, long double Ds) const;
 
     populations::ParticleProperties p_;
     physics::SphereLaw law_;
+    // D* per cm of diameter, worked out once; none when the properties give
+    // none (its error is then raised for every grain).
+    std::optional<long double> diameterScale_;
 };
 
 // The sphere of a fall diameter in mm, or the window's message.

@@ -31,7 +31,7 @@ public:
 
 }  // namespace
 
-void ShowHistogram(std::vector<double>& data, int numClasses, const QString& xTitle, const QString& yTitle,
+void ShowHistogram(const std::vector<double>& data, int numClasses, const QString& xTitle, const QString& yTitle,
                    const QString& chartTitle, bool showMarks)
 {
     if (data.empty()) {
@@ -48,7 +48,6 @@ void ShowHistogram(std::vector<double>& data, int numClasses, const QString& xTi
     std::unique_ptr<TfrmGrafEn> window;
     auto series = std::make_unique<chart::TBarSeries>();
 
-    SortAscending(data);
     if (numClasses < 0)
         rt::raiseRangeCheck();
     std::vector<double> midpoints;

@@ -17,6 +17,7 @@
 #include "gui/Dialogs.h"
 #include "gui/HandlerGuard.h"
 #include "gui/ModalRunner.h"
+#include "charteditor/PictureFileDialog.h"
 #include "charteditor/TfrmUrediGraf.h"
 #include "gui/WindowFont.h"
 
@@ -190,8 +191,15 @@ void TfrmGrafEn::contextMenuEvent(QContextMenuEvent* event)
 void TfrmGrafEn::Chart1MouseMove(const QPoint& pos)
 {
     const chart::TChart& c = Chart();
-    StatusPanel0->setText(QStringLiteral(" X: ") + c.BottomAxis.LabelValue(c.BottomAxis.CalcPosPoint(pos.x()))
-                          + QStringLiteral("   Y: ") + c.LeftAxis.LabelValue(c.LeftAxis.CalcPosPoint(pos.y())));
+    // A turned 3D view reads the front plane under the mouse; seen edge-on
+    // it has no value there to give.
+    QPointF flat;
+    if (!c.FrontPlanePoint(QPointF(pos), &flat)) {
+        StatusPanel0->setText(QStringLiteral(" X: -   Y: -"));
+        return;
+    }
+    StatusPanel0->setText(QStringLiteral(" X: ") + c.BottomAxis.LabelValue(c.BottomAxis.CalcPosPointF(flat.x()))
+                          + QStringLiteral("   Y: ") + c.LeftAxis.LabelValue(c.LeftAxis.CalcPosPointF(flat.y())));
 }
 
 void TfrmGrafEn::JednakaMjeraOsiClick()
@@ -230,11 +238,12 @@ void TfrmGrafEn::CopyGraph1Click()
 
 void TfrmGrafEn::SaveGraph1Click()
 {
-    const QString fileName = gui::dialogs().SaveFileName(QString(), QString(), QString(), QString());
-    if (fileName.isEmpty())
+    // Enhanced metafiles unless the name asks for another kind.
+    const std::optional<metafile::PictureFile> file = charteditor::AskPictureFile(metafile::PictureKind::EnhancedMetafile);
+    if (!file)
         return;
     chart::TChart& c = Chart();
-    metafile::SaveToMetafileEnh(DrawerOf(c), QSize(c.Width, c.Height), fileName);
+    metafile::SaveChartPicture(DrawerOf(c), QSize(c.Width, c.Height), *file);
 }
 
 void TfrmGrafEn::CloseGraph1Click()

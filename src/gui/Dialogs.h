@@ -35,6 +35,10 @@ public:
     virtual void Warning(const QString& text) = 0;
     // Box titled "Information", information icon, one OK button.
     virtual void Information(const QString& text) = 0;
+    // Box titled "Information", information icon: text, then address in a
+    // line the user can select, and buttons "Copy Address" (copies it to
+    // the clipboard) and OK. For an address the program could not open.
+    virtual void Address(const QString& text, const QString& address) = 0;
     // Box titled "Confirm", question icon, buttons No and OK; true for OK.
     virtual bool Confirm(const QString& text) = 0;
 

@@ -3,6 +3,9 @@
 #include "gui/PicturePreview.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QPushButton>
 #include <QColorDialog>
 #include <QFileDialog>
 #include <QFontMetrics>
@@ -13,6 +16,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QProgressDialog>
+#include <QRegularExpression>
 #include <QScreen>
 
 namespace gui {
@@ -66,6 +70,15 @@ void ShowFileDetailsWhole(QFileDialog& dialog)
     dialog.resize(dialog.size().expandedTo(wanted));
 }
 
+// The first extension a filter entry lists ("PNG pictures (*.png)" gives
+// "png"), or fallback for one without ("All files (*)").
+QString FirstExtension(const QString& filter, const QString& fallback)
+{
+    static const QRegularExpression pattern(QStringLiteral("\\*\\.(\\w+)"));
+    const QRegularExpressionMatch match = pattern.match(filter);
+    return match.hasMatch() ? match.captured(1) : fallback;
+}
+
 QString SaveDialog(const QString& title, const QString& filter, const QString& defaultSuffix,
                    const QString& initialName)
 {
@@ -73,6 +86,11 @@ QString SaveDialog(const QString& title, const QString& filter, const QString& d
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setDefaultSuffix(defaultSuffix);
+    // A name typed without an extension gets that of the kind chosen in the
+    // dialog's filter list.
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog, defaultSuffix](const QString& chosen) {
+        dialog.setDefaultSuffix(FirstExtension(chosen, defaultSuffix));
+    });
     if (!initialName.isEmpty())
         dialog.selectFile(initialName);
     return RunFileDialog(dialog);
@@ -128,6 +146,20 @@ void QtDialogs::Warning(const QString& text)
 void QtDialogs::Information(const QString& text)
 {
     ShowOkBox(QMessageBox::Information, QStringLiteral("Information"), text);
+}
+
+void QtDialogs::Address(const QString& text, const QString& address)
+{
+    QMessageBox box(QMessageBox::Information, QStringLiteral("Information"), text + QStringLiteral("\n\n") + address,
+                    QMessageBox::Ok, ActiveWindow());
+    box.setTextFormat(Qt::PlainText);
+    box.setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    QPushButton* copy = box.addButton(QStringLiteral("Copy Address"), QMessageBox::ActionRole);
+    box.setDefaultButton(QMessageBox::Ok);
+    box.setEscapeButton(QMessageBox::Ok);
+    box.exec();
+    if (box.clickedButton() == copy)
+        QGuiApplication::clipboard()->setText(address);
 }
 
 bool QtDialogs::Confirm(const QString& text)

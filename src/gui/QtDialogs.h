@@ -10,6 +10,7 @@ public:
     void Error(const QString& text) override;
     void Warning(const QString& text) override;
     void Information(const QString& text) override;
+    void Address(const QString& text, const QString& address) override;
     bool Confirm(const QString& text) override;
 
     QString InputBox(const QString& caption, const QString& prompt, const QString& defaultText) override;

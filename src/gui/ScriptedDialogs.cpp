@@ -41,7 +41,10 @@ void ScriptedDialogs::QueueConfirm(bool ok) { confirms_.push_back(ok); }
 void ScriptedDialogs::QueueInput(const QString& text) { inputs_.push_back({true, text}); }
 void ScriptedDialogs::QueueInputCancel() { inputs_.push_back({false, QString()}); }
 void ScriptedDialogs::QueueFileName(const QString& fileName) { fileNames_.push_back(fileName); }
-void ScriptedDialogs::QueuePrint(bool ok, const QString& pdfFile) { prints_.push_back({ok, pdfFile}); }
+void ScriptedDialogs::QueuePrint(bool ok, const QString& pdfFile, std::function<void(QPrinter&)> userChanges)
+{
+    prints_.push_back({ok, pdfFile, std::move(userChanges)});
+}
 void ScriptedDialogs::QueueColor(const QColor& color) { colors_.push_back(color); }
 void ScriptedDialogs::QueueColorCancel() { colors_.push_back(std::nullopt); }
 void ScriptedDialogs::QueueProgressCancel(int step) { progressCancels_.push_back(step); }
@@ -64,7 +67,7 @@ QStringList ScriptedDialogs::Texts(Kind kind) const
 
 ScriptedDialogs::Call& ScriptedDialogs::Record(Kind kind, const QString& title, const QString& text)
 {
-    calls_.push_back(Call{kind, title, text, {}, {}, {}, {}, {}});
+    calls_.push_back(Call{kind, title, text, {}, {}, {}, {}, {}, {}, {}, QPageLayout::Portrait});
     return calls_.back();
 }
 
@@ -84,6 +87,11 @@ void ScriptedDialogs::Warning(const QString& text) { Record(Kind::Warning, QStri
 void ScriptedDialogs::Information(const QString& text)
 {
     Record(Kind::Information, QStringLiteral("Information"), text);
+}
+
+void ScriptedDialogs::Address(const QString& text, const QString& address)
+{
+    Record(Kind::Address, QStringLiteral("Information"), text).address = address;
 }
 
 bool ScriptedDialogs::Confirm(const QString& text)
@@ -134,8 +142,12 @@ QString ScriptedDialogs::SavePictureFileName(const QString& title, const QString
 
 bool ScriptedDialogs::Print(QPrinter& printer)
 {
-    Record(Kind::Print, QStringLiteral("Print"), QString());
+    Call& call = Record(Kind::Print, QStringLiteral("Print"), QString());
+    call.printerName = printer.printerName();
+    call.orientation = printer.pageLayout().orientation();
     const std::optional<PrintAnswer> answer = TakeFirst(prints_);
+    if (answer && answer->userChanges)
+        answer->userChanges(printer);
     if (!answer || !answer->ok)
         return false;
     if (!answer->pdfFile.isEmpty()) {

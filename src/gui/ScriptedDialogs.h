@@ -9,10 +9,12 @@
 //     ... drive the window ...
 //     EXPECT_EQ(dialogs->Last().text, "Short axis > Long axis!!!");
 #include <deque>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
 
+#include <QPageLayout>
 #include <QStringList>
 
 #include "gui/Dialogs.h"
@@ -25,6 +27,7 @@ public:
         Error,
         Warning,
         Information,
+        Address,
         Confirm,
         InputBox,
         SaveFileName,
@@ -47,6 +50,11 @@ public:
         QString defaultSuffix;
         QString initialName;
         QColor initialColor;
+        // The address of an address box.
+        QString address;
+        // The print dialog's printer as it opened.
+        QString printerName;
+        QPageLayout::Orientation orientation = QPageLayout::Portrait;
     };
 
     // Answers, used first in first out.
@@ -56,8 +64,10 @@ public:
     // One queue serves all four file dialogs.
     void QueueFileName(const QString& fileName);
     // true confirms the print dialog; a non-empty pdfFile makes the printer
-    // write to that PDF file, so a test can print without a print queue.
-    void QueuePrint(bool ok, const QString& pdfFile = QString());
+    // write to that PDF file, so a test can print without a print queue;
+    // userChanges makes the changes a user makes in the dialog.
+    void QueuePrint(bool ok, const QString& pdfFile = QString(),
+                    std::function<void(QPrinter&)> userChanges = {});
     void QueueColor(const QColor& color);
     void QueueColorCancel();
     // The next progress box is cancelled at its step-th report (from 1);
@@ -74,6 +84,7 @@ public:
     void Error(const QString& text) override;
     void Warning(const QString& text) override;
     void Information(const QString& text) override;
+    void Address(const QString& text, const QString& address) override;
     bool Confirm(const QString& text) override;
     QString InputBox(const QString& caption, const QString& prompt, const QString& defaultText) override;
     QString SaveFileName(const QString& title, const QString& filter, const QString& defaultSuffix,
@@ -99,6 +110,7 @@ private:
     struct PrintAnswer {
         bool ok;
         QString pdfFile;
+        std::function<void(QPrinter&)> userChanges;
     };
 
     Call& Record(Kind kind, const QString& title, const QString& text);

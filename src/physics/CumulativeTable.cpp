@@ -6,8 +6,10 @@
 #include "runtime/Errors.h"
 #include "runtime/Random.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <utility>
 
 namespace {
 
@@ -57,18 +59,26 @@ long double drawInRange(double low, double high)
     rejectTable("The cumulative frequencies of the empirical table cover too little of the range from 0 to 1.");
 }
 
+// Between the rows i - 1 and i where Cum[i - 1] <= U < Cum[i], the first such
+// i: in an ascending table the first row above U, found by binary search.
 long double interpolate(const TDoubleDynArray& Cum, const TDoubleDynArray& Values, long double U)
 {
-    const std::size_t last = Cum.size() - 1;
-    for (std::size_t i = 1; i <= last; ++i) {
-        if (Cum[i - 1] <= U && U < Cum[i]) {
-            const long double v0 = Values[i - 1];
-            const long double v1 = Values[i];
-            return v0 + (U - Cum[i - 1]) * (v1 - v0) / (static_cast<long double>(Cum[i]) - Cum[i - 1]);
-        }
+    const std::size_t i = static_cast<std::size_t>(
+        std::upper_bound(Cum.begin(), Cum.end(), U, [](long double u, double c) { return u < c; }) - Cum.begin());
+    if (i > 0 && i < Cum.size()) {
+        const long double v0 = Values[i - 1];
+        const long double v1 = Values[i];
+        return v0 + (U - Cum[i - 1]) * (v1 - v0) / (static_cast<long double>(Cum[i]) - Cum[i - 1]);
     }
     // Only a draw equal to the last cumulative frequency is left.
-    return Values[last];
+    return Values[Cum.size() - 1];
+}
+
+long double drawChecked(const TDoubleDynArray& Cum, const TDoubleDynArray& Values)
+{
+    return physics::Guarded<long double>([&] {
+        return interpolate(Cum, Values, drawInRange(Cum.front(), Cum.back()));
+    });
 }
 
 }  // namespace
@@ -76,7 +86,13 @@ long double interpolate(const TDoubleDynArray& Cum, const TDoubleDynArray& Value
 long double RandomFromCumulativeTable(const TDoubleDynArray& Cum, const TDoubleDynArray& Values)
 {
     checkTable(Cum, Values);
-    return physics::Guarded<long double>([&] {
-        return interpolate(Cum, Values, drawInRange(Cum.front(), Cum.back()));
-    });
+    return drawChecked(Cum, Values);
 }
+
+CumulativeTable::CumulativeTable(TDoubleDynArray Cum, TDoubleDynArray Values)
+    : cum_(std::move(Cum)), values_(std::move(Values))
+{
+    checkTable(cum_, values_);
+}
+
+long double CumulativeTable::Draw() const { return drawChecked(cum_, values_); }

@@ -22,3 +22,17 @@ double RandomExponential(double Mean, double Location);
 // Cum[0]..Cum[last] are redrawn. A table that cannot give a value raises
 // rt::Error with a message saying what is wrong with it.
 long double RandomFromCumulativeTable(const TDoubleDynArray& Cum, const TDoubleDynArray& Values);
+
+// The same for many draws from one table: the table is checked once, when
+// made (raising the same errors), and each draw finds its rows by binary
+// search. The same values as RandomFromCumulativeTable for the same
+// generator state.
+class CumulativeTable {
+public:
+    CumulativeTable(TDoubleDynArray Cum, TDoubleDynArray Values);
+    long double Draw() const;
+
+private:
+    TDoubleDynArray cum_;
+    TDoubleDynArray values_;
+};

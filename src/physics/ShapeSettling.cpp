@@ -49,9 +49,9 @@ template <typename SphereVelocity>
 long double naturalGrainVelocity(long double Long, long double Inter, long double Short,
                                  const SphereVelocity& sphereVelocity)
 {
-    const long double g = rt::Power(Long * Inter * Short, OneThird);
+    const long double g = NaturalGrainDiameter(Long, Inter, Short);
     const long double Ws = sphereVelocity(g / 10.0L);
-    return (NaturalGrainFactor(g) - 0.813L) * Ws / 0.187L;
+    return (NaturalGrainFactor(g) - NaturalGrainFactorLow) * Ws / 0.187L;
 }
 
 template <typename SphereVelocity>
@@ -91,6 +91,11 @@ long double ShapeFallVelocity(std::uint8_t ShapeClass, long double Long, long do
                               long double Short, const physics::SphereLaw& law)
 {
     return shapeVelocity(ShapeClass, Long, Inter, Short, [&](long double D) { return law.FallVelocity(D); });
+}
+
+long double NaturalGrainDiameter(long double Long, long double Inter, long double Short)
+{
+    return rt::Power(Long * Inter * Short, OneThird);
 }
 
 long double NaturalGrainFactor(long double D)

@@ -30,4 +30,12 @@ long double ShapeFallVelocity(std::uint8_t ShapeClass, long double Long, long do
                               long double Short, const physics::SphereLaw& law);
 
 // Shape factor of a natural grain whose geometric-mean diameter is D (mm).
+// The law holds where it lies from NaturalGrainFactorLow to 1: below, the
+// grain would settle upwards (from about 2.2 mm).
 long double NaturalGrainFactor(long double D);
+constexpr long double NaturalGrainFactorLow = 0.813L;
+constexpr long double NaturalGrainFactorHigh = 1.0L;
+
+// Geometric mean of a natural grain's axes (their unit); a negative product
+// raises "Invalid floating point operation".
+long double NaturalGrainDiameter(long double Long, long double Inter, long double Short);

@@ -1,36 +1,19 @@
 #include "picture/ReaderProcess.h"
 
+#include "picture/ChildProcess.h"
 #include "picture/PictureError.h"
 
-#include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <QDir>
 #include <QFileInfo>
-#include <QProcess>
 #include <QProcessEnvironment>
-
-#include <algorithm>
 
 namespace picture {
 
 namespace {
 
-QString ProgramFolder()
-{
-    if (QCoreApplication::instance() != nullptr)
-        return QCoreApplication::applicationDirPath();
-    return QFileInfo(QStringLiteral("/proc/self/exe")).canonicalPath();
-}
-
 [[noreturn]] void Fail(const QString& reason)
 {
     throw PictureError(reason.toStdString());
-}
-
-void Stop(QProcess& process)
-{
-    process.kill();
-    process.waitForFinished(-1);
 }
 
 QProcessEnvironment ReaderEnvironment()
@@ -48,50 +31,53 @@ QProcessEnvironment ReaderEnvironment()
 
 }  // namespace
 
+QString ReaderProgramFor(const QString& executable, const QString& buildTree, const QString& builtReader)
+{
+    const QString program = QFileInfo(executable).canonicalFilePath();
+    const QString folder = QFileInfo(program).path();
+    const QString beside = QDir::cleanPath(QDir(folder).filePath(QStringLiteral("../libexec/settling-velocity/picture-reader")));
+    if (QFileInfo(beside).isExecutable())
+        return beside;
+    // A program run from its own build tree takes the reader built with it;
+    // an installed one never looks there: that folder may since be anyone's.
+    const QString tree = QFileInfo(buildTree).canonicalFilePath();
+    const QString reader = QFileInfo(builtReader).canonicalFilePath();
+    const auto inTree = [&tree](const QString& path) {
+        return !tree.isEmpty() && !path.isEmpty() && path.startsWith(tree + QLatin1Char('/'));
+    };
+    if (inTree(program) && inTree(reader) && QFileInfo(reader).isExecutable())
+        return reader;
+    return beside;
+}
+
 QString ReaderProgram()
 {
-    const QString installed =
-        QDir(ProgramFolder()).filePath(QStringLiteral("../libexec/settling-velocity/picture-reader"));
-    if (QFileInfo(installed).isExecutable())
-        return QDir::cleanPath(installed);
-    return QStringLiteral(SV_PICTURE_READER_BUILT);
+    return ReaderProgramFor(QStringLiteral("/proc/self/exe"), QStringLiteral(SV_BUILD_TREE),
+                            QStringLiteral(SV_PICTURE_READER_BUILT));
 }
 
 QByteArray RunReader(const QString& program, const QStringList& args, const QByteArray& input, int timeoutMs,
                      qint64 maxOutput)
 {
-    QProcess process;
-    process.setProcessEnvironment(ReaderEnvironment());
-    process.start(program, args);
-    if (!process.waitForStarted(timeoutMs))
-        Fail(QStringLiteral("the picture reader could not start"));
-    process.write(input);
-    process.closeWriteChannel();
-
-    const QDeadlineTimer deadline(timeoutMs);
-    QByteArray output;
-    while (process.state() != QProcess::NotRunning) {
-        if (deadline.hasExpired()) {
-            Stop(process);
-            Fail(QStringLiteral("reading it takes too long"));
-        }
-        process.waitForReadyRead(int(std::max<qint64>(1, deadline.remainingTime())));
-        output += process.readAllStandardOutput();
-        if (output.size() > maxOutput) {
-            Stop(process);
-            Fail(QStringLiteral("it needs too much memory"));
-        }
+    // The error output is kept only as far as a reason can be read from it.
+    constexpr qint64 kErrorTail = 4096;
+    const ChildRun run =
+        RunChild(program, args, ReaderEnvironment().toStringList(), input, ChildLimits{timeoutMs, maxOutput, kErrorTail});
+    switch (run.end) {
+    case ChildRun::End::FailedToStart: Fail(QStringLiteral("the picture reader could not start"));
+    case ChildRun::End::TimedOut: Fail(QStringLiteral("reading it takes too long"));
+    case ChildRun::End::TooMuchOutput: Fail(QStringLiteral("it needs too much memory"));
+    case ChildRun::End::Crashed: Fail(QStringLiteral("it is damaged (its reader stopped)"));
+    case ChildRun::End::Exited: break;
     }
-    output += process.readAllStandardOutput();
-    if (process.exitStatus() == QProcess::CrashExit)
-        Fail(QStringLiteral("it is damaged (its reader stopped)"));
-    if (process.exitCode() != 0) {
+    if (run.exitCode != 0) {
         // The reader's own reason is one short line; anything else is a runtime's report.
-        const QString reason = QString::fromUtf8(process.readAllStandardError()).trimmed();
-        const bool own = process.exitCode() == 1 && !reason.isEmpty() && reason.size() < 200 && !reason.contains('\n');
+        const QString reason = QString::fromUtf8(run.errorTail).trimmed();
+        const bool own = run.exitCode == 1 && !run.errorCut && !reason.isEmpty() && reason.size() < 200 &&
+                         !reason.contains('\n');
         Fail(own ? reason : QStringLiteral("it is damaged (its reader failed)"));
     }
-    return output;
+    return run.output;
 }
 
 }  // namespace picture

@@ -67,18 +67,28 @@ std::string GrainLine(int shapeClass, long double longMm, long double interMm, l
 }
 
 void AppendGrainLines(std::string& text, int count, int shapeClass, DistributionKind kind,
-                      const AxesParameters& axes, const ParticleProperties& properties, const RunProgress& progress)
+                      const AxesParameters& axes, const ParticleProperties& properties, const RunProgress& progress,
+                      const GrainCheck& check)
+{
+    AppendGrainLines(TextSink(text), count, shapeClass, kind, axes, properties, progress, check);
+}
+
+void AppendGrainLines(const LineSink& sink, int count, int shapeClass, DistributionKind kind,
+                      const AxesParameters& axes, const ParticleProperties& properties, const RunProgress& progress,
+                      const GrainCheck& check)
 {
     const physics::SphereLaw law = LawOf(properties);
     ParticleRunSteps steps;
     steps.valuesPerParticle = 3;  // long, short, intermediate (cm)
     steps.draw = [&](double* values) { DrawGrainAxes(shapeClass, kind, axes, values); };
     steps.line = [&](const double* values, std::string& lines) {
+        if (check)
+            check(values[0] * 10.0L, values[2] * 10.0L, values[1] * 10.0L);
         AppendGrainLine(lines, shapeClass, values[0] * 10.0L, values[2] * 10.0L, values[1] * 10.0L, law,
                         properties.ParticleDensity);
         lines += '\n';
     };
-    AppendParticleLines(text, count, steps, progress);
+    AppendParticleLines(sink, count, steps, progress);
 }
 
 }  // namespace populations

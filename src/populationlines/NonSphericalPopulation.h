@@ -1,6 +1,7 @@
 #pragma once
 // The lines of a population of non-spherical grains of one shape class.
 #include <array>
+#include <functional>
 #include <string>
 
 #include "populationlines/Draws.h"
@@ -41,11 +42,19 @@ GrainValues GrainValuesOf(int shapeClass, long double longMm, long double interM
 std::string GrainLine(int shapeClass, long double longMm, long double interMm, long double shortMm,
                       const ParticleProperties& properties);
 
+// Raises the error that refuses a drawn grain (axes in mm); may run on any thread.
+using GrainCheck = std::function<void(long double longMm, long double interMm, long double shortMm)>;
+
 // Appends count lines, each ending in '\n': per grain the long, short and
 // (classes 0 and 8) intermediate axis drawn in that order. The lines made
-// before an error stay in text. progress: see ParticleRun.h.
+// before an error stay in text. progress: see ParticleRun.h; check, when
+// given, runs before each grain's line.
 void AppendGrainLines(std::string& text, int count, int shapeClass, DistributionKind kind,
                       const AxesParameters& axes, const ParticleProperties& properties,
-                      const RunProgress& progress = {});
+                      const RunProgress& progress = {}, const GrainCheck& check = {});
+// The same lines handed to sink, a stretch at a time.
+void AppendGrainLines(const LineSink& sink, int count, int shapeClass, DistributionKind kind,
+                      const AxesParameters& axes, const ParticleProperties& properties,
+                      const RunProgress& progress = {}, const GrainCheck& check = {});
 
 }  // namespace populations

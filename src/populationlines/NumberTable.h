@@ -10,7 +10,8 @@ namespace populations {
 struct NumberTable {
     std::size_t columns = 0;  // numbers of the first line read
     std::size_t rows = 0;
-    std::vector<long double> cells;  // row after row, columns cells each
+    // Row after row, columns cells each; 8-byte reals, all a list keeps.
+    std::vector<double> cells;
 
     bool empty() const { return rows == 0; }
     long double at(std::size_t row, std::size_t column) const { return cells[row * columns + column]; }

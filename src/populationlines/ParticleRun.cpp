@@ -1,8 +1,10 @@
 #include "populationlines/ParticleRun.h"
 
 #include <algorithm>
+#include <condition_variable>
 #include <cstdint>
 #include <exception>
+#include <mutex>
 #include <thread>
 #include <vector>
 
@@ -83,14 +85,24 @@ void Draw(Stretch& stretch, int first, int count, const ParticleRunSteps& steps,
     }
 }
 
-// Works out the lines of a drawn stretch in slices side by side, on threads
-// of their own, while the caller goes on (a stretch too small to split is
-// worked out at once). The slices keep their memory from one stretch to the
-// next.
+// Works out the lines of a drawn stretch in slices side by side, on worker
+// threads that last the whole run, while the caller goes on (a stretch too
+// small to split is worked out at once). The slices keep their memory from
+// one stretch to the next.
 class LineMaker {
 public:
     explicit LineMaker(const ParticleRunSteps& steps) : steps_(steps) {}
-    ~LineMaker() { Wait(); }
+    ~LineMaker()
+    {
+        Wait();
+        {
+            const std::lock_guard<std::mutex> lock(mutex_);
+            stopping_ = true;
+        }
+        wake_.notify_all();
+        for (std::thread& worker : workers_)
+            worker.join();
+    }
     LineMaker(const LineMaker&) = delete;
     LineMaker& operator=(const LineMaker&) = delete;
 
@@ -111,63 +123,123 @@ public:
             MakeLines(slices_[0], stretch.drawn, steps_);
             return;
         }
-        for (Slice& slice : slices_)
-            workers_.emplace_back([this, &slice, &stretch] { MakeLines(slice, stretch.drawn, steps_); });
+        while (workers_.size() < static_cast<std::size_t>(sliceCount))
+            workers_.emplace_back([this, index = workers_.size()] { Work(index); });
+        {
+            const std::lock_guard<std::mutex> lock(mutex_);
+            stretch_ = &stretch;
+            activeSlices_ = static_cast<std::size_t>(sliceCount);
+            pending_ = activeSlices_;
+            ++round_;
+        }
+        wake_.notify_all();
     }
 
     // The slices, once every worker is done.
     const std::vector<Slice>& Wait()
     {
-        for (std::thread& worker : workers_)
-            worker.join();
-        workers_.clear();
+        std::unique_lock<std::mutex> lock(mutex_);
+        done_.wait(lock, [this] { return pending_ == 0; });
         return slices_;
     }
 
 private:
+    // Worker index makes slice index of every stretch that has one.
+    void Work(std::size_t index)
+    {
+        unsigned seenRound = 0;
+        while (true) {
+            const Stretch* stretch = nullptr;
+            {
+                std::unique_lock<std::mutex> lock(mutex_);
+                wake_.wait(lock, [&] { return stopping_ || (round_ != seenRound && index < activeSlices_); });
+                if (stopping_)
+                    return;
+                seenRound = round_;
+                stretch = stretch_;
+            }
+            MakeLines(slices_[index], stretch->drawn, steps_);
+            const std::lock_guard<std::mutex> lock(mutex_);
+            if (--pending_ == 0)
+                done_.notify_one();
+        }
+    }
+
     const ParticleRunSteps& steps_;
     std::vector<Slice> slices_;
     std::vector<std::thread> workers_;
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    std::condition_variable done_;
+    const Stretch* stretch_ = nullptr;
+    std::size_t activeSlices_ = 0;
+    std::size_t pending_ = 0;
+    unsigned round_ = 0;
+    bool stopping_ = false;
 };
 
 }  // namespace
 
+LineSink TextSink(std::string& text)
+{
+    return {[&text](std::size_t bytes) { text.reserve(text.size() + bytes); },
+            [&text](std::string_view lines) { text.append(lines); }};
+}
+
 void AppendParticleLines(std::string& text, int count, const ParticleRunSteps& steps, const RunProgress& progress)
+{
+    AppendParticleLines(TextSink(text), count, steps, progress);
+}
+
+void AppendParticleLines(const LineSink& sink, int count, const ParticleRunSteps& steps, const RunProgress& progress)
 {
     if (count <= 0)
         return;
-    Stretch current;
-    Stretch next;
-    LineMaker lines(steps);
-    Draw(current, 0, count, steps, progress);
+    // Two stretches and two line makers take turns: while the lines of one
+    // stretch are handed on, those of the next one are being made, and the
+    // one after it is drawn meanwhile.
+    Stretch first;
+    Stretch second;
+    LineMaker firstLines(steps);
+    LineMaker secondLines(steps);
+    Stretch* current = &first;
+    Stretch* next = &second;
+    LineMaker* currentLines = &firstLines;
+    LineMaker* nextLines = &secondLines;
+    Draw(*current, 0, count, steps, progress);
+    currentLines->Start(*current);
     while (true) {
-        // The lines of one stretch are made while the next one is drawn.
-        lines.Start(current);
-        const int nextFirst = current.first + current.size;
-        const bool more = !current.drawError && nextFirst < count;
+        const int nextFirst = current->first + current->size;
+        const bool more = !current->drawError && nextFirst < count;
         if (more)
-            Draw(next, nextFirst, count, steps, progress);
-        for (const Slice& slice : lines.Wait()) {
-            text += slice.text;
+            Draw(*next, nextFirst, count, steps, progress);
+        const std::vector<Slice>& slices = currentLines->Wait();
+        if (more)
+            nextLines->Start(*next);
+        std::size_t stretchBytes = 0;
+        for (const Slice& slice : slices) {
+            sink.take(slice.text);
+            stretchBytes += slice.text.size();
             if (!slice.error)
                 continue;
             // The particles after the failing one were never to be drawn:
             // draw the stretch again up to it, for the generator's state.
-            rt::SetRandSeed(current.seedBefore);
+            rt::SetRandSeed(current->seedBefore);
             std::vector<double> scratch(static_cast<std::size_t>(steps.valuesPerParticle));
             for (int i = 0; i <= slice.failed; ++i)
                 steps.draw(scratch.data());
             std::rethrow_exception(slice.error);
         }
-        if (current.drawError)
-            std::rethrow_exception(current.drawError);
+        if (current->drawError)
+            std::rethrow_exception(current->drawError);
         if (!more)
             return;
-        // The first stretch tells how long the whole text will be.
-        if (current.first == 0)
-            text.reserve(text.size() + text.size() / static_cast<std::size_t>(current.size) *
-                                           static_cast<std::size_t>(count - current.size) * 41 / 40);
+        // The first stretch tells how long the rest will be.
+        if (current->first == 0 && sink.expect)
+            sink.expect(stretchBytes / static_cast<std::size_t>(current->size) *
+                        static_cast<std::size_t>(count - current->size) * 41 / 40);
         std::swap(current, next);
+        std::swap(currentLines, nextLines);
     }
 }
 

@@ -6,8 +6,10 @@
 // state afterwards and the error that ends a run are the same as if each line
 // had been made right after its draw: the lines before the first particle
 // that fails stay, no particle after it is drawn.
+#include <cstddef>
 #include <functional>
 #include <string>
+#include <string_view>
 
 namespace populations {
 
@@ -27,6 +29,20 @@ struct ParticleRunSteps {
     std::function<void(const double* values, std::string& text)> line;
 };
 
+// Where the lines of a run go, in order, a stretch of particles at a time.
+struct LineSink {
+    // Told once, after the first stretch has been taken, about how many bytes
+    // the lines still to come will take; may be empty.
+    std::function<void(std::size_t bytes)> expect;
+    // Takes the next whole lines, line breaks included.
+    std::function<void(std::string_view lines)> take;
+};
+
+// A sink appending to text.
+LineSink TextSink(std::string& text);
+
+void AppendParticleLines(const LineSink& sink, int count, const ParticleRunSteps& steps,
+                         const RunProgress& progress = {});
 void AppendParticleLines(std::string& text, int count, const ParticleRunSteps& steps,
                          const RunProgress& progress = {});
 

@@ -45,17 +45,25 @@ std::string SphereLine(SphereMode mode, double drawn, const ParticleProperties& 
 }
 
 void AppendSphereLines(std::string& text, int count, SphereMode mode, const ParticleProperties& properties,
-                       const std::function<double()>& draw, const RunProgress& progress)
+                       const std::function<double()>& draw, const RunProgress& progress, const SphereCheck& check)
+{
+    AppendSphereLines(TextSink(text), count, mode, properties, draw, progress, check);
+}
+
+void AppendSphereLines(const LineSink& sink, int count, SphereMode mode, const ParticleProperties& properties,
+                       const std::function<double()>& draw, const RunProgress& progress, const SphereCheck& check)
 {
     const physics::SphereLaw law = LawOf(properties);
     ParticleRunSteps steps;
     steps.valuesPerParticle = 1;
     steps.draw = [&](double* values) { values[0] = draw(); };
     steps.line = [&](const double* values, std::string& lines) {
+        if (check)
+            check(values[0]);
         AppendSphereLine(lines, mode, values[0], law, properties.ParticleDensity);
         lines += '\n';
     };
-    AppendParticleLines(text, count, steps, progress);
+    AppendParticleLines(sink, count, steps, progress);
 }
 
 }  // namespace populations

@@ -29,10 +29,19 @@ SphereValues SphereValuesOf(SphereMode mode, double drawn, const physics::Sphere
 // diameter (mm), mass (mg).
 std::string SphereLine(SphereMode mode, double drawn, const ParticleProperties& properties);
 
+// Raises the error that refuses a drawn value; may run on any thread.
+using SphereCheck = std::function<void(double drawn)>;
+
 // Appends count lines, each ending in '\n', with values from draw (called
 // once per particle, in order, on this thread). When an error ends the run,
-// the lines made before it stay in text. progress: see ParticleRun.h.
+// the lines made before it stay in text. progress: see ParticleRun.h; check,
+// when given, runs before each particle's line.
 void AppendSphereLines(std::string& text, int count, SphereMode mode, const ParticleProperties& properties,
-                       const std::function<double()>& draw, const RunProgress& progress = {});
+                       const std::function<double()>& draw, const RunProgress& progress = {},
+                       const SphereCheck& check = {});
+// The same lines handed to sink, a stretch at a time.
+void AppendSphereLines(const LineSink& sink, int count, SphereMode mode, const ParticleProperties& properties,
+                       const std::function<double()>& draw, const RunProgress& progress = {},
+                       const SphereCheck& check = {});
 
 }  // namespace populations

@@ -13,15 +13,22 @@ constexpr int kTextMargin = 3;
 
 }  // namespace
 
-ParticleList::ParticleList(QWidget* parent) : QsciScintilla(parent)
+void ParticleList::UseListDocument(QsciScintillaBase& editor)
 {
     // A document without style bytes: the list is never coloured, and a
     // million lines take half the memory.
     void* const document = reinterpret_cast<void*>(
-        SendScintilla(SCI_CREATEDOCUMENT, 0UL, static_cast<long>(SC_DOCUMENTOPTION_STYLES_NONE)));
-    SendScintilla(SCI_SETDOCPOINTER, 0UL, document);
-    SendScintilla(SCI_RELEASEDOCUMENT, 0UL, document);
+        editor.SendScintilla(SCI_CREATEDOCUMENT, 0UL, static_cast<long>(SC_DOCUMENTOPTION_STYLES_NONE)));
+    editor.SendScintilla(SCI_SETDOCPOINTER, 0UL, document);
+    editor.SendScintilla(SCI_RELEASEDOCUMENT, 0UL, document);
+    // UTF-8 text with '\n' line breaks belongs to the document.
+    editor.SendScintilla(SCI_SETCODEPAGE, static_cast<unsigned long>(SC_CP_UTF8));
+    editor.SendScintilla(SCI_SETEOLMODE, static_cast<unsigned long>(SC_EOL_LF));
+}
 
+ParticleList::ParticleList(QWidget* parent) : QsciScintilla(parent)
+{
+    UseListDocument(*this);
     setUtf8(true);
     setEolMode(EolUnix);
     SendScintilla(SCI_SETPASTECONVERTENDINGS, 1UL);
@@ -69,6 +76,15 @@ void ParticleList::SetBytes(std::string_view text)
     emit textChanged();
 }
 
+void ParticleList::TakeDocument(QsciScintillaBase& editor)
+{
+    SendScintilla(SCI_SETDOCPOINTER, 0UL, editor.SendScintillaPtrResult(SCI_GETDOCPOINTER));
+    SendScintilla(SCI_SETUNDOCOLLECTION, 1UL);
+    SendScintilla(SCI_EMPTYUNDOBUFFER);
+    SendScintilla(SCI_GOTOPOS, 0UL);
+    emit textChanged();
+}
+
 void ParticleList::clear()
 {
     SetBytes({});
@@ -80,6 +96,13 @@ std::string_view ParticleList::Bytes() const
     if (length == 0)
         return {};
     return {static_cast<const char*>(SendScintillaPtrResult(SCI_GETCHARACTERPOINTER)), length};
+}
+
+bool ParticleList::focusNextPrevChild(bool next)
+{
+    // Past the editor's own handling, which keeps the focus while the
+    // list can be edited.
+    return QWidget::focusNextPrevChild(next);
 }
 
 void ParticleList::InsertAtLine(int line, std::string_view text)

@@ -18,6 +18,11 @@ public:
 
     // Replaces the whole text in one step that is not recorded for undo.
     void SetBytes(std::string_view text);
+    // Shows the document of editor instead of its own, from the first line,
+    // as SetBytes would show its text; editor keeps it too.
+    void TakeDocument(QsciScintillaBase& editor);
+    // Gives editor a new empty document made as a list's document is.
+    static void UseListDocument(QsciScintillaBase& editor);
     // Empties the list and forgets its undo steps, as a new list starts.
     void clear() override;
     // The whole text; valid until the text changes.
@@ -32,6 +37,11 @@ public:
 
     // The text as a string, as the user sees it.
     QString toPlainText() const { return text(); }
+
+protected:
+    // Tab and Shift+Tab move the focus on, as in every other control; the
+    // editor would type a tab character into the list instead.
+    bool focusNextPrevChild(bool next) override;
 };
 
 }  // namespace populations

@@ -19,6 +19,7 @@
 #include "populations/FrequencyOfColumn.h"
 #include "populationlines/GrainLimits.h"
 #include "populationlines/GrainReynolds.h"
+#include "populations/ListDocument.h"
 #include "populations/ListMemory.h"
 #include "populations/RunProgressBox.h"
 #include "populations/HeaderControl.h"
@@ -129,7 +130,7 @@ void TfrmRandNonSferPartik::BuildControls(QWidget* client)
     btnRepeat->hide();
     btnOK = MakeButton(client, "btnOK", "&OK", {216, 318, 75, 25});
 
-    GroupBox3 = MakeGroupBox(client, "GroupBox3", "Random paricles:", {301, 4, 472, 344}, false);
+    GroupBox3 = MakeGroupBox(client, "GroupBox3", "Random particles:", {301, 4, 472, 344}, false);
     HeaderControl1 = new HeaderControl(GroupBox3);
     HeaderControl1->setObjectName("HeaderControl1");
     Memo1 = MakeParticleMemo(GroupBox3);
@@ -392,11 +393,11 @@ void TfrmRandNonSferPartik::GenerateParticles()
         return;
     }
     const auto kind = static_cast<DistributionKind>(SelectDistribution->currentRow());
-    std::string text;
-    const auto show = [&] { Memo1->SetBytes(text); };
+    populations::ListDocument lines;
+    const auto show = [&] { lines.ShowIn(*Memo1); };
     populations::RunProgressBox progress(populations::kRunProgressText, ParticleCount_);
     try {
-        populations::AppendGrainLines(text, ParticleCount_, ShapeClass(), kind, Axes_, Properties_,
+        populations::AppendGrainLines(lines.Sink(), ParticleCount_, ShapeClass(), kind, Axes_, Properties_,
                                       progress.Callback());
     } catch (const populations::RunCancelled&) {
         // The list stays as it was before OK.

@@ -25,6 +25,7 @@
 #include "populations/FrequencyOfColumn.h"
 #include "populations/HeaderControl.h"
 #include "populationlines/ListLines.h"
+#include "populations/ListDocument.h"
 #include "populations/ListMemory.h"
 #include "populations/MainWindowLink.h"
 #include "populations/MemoLines.h"
@@ -114,7 +115,7 @@ void TfrmRandPartik::BuildControls(QWidget* client)
     btnRepeat = MakeButton(client, "btnRepeat", "&Repeat", {114, 358, 75, 25});
     btnOK = MakeButton(client, "btnOK", "&OK", {220, 358, 75, 25});
 
-    GroupBox3 = MakeGroupBox(client, "GroupBox3", "Random paricles:", {305, 4, 288, 386}, true);
+    GroupBox3 = MakeGroupBox(client, "GroupBox3", "Random particles:", {305, 4, 288, 386}, true);
     HeaderControl1 = new HeaderControl(GroupBox3);
     HeaderControl1->setObjectName("HeaderControl1");
     Memo1 = MakeParticleMemo(GroupBox3);
@@ -304,20 +305,20 @@ void TfrmRandPartik::GenerateParametric(int distribution)
         return;
     }
     const auto mode = static_cast<populations::SphereMode>(rgIzborButtons->checkedId());
-    std::string text;
+    populations::ListDocument lines;
     populations::RunProgressBox progress(populations::kRunProgressText, ParticleCount_);
     try {
-        populations::AppendSphereLines(text, ParticleCount_, mode, Properties_,
+        populations::AppendSphereLines(lines.Sink(), ParticleCount_, mode, Properties_,
                                        [&] { return populations::DrawValue(kind, parameters); },
                                        progress.Callback());
     } catch (const populations::RunCancelled&) {
         // The list stays as it was before OK.
         return;
     } catch (...) {
-        ShowLines(text);
+        lines.ShowIn(*Memo1);
         throw;
     }
-    ShowLines(text);
+    lines.ShowIn(*Memo1);
 }
 
 void TfrmRandPartik::GenerateEmpirical()
@@ -335,9 +336,9 @@ void TfrmRandPartik::GenerateEmpirical()
             values.push_back(static_cast<double>(row[1]));
     }
     EmpiricalTable_ = table;
-    std::string text;
+    populations::ListDocument lines;
     const auto showParticles = [&] {
-        ShowLines(text);
+        lines.ShowIn(*Memo1);
         SetVarNames(populations::SphereColumnNames(populations::SphereMode::VelocitiesFromDiameters));
         GroupBox3->setFixedWidth(HeaderWidth_ + 40);
         btnOK->setEnabled(false);
@@ -345,15 +346,16 @@ void TfrmRandPartik::GenerateEmpirical()
     };
     populations::RunProgressBox progress(populations::kRunProgressText, ParticleCount_);
     try {
-        populations::AppendSphereLines(
-            text, ParticleCount_, populations::SphereMode::VelocitiesFromDiameters, Properties_,
-            [&] { return static_cast<double>(RandomFromCumulativeTable(cumulative, values)); }, progress.Callback());
+        const CumulativeTable empirical(std::move(cumulative), std::move(values));
+        populations::AppendSphereLines(lines.Sink(), ParticleCount_, populations::SphereMode::VelocitiesFromDiameters,
+                                       Properties_, [&] { return static_cast<double>(empirical.Draw()); },
+                                       progress.Callback());
     } catch (const populations::RunCancelled&) {
         // The table stays in the list, ready for another OK.
         return;
     } catch (...) {
         // A table that gives no particle stays in the list for the user to mend.
-        if (!text.empty())
+        if (!lines.Empty())
             showParticles();
         throw;
     }

@@ -457,7 +457,14 @@ void PrintLayout::PrinterSetupClick()
     if (!PrinterInstalled())
         return;
     UseChosenPrinter();
-    if (!gui::dialogs().Print(metafile::CurrentPrinter()))
+    // The dialog opens on the orientation the preview shows; what the user
+    // changes there is what prints.
+    QPrinter& printer = metafile::CurrentPrinter();
+    if (OrientationIndex() == kPortrait)
+        printer.setPageOrientation(QPageLayout::Portrait);
+    else if (OrientationIndex() == kLandscape)
+        printer.setPageOrientation(QPageLayout::Landscape);
+    if (!gui::dialogs().Print(printer))
         return;
     ApplyPrintMargins();
     metafile::Print(metafile::CurrentPrinter(), PrintRequestOf(*Chart));

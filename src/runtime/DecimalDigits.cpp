@@ -1,4 +1,5 @@
 #include "DecimalDigits.h"
+#include "PowersOfTen.h"
 
 #include <algorithm>
 #include <cfenv>
@@ -56,12 +57,6 @@ DecimalDigits roundAt(const DecimalDigits& value, int keep)
     return result;
 }
 
-// 10^0 .. 10^27: each one is exact in an 80-bit real (5^27 < 2^64), so a
-// product or quotient with one of them is rounded only once.
-constexpr long double kPowersOfTen[] = {
-    1e0L,  1e1L,  1e2L,  1e3L,  1e4L,  1e5L,  1e6L,  1e7L,  1e8L,  1e9L,  1e10L, 1e11L, 1e12L, 1e13L,
-    1e14L, 1e15L, 1e16L, 1e17L, 1e18L, 1e19L, 1e20L, 1e21L, 1e22L, 1e23L, 1e24L, 1e25L, 1e26L, 1e27L};
-constexpr int kLargestExactPower = 27;
 constexpr std::uint64_t kIntegerPowersOfTen[] = {1ULL,
                                                  10ULL,
                                                  100ULL,
@@ -80,9 +75,9 @@ constexpr std::uint64_t kIntegerPowersOfTen[] = {1ULL,
                                                  1000000000000000ULL,
                                                  10000000000000000ULL,
                                                  100000000000000000ULL,
-                                                 1000000000000000000ULL};
-
-static_assert(std::numeric_limits<long double>::digits == 64, "the x87 80-bit real");
+                                                 1000000000000000000ULL,
+                                                 10000000000000000000ULL};
+constexpr int kLargestIntegerPower = 19;
 
 // The fields of a positive 80-bit real, read from its bits (no conversion
 // through the x87 control word). A subnormal reads as exponent -16383.
@@ -105,35 +100,71 @@ bool scaledByPowerOfTen(long double magnitude, int shift, long double& scaled)
 {
     if (shift > kLargestExactPower || -shift > kLargestExactPower)
         return false;
-    scaled = shift >= 0 ? magnitude * kPowersOfTen[shift] : magnitude / kPowersOfTen[-shift];
+    scaled = shift >= 0 ? magnitude * kExactPowersOfTen[shift] : magnitude / kExactPowersOfTen[-shift];
     return true;
 }
 
 }  // namespace
 
-std::optional<DecimalDigits> FastRoundSignificant(long double value, int count)
+bool ExactSignificand(long double magnitude, int count, std::uint64_t& kept, int& exponent)
 {
-    DecimalDigits result;
-    result.negative = std::signbit(value);
-    if (value == 0)
-        return result;
-    if (!std::isfinite(value) || count < 1 || count > kMaxSignificantDigits)
-        return std::nullopt;
-    const long double magnitude = std::fabs(value);
+    if (!(magnitude > 0) || !std::isfinite(magnitude) || count < 1 || count > kMaxSignificantDigits)
+        return false;
+    // magnitude = significand * 2^-shift exactly, so magnitude * 10^scale is
+    // the 128-bit product significand * 10^scale over 2^shift: its integer
+    // part and the bit below it are exact, and so is the rounding.
+    const std::uint64_t significand = significandOf(magnitude);
+    const int shift = 63 - binaryExponentOf(magnitude);
+    // The power of ten of the leading digit or one below it (log10(2) ~
+    // 78913 / 2^18).
+    exponent = ((63 - shift) * 78913) >> 18;
+    const int scale = count - 1 - exponent;
+    if (scale < 0 || scale > kLargestIntegerPower || shift < 1 || shift > 127)
+        return false;
+    // Twice the scaled magnitude, rounded down: its last bit says whether the
+    // fraction reaches one half.
+    const unsigned __int128 halves =
+        static_cast<unsigned __int128>(significand) * kIntegerPowersOfTen[scale] >> (shift - 1);
+    const unsigned __int128 whole = halves >> 1;
+    if (whole < kIntegerPowersOfTen[count - 1])
+        return false;
+    if (whole < kIntegerPowersOfTen[count]) {
+        kept = static_cast<std::uint64_t>(whole) + static_cast<std::uint64_t>(halves & 1);
+    } else {
+        // The leading digit stands a place higher: a tenth of the scaled
+        // magnitude reaches its half exactly where the last whole digit is 5
+        // or more.
+        if (whole >= kIntegerPowersOfTen[count + 1])
+            return false;
+        ++exponent;
+        const auto wholeTens = static_cast<std::uint64_t>(whole);
+        kept = wholeTens / 10 + (wholeTens % 10 >= 5 ? 1 : 0);
+    }
+    if (kept == kIntegerPowersOfTen[count]) {
+        kept /= 10;
+        ++exponent;
+    }
+    return true;
+}
+
+bool FastSignificand(long double magnitude, int count, std::uint64_t& kept, int& exponent)
+{
+    if (!(magnitude > 0) || !std::isfinite(magnitude) || count < 1 || count > kMaxSignificantDigits)
+        return false;
     // The power of ten of the leading digit, first estimated from the binary
     // exponent (log10(2) ~ 78913 / 2^18), then corrected until the product
     // has exactly count digits before its point.
     const int binaryExponent = binaryExponentOf(magnitude);
     if (binaryExponent < -100 || binaryExponent > 100)
-        return std::nullopt;
-    int exponent = (binaryExponent * 78913) >> 18;
+        return false;
+    exponent = (binaryExponent * 78913) >> 18;
     long double scaled = 0;
     for (int attempt = 0;; ++attempt) {
         if (attempt == 3 || !scaledByPowerOfTen(magnitude, count - 1 - exponent, scaled))
-            return std::nullopt;
-        if (scaled < kPowersOfTen[count - 1])
+            return false;
+        if (scaled < kExactPowersOfTen[count - 1])
             --exponent;
-        else if (scaled >= kPowersOfTen[count])
+        else if (scaled >= kExactPowersOfTen[count])
             ++exponent;
         else
             break;
@@ -142,7 +173,7 @@ std::optional<DecimalDigits> FastRoundSignificant(long double value, int count)
     // and bottom bits of its 64-bit significand.
     const int fractionBits = 63 - binaryExponentOf(scaled);
     const std::uint64_t significand = significandOf(scaled);
-    std::uint64_t kept = significand >> fractionBits;
+    kept = significand >> fractionBits;
     const std::uint64_t fraction = significand & ((std::uint64_t{1} << fractionBits) - 1);
     const std::uint64_t half = std::uint64_t{1} << (fractionBits - 1);
     // One correctly rounded product never crosses the tie n + 1/2 (a real
@@ -151,23 +182,47 @@ std::optional<DecimalDigits> FastRoundSignificant(long double value, int count)
     // have landed on the tie itself, is left to the exact digits.
     constexpr std::uint64_t kTieBand = 4;
     if (fraction + kTieBand >= half && fraction <= half + kTieBand)
-        return std::nullopt;
+        return false;
     if (fraction > half)
         ++kept;
     if (kept == kIntegerPowersOfTen[count]) {
         kept /= 10;
         ++exponent;
     }
-    char digits[24];
-    int length = count;
-    for (int i = count - 1; i >= 0; --i) {
-        digits[i] = static_cast<char>('0' + kept % 10);
-        kept /= 10;
+    return true;
+}
+
+int SignificandDigits(std::uint64_t kept, int count, char* digits)
+{
+    // Two digits per division, from the last pair on.
+    static constexpr char kPairs[] = "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+                                     "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+                                     "8081828384858687888990919293949596979899";
+    int i = count;
+    for (; i >= 2; i -= 2) {
+        const std::uint64_t pair = kept % 100;
+        kept /= 100;
+        std::memcpy(digits + i - 2, kPairs + 2 * pair, 2);
     }
+    if (i == 1)
+        digits[0] = static_cast<char>('0' + kept);
+    int length = count;
     while (length > 0 && digits[length - 1] == '0')
         --length;
-    result.digits.assign(digits, static_cast<std::size_t>(length));
-    result.exponent = exponent;
+    return length;
+}
+
+std::optional<DecimalDigits> FastRoundSignificant(long double value, int count)
+{
+    DecimalDigits result;
+    result.negative = std::signbit(value);
+    if (value == 0)
+        return result;
+    std::uint64_t kept = 0;
+    if (!FastSignificand(std::fabs(value), count, kept, result.exponent))
+        return std::nullopt;
+    char digits[kMaxSignificantDigits];
+    result.digits.assign(digits, static_cast<std::size_t>(SignificandDigits(kept, count, digits)));
     return result;
 }
 

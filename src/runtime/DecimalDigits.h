@@ -2,6 +2,7 @@
 // Decimal digits of a binary real and their rounding, shared by every
 // number-to-text conversion. Rounding works on the exact value of the
 // binary number and goes to the nearest decimal, ties away from zero.
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -35,6 +36,21 @@ DecimalDigits RoundSignificant(const DecimalDigits& value, int count);
 // too near a tie between two roundings to decide (or |value| is beyond the
 // powers of ten an 80-bit real holds exactly, or not finite).
 std::optional<DecimalDigits> FastRoundSignificant(long double value, int count);
+
+// RoundSignificant(ExactDigits(magnitude), count) for a positive magnitude
+// as FastSignificand gives it, exact in integers (ties included) where
+// magnitude * 10^k, k >= 0 and 10^k < 2^64, has count digits before its
+// point; false elsewhere (most magnitudes from 10^count up, or below about
+// 10^(count - 20)).
+bool ExactSignificand(long double magnitude, int count, std::uint64_t& kept, int& exponent);
+// The core of FastRoundSignificant for a positive magnitude, without any
+// text: kept holds the count rounded digits (10^(count-1) <= kept < 10^count),
+// exponent the power of ten of the first. False where FastRoundSignificant
+// gives nothing; a zero magnitude gives false too.
+bool FastSignificand(long double magnitude, int count, std::uint64_t& kept, int& exponent);
+// Writes the count digits of kept into digits; returns how many remain once
+// trailing zeros are dropped.
+int SignificandDigits(std::uint64_t kept, int count, char* digits);
 
 // RoundSignificant(ExactDigits(value), count): the fast path where it
 // decides, the exact digits otherwise.

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <clocale>
 #include <cmath>
+#include <cstring>
 #include <string>
 
 namespace rt {
@@ -46,6 +47,51 @@ namespace {
 // exponent digits (plain notation: "0.000" and 18 digits).
 constexpr std::size_t kGeneralTextSize = 64;
 
+// Writes the general format of the rounded digits (digits[0] at the power
+// exponent; length >= 1) into text; returns its length.
+std::size_t generalDigitsChars(char* text, bool negative, const char* digits, int length, int exponent,
+                               int precision, int exponentDigits, int smallestPlainExponent)
+{
+    char* out = text;
+    if (negative)
+        *out++ = '-';
+    if (exponent >= smallestPlainExponent && exponent < precision) {
+        // Plain notation: the integer digits (zeros past the last digit), or 0.
+        const int intDigits = exponent + 1;
+        if (intDigits <= 0) {
+            *out++ = '0';
+            *out++ = separator;
+            out = std::fill_n(out, -intDigits, '0');
+            out = std::copy_n(digits, length, out);
+        } else if (length <= intDigits) {
+            out = std::copy_n(digits, length, out);
+            out = std::fill_n(out, intDigits - length, '0');
+        } else {
+            out = std::copy_n(digits, intDigits, out);
+            *out++ = separator;
+            out = std::copy_n(digits + intDigits, length - intDigits, out);
+        }
+        return static_cast<std::size_t>(out - text);
+    }
+    *out++ = digits[0];
+    if (length > 1) {
+        *out++ = separator;
+        out = std::copy_n(digits + 1, length - 1, out);
+    }
+    *out++ = 'E';
+    if (exponent < 0)
+        *out++ = '-';
+    char exponentText[12];
+    int exponentLength = 0;
+    for (unsigned e = static_cast<unsigned>(std::abs(exponent)); e != 0 || exponentLength == 0; e /= 10)
+        exponentText[exponentLength++] = static_cast<char>('0' + e % 10);
+    for (int i = exponentLength; i < exponentDigits; ++i)
+        *out++ = '0';
+    while (exponentLength > 0)
+        *out++ = exponentText[--exponentLength];
+    return static_cast<std::size_t>(out - text);
+}
+
 // Writes the general format of value into text; returns its length.
 std::size_t generalChars(char* text, long double value, int precision, int exponentDigits,
                          int smallestPlainExponent)
@@ -57,48 +103,23 @@ std::size_t generalChars(char* text, long double value, int precision, int expon
     }
     precision = std::clamp(precision, 1, kMaxSignificantDigits);
     exponentDigits = std::clamp(exponentDigits, 0, 32);
+    // The common case rounds without building any string.
+    std::uint64_t kept = 0;
+    int exponent = 0;
+    const long double magnitude = std::fabs(value);
+    if (ExactSignificand(magnitude, precision, kept, exponent) || FastSignificand(magnitude, precision, kept, exponent)) {
+        char digits[kMaxSignificantDigits];
+        const int length = SignificandDigits(kept, precision, digits);
+        return generalDigitsChars(text, std::signbit(value), digits, length, exponent, precision, exponentDigits,
+                                  smallestPlainExponent);
+    }
     const DecimalDigits rounded = SignificantDigits(value, precision);
-    char* out = text;
     if (rounded.isZero()) {
-        *out++ = '0';
+        *text = '0';
         return 1;
     }
-    if (rounded.negative)
-        *out++ = '-';
-    const int length = static_cast<int>(rounded.digits.size());
-    const char* digits = rounded.digits.data();
-    if (rounded.exponent >= smallestPlainExponent && rounded.exponent < precision) {
-        // Plain notation: the integer digits (zeros past the last digit), or 0.
-        const int intDigits = rounded.exponent + 1;
-        if (intDigits <= 0)
-            *out++ = '0';
-        for (int i = 0; i < intDigits; ++i)
-            *out++ = i < length ? digits[i] : '0';
-        if (length > intDigits) {
-            *out++ = separator;
-            for (int i = intDigits; i < length; ++i)
-                *out++ = i >= 0 ? digits[i] : '0';
-        }
-        return static_cast<std::size_t>(out - text);
-    }
-    *out++ = digits[0];
-    if (length > 1) {
-        *out++ = separator;
-        for (int i = 1; i < length; ++i)
-            *out++ = digits[i];
-    }
-    *out++ = 'E';
-    if (rounded.exponent < 0)
-        *out++ = '-';
-    char exponent[12];
-    int exponentLength = 0;
-    for (unsigned e = static_cast<unsigned>(std::abs(rounded.exponent)); e != 0 || exponentLength == 0; e /= 10)
-        exponent[exponentLength++] = static_cast<char>('0' + e % 10);
-    for (int i = exponentLength; i < exponentDigits; ++i)
-        *out++ = '0';
-    while (exponentLength > 0)
-        *out++ = exponent[--exponentLength];
-    return static_cast<std::size_t>(out - text);
+    return generalDigitsChars(text, rounded.negative, rounded.digits.data(), static_cast<int>(rounded.digits.size()),
+                              rounded.exponent, precision, exponentDigits, smallestPlainExponent);
 }
 
 }  // namespace
@@ -111,11 +132,19 @@ std::string FormatGeneral(long double value, int precision, int exponentDigits, 
 
 void AppendGeneralPadded(std::string& out, long double value, int precision, int exponentDigits, int width)
 {
-    char text[kGeneralTextSize];
-    const std::size_t length = generalChars(text, value, precision, exponentDigits, -4);
-    if (width > static_cast<int>(length))
-        out.append(static_cast<std::size_t>(width) - length, ' ');
-    out.append(text, length);
+    // The number is written behind room for the blanks, so that a list's
+    // column goes into out in one piece.
+    char text[2 * kGeneralTextSize];
+    char* const number = text + kGeneralTextSize;
+    const std::size_t length = generalChars(number, value, precision, exponentDigits, -4);
+    const std::size_t blanks = width > static_cast<int>(length) ? static_cast<std::size_t>(width) - length : 0;
+    if (blanks > kGeneralTextSize) {
+        out.append(blanks, ' ');
+        out.append(number, length);
+        return;
+    }
+    std::memset(number - blanks, ' ', blanks);
+    out.append(number - blanks, blanks + length);
 }
 
 std::string FormatFixed(long double value, int precision, int decimals)

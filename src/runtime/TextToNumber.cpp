@@ -2,12 +2,14 @@
 #include "NumberText.h"
 
 #include "Errors.h"
+#include "PlainDecimal.h"
 
 #include <cctype>
 #include <climits>
 #include <cmath>
 #include <locale.h>
 #include <stdlib.h>
+#include <string_view>
 
 namespace rt {
 
@@ -16,14 +18,16 @@ namespace {
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
 // The text without surrounding blanks (spaces and tabs).
-std::string trimmed(const std::string& text)
+std::string_view trimmedView(std::string_view text)
 {
     const auto first = text.find_first_not_of(" \t");
-    if (first == std::string::npos)
+    if (first == std::string_view::npos)
         return {};
     const auto last = text.find_last_not_of(" \t");
     return text.substr(first, last - first + 1);
 }
+
+std::string trimmed(const std::string& text) { return std::string(trimmedView(text)); }
 
 // Skips digits from pos; returns how many there were.
 std::size_t skipDigits(const std::string& text, std::size_t& pos)
@@ -80,10 +84,13 @@ locale_t cLocale()
 
 long double StrToFloat(const std::string& text)
 {
+    long double value = 0;
+    if (ReadPlainDecimal(trimmedView(text), DecimalSeparator(), value))
+        return value;
     const std::string canonical = canonicalReal(trimmed(text), DecimalSeparator());
     if (canonical.empty())
         raiseNotReal(text);
-    const long double value = strtold_l(canonical.c_str(), nullptr, cLocale());
+    value = strtold_l(canonical.c_str(), nullptr, cLocale());
     if (!std::isfinite(value))
         raiseNotReal(text);
     return value;

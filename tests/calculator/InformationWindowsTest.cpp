@@ -4,6 +4,8 @@
 #include <vector>
 
 #include <QApplication>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QTest>
@@ -22,7 +24,11 @@ class InformationWindows : public CalculatorTest {
 protected:
     InformationWindows()
     {
-        previousOpener_ = calculator::SetUrlOpener([this](const QUrl& url) { opened_ << url.toString(); });
+        previousOpener_ = calculator::SetUrlOpener([this](const QUrl& url, const std::function<void()>& notOpened) {
+            opened_ << url.toString();
+            if (!browser_)
+                notOpened();
+        });
     }
     ~InformationWindows() override { calculator::SetUrlOpener(previousOpener_); }
 
@@ -55,6 +61,7 @@ protected:
     }
 
     QStringList opened_;
+    bool browser_ = true;  // whether the opener finds a browser
 
 private:
     calculator::UrlOpener previousOpener_;
@@ -111,6 +118,81 @@ TEST_F(InformationWindows, CalculationListsTheWorksAndLinksTwoOfThem)
                                     "https://doi.org/10.1029/WR018i006p01615"}));
     EXPECT_TRUE(shown.isNull());
     EXPECT_EQ(frmAboutCalc, nullptr);
+    EXPECT_TRUE(dialogs_->Calls().empty());
+}
+
+// Without a web browser each link says so in a box that holds its address.
+TEST_F(InformationWindows, ALinkWithoutABrowserShowsItsAddress)
+{
+    browser_ = false;
+    ShowAndLook(frmBrzTon->Calculation1, [&](QDialog& window) {
+        QTest::mouseClick(window.findChild<calculator::LinkLabel*>("Label1"), Qt::LeftButton);
+        QTest::mouseClick(window.findChild<calculator::LinkLabel*>("Label2"), Qt::LeftButton);
+    });
+    const auto& calls = dialogs_->Calls();
+    ASSERT_EQ(calls.size(), 2u);
+    const char* const addresses[] = {"https://doi.org/10.5004/dwt.2010.1079", "https://doi.org/10.1029/WR018i006p01615"};
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_EQ(calls[i].kind, gui::ScriptedDialogs::Kind::Address);
+        EXPECT_EQ(calls[i].address, addresses[i]);
+        EXPECT_EQ(calls[i].text,
+                  "No web browser could be started for this address. Copy it into a browser to open it:");
+    }
+}
+
+// Runs the event loop until done() holds, for at most 10 s.
+bool WaitFor(const std::function<bool()>& done)
+{
+    for (int waited = 0; waited < 10000 && !done(); waited += 20)
+        QTest::qWait(20);
+    return done();
+}
+
+// The desktop's opener with a stand-in xdg-open, which notes the address
+// it was given, or with none at all (the offscreen platform then knows no
+// browser).
+TEST(DesktopBrowser, AFailedStartIsReportedOnceItIsKnown)
+{
+    struct Case {
+        const char* name;
+        const char* xdgOpen;  // the stand-in's script; nullptr: none installed
+        bool reported;
+    };
+    const Case cases[] = {
+        {"xdg-open finds no browser", "echo \"no method available\" >&2; exit 3", true},
+        {"xdg-open starts one", "exit 0", false},
+        {"no xdg-open", nullptr, true},
+    };
+    const QString address = "https://doi.org/10.1029/WR018i006p01615";
+    const QByteArray path = qgetenv("PATH");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir bin;
+        const QString noted = bin.filePath("noted");
+        if (c.xdgOpen != nullptr) {
+            QFile script(bin.filePath("xdg-open"));
+            ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+            script.write(QString("#!/bin/sh\nprintf %s \"$1\" > '%1.part'; /bin/mv '%1.part' '%1'\n%2\n")
+                             .arg(noted, c.xdgOpen)
+                             .toLocal8Bit());
+            script.close();
+            script.setPermissions(script.permissions() | QFileDevice::ExeOwner);
+        }
+        qputenv("PATH", bin.path().toLocal8Bit());
+        int reports = 0;
+        calculator::OpenInDesktopBrowser(QUrl(address), [&] { ++reports; });
+        qputenv("PATH", path);
+        if (c.xdgOpen != nullptr) {
+            ASSERT_TRUE(WaitFor([&] { return QFile::exists(noted); }));
+            if (c.reported)
+                EXPECT_TRUE(WaitFor([&] { return reports > 0; }));
+            QTest::qWait(300);
+            QFile file(noted);
+            ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+            EXPECT_EQ(QString::fromUtf8(file.readAll()), address);
+        }
+        EXPECT_EQ(reports, c.reported ? 1 : 0);
+    }
 }
 
 }  // namespace

@@ -89,7 +89,7 @@ TEST_F(MainWindowShapes, ShortAxisLongerThanLongAxis)
         int shapeClass;
         const char* shortAxis;
         bool refused;
-    } cases[] = {{1, "3", true}, {6, "3", true}, {3, "2", false}, {0, "3", false}};
+    } cases[] = {{1, "3", true}, {6, "3", true}, {3, "2", false}, {0, "3", true}};
     for (const auto& c : cases) {
         SelectShape(c.shapeClass);
         SetAxes("2", "1", "1");
@@ -134,8 +134,8 @@ TEST_F(MainWindowShapes, SlidersWriteThePositionSquaredInThousandths)
         const char* axis;
         int position;
         const char* text;
-    } cases[] = {{"TrackBar1", "txtLongDiam", 50, "2.5"},
-                 {"TrackBar2", "txtInterDiam", 100, "10"},
+    } cases[] = {{"TrackBar1", "txtLongDiam", 100, "10"},
+                 {"TrackBar2", "txtInterDiam", 50, "2.5"},
                  {"TrackBar3", "txtShortDiam", 2, "0.004"}};
     for (const auto& c : cases) {
         Find<QSlider>(c.trackBar)->setValue(c.position);
@@ -144,7 +144,7 @@ TEST_F(MainWindowShapes, SlidersWriteThePositionSquaredInThousandths)
     EXPECT_EQ(CaptionOf("oznShapeVol"), "Particle volume: 0.05236 mm3");
     // Typing does not move the slider.
     Retype("txtLongDiam", "5");
-    EXPECT_EQ(Find<QSlider>("TrackBar1")->value(), 50);
+    EXPECT_EQ(Find<QSlider>("TrackBar1")->value(), 100);
 }
 
 TEST_F(MainWindowShapes, ClearedAxisShowsTheConversionError)

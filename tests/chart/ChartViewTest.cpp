@@ -2,6 +2,7 @@
 // scrolling and mouse read-out, driven with real mouse events.
 #include "chart/BarSeries.h"
 #include "chart/ChartView.h"
+#include "chart/Projection3D.h"
 
 #include <gtest/gtest.h>
 
@@ -241,5 +242,95 @@ TEST_F(ChartViewTest, TheZoomRectangleIsDrawnWithTheZoomPenWhileDragging)
         for (int y = from.y() - 4; y <= from.y() + 4; ++y)
             across += img.pixelColor((from.x() + to.x()) / 2, y) == kPen;
         EXPECT_EQ(across, visible ? 3 : 0) << "the pen's width";
+    }
+}
+
+namespace {
+
+// Turned views in which the front plane runs the other way on the screen
+// (seen from behind), is slanted, or shrinks into the distance.
+struct TurnedView {
+    const char* name;
+    int rotation, elevation, perspective;
+};
+const TurnedView kTurnedViews[] = {
+    {"rotation 200, elevation 200", 200, 200, 0},
+    {"rotation 300, elevation 320", 300, 320, 0},
+    {"rotation 60, elevation 300, perspective 80", 60, 300, 80},
+    {"usual turn", 345, 345, 15},
+};
+
+void Turn(ChartView& view, const TurnedView& v)
+{
+    TChart& c = view.Chart();
+    c.UndoZoom();
+    c.View3D = true;
+    c.View3DOptions.Orthogonal = false;
+    c.View3DOptions.Rotation = v.rotation;
+    c.View3DOptions.Elevation = v.elevation;
+    c.View3DOptions.Perspective = v.perspective;
+    view.repaint();
+}
+
+// Where a point of the front plane (fractions of the front face) is drawn.
+QPoint DrawnAt(const TChart& c, double fx, double fy)
+{
+    const QRectF& f = c.Layout3D.Front;
+    return Projection3D(c.Layout3D).Calc(f.left() + fx * f.width(), f.top() + fy * f.height(), 0).toPoint();
+}
+
+// The axis values of the front plane under a pixel, and one pixel's worth of each.
+QPointF ValuesUnder(const TChart& c, const QPoint& pixel)
+{
+    QPointF flat;
+    EXPECT_TRUE(c.FrontPlanePoint(QPointF(pixel), &flat));
+    return QPointF(c.BottomAxis.CalcPosPointF(flat.x()), c.LeftAxis.CalcPosPointF(flat.y()));
+}
+
+}  // namespace
+
+TEST_F(ChartViewTest, InATurnedViewAZoomTakesTheValuesUnderTheDraggedCorners)
+{
+    TChart& c = view.Chart();
+    for (const TurnedView& v : kTurnedViews) {
+        Turn(view, v);
+        // Dragged right, whichever way the plane runs on the screen.
+        QPoint from = DrawnAt(c, 0.25, 0.3);
+        QPoint to = DrawnAt(c, 0.7, 0.8);
+        if (to.x() < from.x())
+            std::swap(from, to);
+        const QPointF a = ValuesUnder(c, from);
+        const QPointF b = ValuesUnder(c, to);
+        Drag(Qt::LeftButton, from, to);
+        ASSERT_TRUE(c.Zoomed()) << v.name;
+        EXPECT_NEAR(c.BottomAxis.Minimum(), std::min(a.x(), b.x()), 1e-9) << v.name;
+        EXPECT_NEAR(c.BottomAxis.Maximum(), std::max(a.x(), b.x()), 1e-9) << v.name;
+        EXPECT_NEAR(c.LeftAxis.Minimum(), std::min(a.y(), b.y()), 1e-9) << v.name;
+        EXPECT_NEAR(c.LeftAxis.Maximum(), std::max(a.y(), b.y()), 1e-9) << v.name;
+    }
+}
+
+TEST_F(ChartViewTest, InATurnedViewScrollingKeepsTheValuesUnderTheMouse)
+{
+    TChart& c = view.Chart();
+    c.AllowPanning = pmBoth;
+    c.ScrollMouseButton = mbRight;
+    for (const TurnedView& v : kTurnedViews) {
+        Turn(view, v);
+        const QPoint from = DrawnAt(c, 0.5, 0.5);
+        const QPointF before = ValuesUnder(c, from);
+        // A pixel's worth of each axis' value at the middle of the plot.
+        const QPointF step = ValuesUnder(c, from + QPoint(1, 1)) - before;
+        const double tolerance = 3 * (std::abs(step.x()) + std::abs(step.y()));
+        const QPoint to = from + QPoint(40, 25);
+        // Read before the next drawing lays the plot out again for its new
+        // labels (which may move the box a little).
+        QTest::mousePress(&view, Qt::RightButton, Qt::NoModifier, from);
+        QTest::mouseMove(&view, (from + to) / 2);
+        QTest::mouseMove(&view, to);
+        QTest::mouseRelease(&view, Qt::RightButton, Qt::NoModifier, to);
+        const QPointF after = ValuesUnder(c, to);
+        EXPECT_NEAR(after.x(), before.x(), tolerance) << v.name;
+        EXPECT_NEAR(after.y(), before.y(), tolerance) << v.name;
     }
 }

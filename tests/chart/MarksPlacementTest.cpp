@@ -250,3 +250,23 @@ TEST_F(MarksPlacement, WithAFixedAxisEachArrowAndShadowKeepsItsMark)
         }
     }
 }
+
+// Flat, the automatic count axis makes room for the lifted marks inside the
+// plot's frame: none stands on the frame line or above it.
+TEST_F(MarksPlacement, MarksStandInsideThePlotFrame)
+{
+    struct Case {
+        int classes;
+        double grains;
+        QSize window;
+    } cases[] = {{15, 2000, QSize(442, 331)}, {20, 1e5, QSize(442, 331)}, {25, 1e3, QSize(300, 250)}};
+    c.Title.Visible = false;
+    for (const Case& k : cases) {
+        bar->Clear();
+        Classes(k.classes, k.grains);
+        const QImage img = picture::Draw(c, k.window);
+        const QRect& plot = c.ChartRect;
+        ASSERT_GT(CountOf(img, kMarkBack, plot), 0) << k.classes;
+        EXPECT_EQ(CountOf(img, kMarkBack, QRect(0, 0, img.width(), plot.top() + 1)), 0) << k.classes << " classes";
+    }
+}

@@ -185,3 +185,35 @@ TEST(Projection3DTest, AnglesOfAnySizeTurnAsTheirRemainderOfAWholeTurn)
         ExpectPoint(b, c.x(), c.y());
     }
 }
+
+TEST(Projection3DTest, UnprojectTakesAScreenPointBackOntoThePlaneAsDrawn)
+{
+    struct Case {
+        const char* name;
+        Projection3DSetup setup;
+    };
+    Projection3DSetup zoomed = Rotated(300, 320, 60);
+    zoomed.Zoom = 140;
+    zoomed.HorizOffset = 25;
+    zoomed.VertOffset = -12;
+    const Case cases[] = {{"oblique", Box()},
+                          {"rotation 200, elevation 200", Rotated(200, 200)},
+                          {"rotation 60, elevation 300, perspective 80", Rotated(60, 300, 80)},
+                          {"usual turn with perspective", Rotated(345, 345, 15)},
+                          {"zoomed and moved", zoomed}};
+    for (const Case& c : cases) {
+        const Projection3D p(c.setup);
+        const QRectF& f = c.setup.Front;
+        for (double z : {0.0, c.setup.Depth / 2})
+            for (const QPointF& at : {f.topLeft(), f.center(), QPointF(f.left() + 13, f.bottom() - 7), f.bottomRight()}) {
+                QPointF back;
+                ASSERT_TRUE(p.Unproject(p.Calc(at.x(), at.y(), z), z, &back)) << c.name;
+                EXPECT_NEAR(back.x(), at.x(), 1e-6) << c.name;
+                EXPECT_NEAR(back.y(), at.y(), 1e-6) << c.name;
+            }
+    }
+    // Seen edge-on, a screen point stands for a whole line of the plane.
+    QPointF none;
+    EXPECT_FALSE(Projection3D(Rotated(270, 360)).Unproject(QPointF(100, 100), 0, &none));
+    EXPECT_FALSE(Projection3D(Rotated(360, 90)).Unproject(QPointF(100, 100), 0, &none));
+}

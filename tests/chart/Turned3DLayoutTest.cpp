@@ -160,11 +160,70 @@ TEST(Turned3DLayout, NoMarkStandsOverTheAxisTextsOrOutsideThePanel)
                 continue;
             (counts.contains(t.text) ? marks : axisTexts).push_back(t);
         }
-        EXPECT_GE(marks.size(), 20u) << v.name;
+        // Marks that would cover others are left out; most stay.
+        EXPECT_GE(marks.size(), 6u) << v.name;
         for (const TextExtent& mark : marks) {
             EXPECT_TRUE(QRectF(0, 0, 442, 331).contains(mark.rect)) << Describe(v, mark) << " off the panel";
             for (const TextExtent& t : axisTexts)
                 EXPECT_FALSE(mark.rect.intersects(t.rect)) << Describe(v, mark) << " over " << Describe(v, t);
         }
+    }
+}
+
+namespace {
+
+struct Setting {
+    const char* name;
+    bool view3D;
+    int rotation, elevation, perspective;
+};
+
+// The views in which marks and labels used to cover each other.
+const Setting kSettings[] = {
+    {"flat", false, 0, 0, 0},
+    {"rotation 200, elevation 200", true, 200, 200, 0},
+    {"rotation 300, elevation 320", true, 300, 320, 0},
+    {"rotation 60, elevation 300, perspective 80", true, 60, 300, 80},
+    {"rotation 270, perspective 50", true, 270, 345, 50},
+    {"rotation 280, elevation 10, perspective 100", true, 280, 10, 100},
+    {"usual turn", true, 345, 345, 15},
+};
+
+bool Touch(const QRectF& a, const QRectF& b)
+{
+    return a.adjusted(-0.5, -0.5, 0.5, 0.5).intersects(b);
+}
+
+}  // namespace
+
+TEST(Turned3DLayout, NoTwoMarksCoverEachOtherNoAxisLabelsTouchAndMarksStayInThePanel)
+{
+    for (const Setting& s : kSettings) {
+        TChart c;
+        GraphWindowChart(c, View{s.name, s.rotation, s.elevation, s.perspective, false, 45}, true);
+        c.View3D = s.view3D;
+        QStringList counts;
+        const TChartSeries& bar = *c.SeriesList().front();
+        for (int i = 0; i < bar.Count(); ++i)
+            counts << QString::number(bar.YValues[i], 'f', 0);
+        const std::vector<TextExtent> texts = DrawnTexts(c);
+        const QRect legend = c.Legend.RectLegend;
+        std::vector<TextExtent> marks, labels;
+        for (const TextExtent& t : texts) {
+            if (t.text == kTitle || kAxisTitles.contains(t.text) || legend.contains(t.rect.center().toPoint()))
+                continue;
+            (counts.contains(t.text) ? marks : labels).push_back(t);
+        }
+        EXPECT_GE(marks.size(), 4u) << s.name;
+        for (size_t i = 0; i < marks.size(); ++i) {
+            EXPECT_TRUE(QRectF(0, 0, 442, 331).contains(marks[i].rect)) << s.name << ": " << Describe(View{s.name}, marks[i]);
+            for (size_t j = i + 1; j < marks.size(); ++j)
+                EXPECT_FALSE(marks[i].rect.intersects(marks[j].rect))
+                    << Describe(View{s.name}, marks[i]) << " over " << Describe(View{s.name}, marks[j]);
+        }
+        for (size_t i = 0; i < labels.size(); ++i)
+            for (size_t j = i + 1; j < labels.size(); ++j)
+                EXPECT_FALSE(Touch(labels[i].rect, labels[j].rect))
+                    << Describe(View{s.name}, labels[i]) << " touches " << Describe(View{s.name}, labels[j]);
     }
 }

@@ -91,6 +91,13 @@ quint32 U32(const QByteArray& bytes, int at)
            quint32(quint8(bytes[at + 3])) << 24;
 }
 
+// A file that stands for a picture saved before: "the picture saved before".
+bool WriteSavedBefore(const QString& fileName)
+{
+    QFile file(fileName);
+    return file.open(QIODevice::WriteOnly) && file.write("the picture saved before") > 0;
+}
+
 // An independent program opens the file and converts it; true when it did.
 bool Converts(const QString& program, const QStringList& arguments, const QString& output)
 {
@@ -209,50 +216,135 @@ TEST(ExportPage, CopyPutsThePictureOfTheTypedSizeOnTheClipboardAndLeavesTheChart
     });
 }
 
-TEST(ExportPage, SaveWritesTheListsFormatUnderTheNameExactlyAsChosen)
+// What `file` says a file is, and for a bitmap ImageMagick's format and size.
+QString FileSays(const QString& fileName)
 {
+    QProcess p;
+    p.start("file", {"--brief", fileName});
+    p.waitForFinished(30000);
+    return QString::fromUtf8(p.readAllStandardOutput()).trimmed();
+}
+
+QString IdentifySays(const QString& fileName)
+{
+    QProcess p;
+    p.start("identify", {"-format", "%m %wx%h", fileName});
+    p.waitForFinished(30000);
+    return QString::fromUtf8(p.readAllStandardOutput()).trimmed();
+}
+
+// A file's content matches its name: a name with the extension of a kind
+// of picture gets that kind whatever the list says, any other name the
+// list's kind with its extension. Independent readers check each file.
+TEST(ExportPage, SaveWritesTheKindTheNameAsksForAndAddsTheListsExtension)
+{
+    constexpr int kBitmap = 0, kMetafile = 1;
+    struct Case {
+        int format;
+        bool enhanced;
+        const char* typed;
+        const char* written;
+        const char* fileSays;  // the start of `file`'s answer
+        const char* identifySays;  // for bitmaps
+    };
+    const Case cases[] = {
+        {kBitmap, true, "chart", "chart.bmp", "PC bitmap", "BMP3 500x350"},
+        {kBitmap, true, "chart2.png", "chart2.png", "PNG image data", "PNG 500x350"},
+        {kBitmap, true, "chart3.JPG", "chart3.JPG", "JPEG image data", "JPEG 500x350"},
+        {kBitmap, true, "chart4.jpeg", "chart4.jpeg", "JPEG image data", "JPEG 500x350"},
+        {kBitmap, true, "chart5.emf", "chart5.emf", "Windows Enhanced Metafile", nullptr},
+        {kBitmap, true, "run.v2", "run.v2.bmp", "PC bitmap", "BMP3 500x350"},
+        {kMetafile, true, "chart6", "chart6.emf", "Windows Enhanced Metafile", nullptr},
+        {kMetafile, true, "chart7.wmf", "chart7.wmf", "Windows metafile", nullptr},
+        {kMetafile, false, "chart8", "chart8.wmf", "Windows metafile", nullptr},
+        {kMetafile, false, "chart9.emf", "chart9.emf", "Windows Enhanced Metafile", nullptr},
+        {kMetafile, false, "chart10.png", "chart10.png", "PNG image data", "PNG 500x350"},
+        {kMetafile, false, "chart11.bmp", "chart11.bmp", "PC bitmap", "BMP3 500x350"},
+    };
     gui::ScriptedDialogsScope dialogs;
     QTemporaryDir dir;
     OnExportPage([&](TfrmUrediGraf& editor, ExportPage& page) {
         SetSize(page, "500", "350");
+        QStringList written;
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.typed);
+            ClickFormat(page, c.format);
+            page.MetafileEnhanced->setChecked(c.enhanced);
+            dialogs->QueueFileName(dir.filePath(c.typed));
+            page.PictureSave->click();
 
-        // A bitmap under a metafile's name is a bitmap.
-        const QString bitmap = dir.filePath("bitmap.emf");
-        dialogs->QueueFileName(bitmap);
-        page.PictureSave->click();
-        EXPECT_EQ(Head(bitmap, 2), "BM");
-        EXPECT_EQ(QImage(bitmap, "BMP").size(), QSize(500, 350));
-
-        ClickFormat(page, 1);
-        const QString enhanced = dir.filePath("enhanced");
-        dialogs->QueueFileName(enhanced);
-        page.PictureSave->click();
-        const QByteArray emf = Head(enhanced, 44);
-        ASSERT_EQ(emf.size(), 44);
-        EXPECT_EQ(U32(emf, 0), 1u);           // the header record
-        EXPECT_EQ(emf.mid(40, 4), " EMF");  // its signature
-        const QString svg = dir.filePath("enhanced.svg");
-        EXPECT_TRUE(Converts("emf2svg-conv", {"-i", enhanced, "-o", svg}, svg));
-
-        page.MetafileEnhanced->setChecked(false);
-        const QString standard = dir.filePath("standard.wmf");
-        dialogs->QueueFileName(standard);
-        page.PictureSave->click();
-        EXPECT_EQ(U32(Head(standard, 4), 0), 0x9AC6CDD7u);  // the placeable header's key
-        const QString wmfSvg = dir.filePath("standard.svg");
-        EXPECT_TRUE(Converts("wmf2svg", {"-o", wmfSvg, standard}, wmfSvg));
-
+            const QString file = dir.filePath(c.written);
+            written << c.written;
+            EXPECT_TRUE(FileSays(file).startsWith(c.fileSays)) << FileSays(file).toStdString();
+            if (c.identifySays != nullptr)
+                EXPECT_EQ(IdentifySays(file), c.identifySays);
+            const QString svg = dir.filePath("check.svg");
+            if (QString(c.fileSays) == "Windows Enhanced Metafile")
+                EXPECT_TRUE(Converts("emf2svg-conv", {"-i", file, "-o", svg}, svg));
+            if (QString(c.fileSays) == "Windows metafile")
+                EXPECT_TRUE(Converts("wmf2svg", {"-o", svg, file}, svg));
+            QFile::remove(svg);
+        }
         EXPECT_TRUE(dialogs->Texts(Kind::Error).isEmpty());
-        EXPECT_EQ(dialogs->Last().defaultSuffix, "");
-        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files),
-                  QStringList({"bitmap.emf", "enhanced", "enhanced.svg", "standard.svg", "standard.wmf"}));
+        written.sort();
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), written);
         EXPECT_EQ(editor.Chart().Width, 400);
         EXPECT_EQ(editor.Chart().Height, 300);
 
         // Cancelled: nothing.
         dialogs->QueueFileName(QString());
         page.PictureSave->click();
-        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 5);
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), written);
+    });
+}
+
+// The dialog lists every kind, the list's first, and adds its extension.
+TEST(ExportPage, TheSaveDialogListsTheKindsWithTheListsFirst)
+{
+    gui::ScriptedDialogsScope dialogs;
+    OnExportPage([&](TfrmUrediGraf&, ExportPage& page) {
+        const char* const others = "PNG pictures (*.png);;JPEG pictures (*.jpg *.jpeg);;";
+        struct {
+            int format;
+            bool enhanced;
+            QString filter;
+            const char* suffix;
+        } const cases[] = {
+            {0, true, QString("Bitmaps (*.bmp);;") + others + "Enhanced Metafiles (*.emf);;Metafiles (*.wmf);;All files (*)", "bmp"},
+            {1, true, QString("Enhanced Metafiles (*.emf);;Bitmaps (*.bmp);;") + others + "Metafiles (*.wmf);;All files (*)", "emf"},
+            {1, false, QString("Metafiles (*.wmf);;Bitmaps (*.bmp);;") + others + "Enhanced Metafiles (*.emf);;All files (*)", "wmf"},
+        };
+        for (const auto& c : cases) {
+            ClickFormat(page, c.format);
+            page.MetafileEnhanced->setChecked(c.enhanced);
+            page.PictureSave->click();
+            EXPECT_EQ(dialogs->Last().kind, Kind::SavePictureFileName);
+            EXPECT_EQ(dialogs->Last().filter, c.filter);
+            EXPECT_EQ(dialogs->Last().defaultSuffix, c.suffix);
+        }
+    });
+}
+
+// A name the dialog did not show (its extension added) replaces an
+// existing file only when the user confirms.
+TEST(ExportPage, AnAddedExtensionReplacesAFileOnlyWhenConfirmed)
+{
+    gui::ScriptedDialogsScope dialogs;
+    QTemporaryDir dir;
+    const QString existing = dir.filePath("chart.bmp");
+    ASSERT_TRUE(WriteSavedBefore(existing));
+    OnExportPage([&](TfrmUrediGraf&, ExportPage& page) {
+        ClickFormat(page, 0);
+        dialogs->QueueFileName(dir.filePath("chart"));
+        dialogs->QueueConfirm(false);
+        page.PictureSave->click();
+        EXPECT_EQ(dialogs->Texts(Kind::Confirm), QStringList{"\"" + existing + "\" already exists. Replace it?"});
+        EXPECT_EQ(Head(existing, 100), "the picture saved before");
+
+        dialogs->QueueFileName(dir.filePath("chart"));
+        dialogs->QueueConfirm(true);
+        page.PictureSave->click();
+        EXPECT_EQ(Head(existing, 2), "BM");
     });
 }
 
@@ -420,11 +512,7 @@ TEST(ExportPage, ABitmapTooLargeToMakeKeepsTheExistingFileAndTheClipboard)
     gui::ScriptedDialogsScope dialogs;
     QTemporaryDir dir;
     const QString file = dir.filePath("chart.bmp");
-    {
-        QFile existing(file);
-        ASSERT_TRUE(existing.open(QIODevice::WriteOnly));
-        existing.write("the picture saved before");
-    }
+    ASSERT_TRUE(WriteSavedBefore(file));
     OnExportPage([&](TfrmUrediGraf& editor, ExportPage& page) {
         QGuiApplication::clipboard()->setText("before");
         SetSize(page, "100000", "100000");

@@ -257,4 +257,21 @@ TEST_F(PrintPageQueue, PrintPrintsInTheChosenOrientationInsideTheMargins)
     });
 }
 
+TEST_F(PrintPageQueue, SetupOpensOnThePagesPrinterAndOrientation)
+{
+    gui::ScriptedDialogsScope dialogs;
+    OnPrintPage([&](TfrmUrediGraf&, PrintLayout& page) {
+        editortest::Choose(page.PrinterName, kSecondQueue);
+        for (const int orientation : {kPortrait, kLandscape}) {
+            page.PrinterOrientationItems->button(orientation)->click();
+            dialogs->QueuePrint(false);
+            page.PrinterSetup->click();
+            ASSERT_EQ(dialogs->Last().kind, Kind::Print);
+            EXPECT_EQ(dialogs->Last().orientation,
+                      orientation == kLandscape ? QPageLayout::Landscape : QPageLayout::Portrait);
+            EXPECT_EQ(dialogs->Last().printerName, kSecondQueue);
+        }
+    });
+}
+
 }  // namespace

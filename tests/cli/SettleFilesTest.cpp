@@ -20,7 +20,8 @@
 namespace {
 
 const std::string kInput = "diameter_mm\n1\n";
-const std::string kOutput = "diameter_mm,velocity_m_s,sieve_diameter_mm,volume_mm3,mass_mg\n1,0.15,1.4,0.52,1.3\n";
+const std::string kOutput =
+    "diameter_mm,velocity_m_s,sieve_diameter_mm,volume_mm3,mass_mg,water_in_range\n1,0.15,1.4,0.52,1.3,1\n";
 
 struct Ended {
     int status = -1;  // the exit status, or 128 + the signal

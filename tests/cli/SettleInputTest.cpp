@@ -13,7 +13,7 @@ namespace {
 using cli_test::Lines;
 using cli_test::Settle;
 
-const char* const kResults = "velocity_m_s,sieve_diameter_mm,volume_mm3,mass_mg";
+const char* const kResults = "velocity_m_s,sieve_diameter_mm,volume_mm3,mass_mg,water_in_range";
 
 // A row whose field count differs from the header's is a refused row.
 TEST(SettleInput, FieldCountDiffersFromTheHeader)
@@ -24,11 +24,11 @@ TEST(SettleInput, FieldCountDiffersFromTheHeader)
     EXPECT_EQ(stopped.err, "settle: <stdin>:2: line 2 has 3 fields, the header 2\n");
     const auto skipped = Settle({"velocity", "--digits", "2", "--on-error", "skip"}, input);
     EXPECT_EQ(skipped.status, 0);
-    EXPECT_EQ(skipped.out, "id,diameter_mm," + std::string(kResults) + "\nc,1,0.15,1.4,0.52,1.3\n");
+    EXPECT_EQ(skipped.out, "id,diameter_mm," + std::string(kResults) + "\nc,1,0.15,1.4,0.52,1.3,1\n");
     EXPECT_EQ(skipped.err, "settle: <stdin>: 2 rows skipped\n");
     const auto marked = Settle({"velocity", "--digits", "2", "--on-error", "mark"}, input);
-    EXPECT_EQ(Lines(marked.out)[1], "a,0.5,,,,,\"line 2 has 3 fields, the header 2\"");
-    EXPECT_EQ(Lines(marked.out)[2], "b,,,,,,\"line 3 has 1 fields, the header 2\"");
+    EXPECT_EQ(Lines(marked.out)[1], "a,0.5,,,,,,\"line 2 has 3 fields, the header 2\"");
+    EXPECT_EQ(Lines(marked.out)[2], "b,,,,,,,\"line 3 has 1 fields, the header 2\"");
     // An unquoted decimal comma is two fields, not a 1 mm grain.
     const auto comma = Settle({"velocity", "--decimal", ","}, "diameter_mm\n1,5\n");
     EXPECT_EQ(comma.err, "settle: <stdin>:2: line 2 has 2 fields, the header 1\n");
@@ -143,7 +143,7 @@ TEST(SettleInput, StoppedRunHasWrittenTheRowsBefore)
 {
     const auto run = Settle({"velocity", "--digits", "2"}, "diameter_mm\n1\n1\n80\n1\n");
     EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(run.out, "diameter_mm," + std::string(kResults) + "\n1,0.15,1.4,0.52,1.3\n1,0.15,1.4,0.52,1.3\n");
+    EXPECT_EQ(run.out, "diameter_mm," + std::string(kResults) + "\n1,0.15,1.4,0.52,1.3,1\n1,0.15,1.4,0.52,1.3,1\n");
     EXPECT_EQ(run.err, "settle: <stdin>:4:1: Particle diameter is out of range!!!\n"
                        "settle: stopped at line 4; 2 rows before it written to standard output\n");
 }
@@ -155,7 +155,7 @@ TEST(SettleInput, EmptyInterAxisOnlyWhereTheClassHasNone)
     const auto lines = Lines(run.out);
     ASSERT_EQ(lines.size(), 3u) << run.err;
     EXPECT_EQ(lines[1].back(), ',');
-    EXPECT_EQ(lines[2], "0,2,,1,,,,,,'' is not a valid floating point value");
+    EXPECT_EQ(lines[2], "0,2,,1,,,,,,,'' is not a valid floating point value");
 }
 
 // Full precision and --digits write exponents alike.

@@ -72,14 +72,30 @@ TEST(SettlePopulation, EmpiricalTableMustHoldRowsOfNumbers)
     }
 }
 
-// A negative velocity drawn has no diameter: the run ends and nothing is written.
+// A lower limit that draws grains the single-grain commands refuse is
+// refused before any draw; a grain beyond the law in the tail of a normal
+// distribution ends the run where it is drawn. Nothing is written.
 TEST(SettlePopulation, ParticleTheLawCannotComputeEndsTheRunWithoutOutput)
 {
-    const auto run = Settle({"population", "--mode", "velocities", "--distribution", "uniform", "--min", "-0.001",
-                             "--max", "1", "--count", "20000", "--seed", "20261212"});
-    EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(run.out, "");
-    EXPECT_EQ(run.err, "settle: Invalid floating point operation\n");
+    const struct {
+        std::vector<std::string> args;
+        const char* message;
+    } cases[] = {
+        {{"--mode", "velocities", "--distribution", "uniform", "--min", "-0.001", "--max", "1"},
+         "Minimum settling velocity must be greater than 0!!!"},
+        {{"--mode", "diameters", "--distribution", "normal", "--min", "1", "--max", "70"},
+         "Particle diameter is out of range!!!"},
+        {{"--mode", "diameters", "--distribution", "normal", "--min", "1", "--max", "70", "--format", "csv"},
+         "Particle diameter is out of range!!!"},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> args{"population", "--count", "20000", "--seed", "20261212"};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        const auto run = Settle(args);
+        EXPECT_EQ(run.status, 1) << c.message;
+        EXPECT_EQ(run.out, "") << c.message;
+        EXPECT_EQ(run.err, std::string("settle: ") + c.message + "\n");
+    }
 }
 
 TEST(SettlePopulation, DatAndCsvHoldTheSameParticlesForTheSameSeed)
@@ -186,9 +202,9 @@ TEST(SettlePopulation, GrainFileIsTheWindowsListWithItsNamesLine)
         std::vector<std::string> axes;
         populations::AxesParameters cm;
     } cases[] = {
-        {8, {"--long-min", "1", "--long-max", "2", "--short-min", "0.5", "--short-max", "1", "--inter-min", "0.8",
-             "--inter-max", "1.5", "--long-shape", "1.5", "--short-shape", "2", "--inter-shape", "3"},
-         {{0.1, 0.2, 1.5}, {0.05, 0.1, 2}, {0.08, 0.15, 3}}},
+        {8, {"--long-min", "0.5", "--long-max", "1", "--short-min", "0.2", "--short-max", "0.5", "--inter-min", "0.4",
+             "--inter-max", "0.8", "--long-shape", "1.5", "--short-shape", "2", "--inter-shape", "3"},
+         {{0.05, 0.1, 1.5}, {0.02, 0.05, 2}, {0.04, 0.08, 3}}},
         {5, {"--long-min", "1", "--long-max", "1.2", "--short-min", "0.1", "--short-max", "0.2", "--long-shape", "2",
              "--short-shape", "2"},
          {{0.1, 0.12, 2}, {0.01, 0.02, 2}, {}}},

@@ -31,12 +31,13 @@ TEST(SettleTable, ResultsReadBackToTheGrainLayersNumbers)
         std::string input;
         std::vector<long double> expected;
     } cases[] = {
-        {"velocity", "diameter_mm\n1\n", {sphere.VelocityMs, sphere.SieveDiameterMm, sphere.VolumeMm3, sphere.MassMg}},
+        {"velocity", "diameter_mm\n1\n",
+         {sphere.VelocityMs, sphere.SieveDiameterMm, sphere.VolumeMm3, sphere.MassMg, 1}},
         {"diameter", "velocity_m_s\n0.1\n",
-         {settling.FallDiameterMm, settling.SieveDiameterMm, settling.VolumeMm3, settling.MassMg}},
+         {settling.FallDiameterMm, settling.SieveDiameterMm, settling.VolumeMm3, settling.MassMg, 1}},
         {"shape", "shape_class,long_mm,short_mm\n5,2,1\n",
-         {shape.VolumeMm3, shape.MassMg, shape.Reynolds, shape.VelocityMs, shape.ReynoldsInRange ? 1.0L : 0.0L}},
-        {"water", "temperature_C,salinity_g_kg\n12.5,30\n", {water.DensityKgM3, water.ViscosityKgMs}},
+         {shape.VolumeMm3, shape.MassMg, shape.Reynolds, shape.VelocityMs, shape.ReynoldsInRange ? 1.0L : 0.0L, 1}},
+        {"water", "temperature_C,salinity_g_kg\n12.5,30\n", {water.DensityKgM3, water.ViscosityKgMs, 1}},
     };
     for (const auto& c : cases) {
         const auto run = Settle({c.command}, c.input);
@@ -58,11 +59,13 @@ TEST(SettleTable, HeaderKeepsTheInputColumnsAndNamesTheResultsWithUnits)
         const char* input;
         const char* header;
     } cases[] = {
-        {"velocity", "id,diameter_mm\n", "id,diameter_mm,velocity_m_s,sieve_diameter_mm,volume_mm3,mass_mg"},
-        {"diameter", "velocity_m_s\n", "velocity_m_s,diameter_mm,sieve_diameter_mm,volume_mm3,mass_mg"},
+        {"velocity", "id,diameter_mm\n",
+         "id,diameter_mm,velocity_m_s,sieve_diameter_mm,volume_mm3,mass_mg,water_in_range"},
+        {"diameter", "velocity_m_s\n", "velocity_m_s,diameter_mm,sieve_diameter_mm,volume_mm3,mass_mg,water_in_range"},
         {"shape", "shape_class,long_mm,short_mm\n",
-         "shape_class,long_mm,short_mm,volume_mm3,mass_mg,reynolds,velocity_m_s,reynolds_in_range"},
-        {"water", "temperature_C,salinity_g_kg\n", "temperature_C,salinity_g_kg,density_kg_m3,viscosity_kg_m_s"},
+         "shape_class,long_mm,short_mm,volume_mm3,mass_mg,reynolds,velocity_m_s,reynolds_in_range,water_in_range"},
+        {"water", "temperature_C,salinity_g_kg\n",
+         "temperature_C,salinity_g_kg,density_kg_m3,viscosity_kg_m_s,water_in_range"},
     };
     for (const auto& c : cases) {
         // A header alone is a table without rows.
@@ -111,17 +114,17 @@ TEST(SettleTable, SkipLeavesRowsOutAndCountsThemMarkNamesTheMessage)
     const std::string input = "id,diameter_mm\na,80\nb,1\nc,x\n";
     const auto skipped = Settle({"velocity", "--on-error", "skip", "--digits", "5"}, input);
     EXPECT_EQ(skipped.status, 0);
-    EXPECT_EQ(skipped.out, "id,diameter_mm,velocity_m_s,sieve_diameter_mm,volume_mm3,mass_mg\n"
-                           "b,1,0.14804,1.4258,0.5236,1.309\n");
+    EXPECT_EQ(skipped.out, "id,diameter_mm,velocity_m_s,sieve_diameter_mm,volume_mm3,mass_mg,water_in_range\n"
+                           "b,1,0.14804,1.4258,0.5236,1.309,1\n");
     EXPECT_EQ(skipped.err, "settle: <stdin>: 2 rows skipped\n");
 
     const auto marked = Settle({"velocity", "--on-error=mark", "--digits", "5"}, input);
     EXPECT_EQ(marked.status, 0);
     EXPECT_EQ(marked.err, "");
-    EXPECT_EQ(marked.out, "id,diameter_mm,velocity_m_s,sieve_diameter_mm,volume_mm3,mass_mg,error\n"
-                          "a,80,,,,,Particle diameter is out of range!!!\n"
-                          "b,1,0.14804,1.4258,0.5236,1.309,\n"
-                          "c,x,,,,,'x' is not a valid floating point value\n");
+    EXPECT_EQ(marked.out, "id,diameter_mm,velocity_m_s,sieve_diameter_mm,volume_mm3,mass_mg,water_in_range,error\n"
+                          "a,80,,,,,,Particle diameter is out of range!!!\n"
+                          "b,1,0.14804,1.4258,0.5236,1.309,1,\n"
+                          "c,x,,,,,,'x' is not a valid floating point value\n");
 }
 
 // CR LF line ends, quoted fields with commas, quotes and line breaks, empty
@@ -131,12 +134,13 @@ TEST(SettleTable, ReadsAndWritesRfc4180Fields)
     const std::string input = "\"grain, name\",diameter_mm,note\r\n"
                               "\"say \"\"a\"\"\",\"10\",\"two\r\nlines\"\r\n"
                               "\r\n"
-                              " b ,0,\r\n";
+                              " b ,1,\r\n";
     const auto run = Settle({"velocity", "--digits", "3"}, input);
     ASSERT_EQ(run.status, 0) << run.err;
-    EXPECT_EQ(run.out, "\"grain, name\",diameter_mm,note,velocity_m_s,sieve_diameter_mm,volume_mm3,mass_mg\n"
-                       "\"say \"\"a\"\"\",10,\"two\r\nlines\",0.686,,524,1.31e+03\n"
-                       "\" b \",0,,0,,0,0\n");
+    EXPECT_EQ(run.out, "\"grain, name\",diameter_mm,note,velocity_m_s,sieve_diameter_mm,volume_mm3,mass_mg,"
+                       "water_in_range\n"
+                       "\"say \"\"a\"\"\",10,\"two\r\nlines\",0.686,,524,1.31e+03,1\n"
+                       "\" b \",1,,0.148,1.43,0.524,1.31,1\n");
 }
 
 TEST(SettleTable, DecimalCommaOnlyWhenAskedFor)
@@ -146,7 +150,7 @@ TEST(SettleTable, DecimalCommaOnlyWhenAskedFor)
     EXPECT_EQ(refused.err, "settle: <stdin>:2:1: '0,5' is not a valid floating point value\n");
     const auto run = Settle({"velocity", "--decimal", ",", "--digits", "3"}, input);
     ASSERT_EQ(run.status, 0) << run.err;
-    EXPECT_EQ(Lines(run.out)[1], "\"0,5\",\"0,0701\",\"0,577\",\"0,0654\",\"0,164\"");
+    EXPECT_EQ(Lines(run.out)[1], "\"0,5\",\"0,0701\",\"0,577\",\"0,0654\",\"0,164\",\"1\"");
 }
 
 // Water from options or columns, as the window rounds it or exactly.
@@ -190,7 +194,8 @@ TEST(SettleTable, OutputFileIsReplacedOnlyBySuccess)
     const auto done = Settle({"velocity", "--output", name, "--digits", "2"}, "diameter_mm\n1\n");
     EXPECT_EQ(done.status, 0) << done.err;
     EXPECT_EQ(done.out, "");
-    EXPECT_EQ(contents(), "diameter_mm,velocity_m_s,sieve_diameter_mm,volume_mm3,mass_mg\n1,0.15,1.4,0.52,1.3\n");
+    EXPECT_EQ(contents(),
+              "diameter_mm,velocity_m_s,sieve_diameter_mm,volume_mm3,mass_mg,water_in_range\n1,0.15,1.4,0.52,1.3,1\n");
     std::remove(name.c_str());
 }
 

@@ -2,6 +2,10 @@
 // texts the main window shows for the same grain.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+#include <vector>
+
 #include "GrainsTestSupport.h"
 #include "grains/GrainMessages.h"
 #include "grains/Spheres.h"
@@ -11,6 +15,8 @@
 namespace {
 
 using grains_test::StartUpProperties;
+
+const long double kInf = std::numeric_limits<long double>::infinity();
 
 std::string Shown(long double value, int digits) { return rt::FormatGeneral(value, digits, 2); }
 
@@ -50,6 +56,14 @@ TEST(GrainSpheres, RefusalsCarryTheWindowsMessages)
     } cases[] = {
         {"beyond the law by diameter", grains::SphereOfFallDiameter(80, p), grains::kOutOfRange},
         {"beyond the law by velocity", grains::SphereOfVelocity(2, p), grains::kOutOfRange},
+        {"negative diameter", grains::SphereOfFallDiameter(-0.5L, p), "Particle diameter must be greater than 0!!!"},
+        {"large negative diameter", grains::SphereOfFallDiameter(-80, p), "Particle diameter must be greater than 0!!!"},
+        {"zero diameter", grains::SphereOfFallDiameter(0, p), "Particle diameter must be greater than 0!!!"},
+        {"infinite diameter", grains::SphereOfFallDiameter(kInf, p), grains::kOutOfRange},
+        {"NaN diameter", grains::SphereOfFallDiameter(std::nanl(""), p), "Particle diameter must be greater than 0!!!"},
+        {"negative velocity", grains::SphereOfVelocity(-0.1L, p), "Settling velocity must be greater than 0!!!"},
+        {"zero velocity", grains::SphereOfVelocity(0, p), "Settling velocity must be greater than 0!!!"},
+        {"infinite velocity", grains::SphereOfVelocity(kInf, p), "Settling velocity is out of range!!!"},
         {"grain lighter than water", grains::SphereOfFallDiameter(1, heavyFluid), "Invalid floating point operation"},
     };
     for (const auto& c : cases) {
@@ -58,17 +72,39 @@ TEST(GrainSpheres, RefusalsCarryTheWindowsMessages)
     }
 }
 
-TEST(GrainSpheres, NoSieveValueForLargeOrZeroGrains)
+TEST(GrainSpheres, NoSieveValueForLargeGrains)
 {
-    const auto p = StartUpProperties();
-    for (long double mm : {10.0L, 0.0L}) {
-        const auto sphere = grains::SphereOfFallDiameter(mm, p);
-        ASSERT_TRUE(sphere.ok()) << sphere.message;
-        EXPECT_FALSE(sphere.value->HasSieveDiameter) << double(mm);
-    }
-    const auto zero = grains::SphereOfFallDiameter(0, p);
-    EXPECT_EQ(zero.value->VelocityMs, 0);
-    EXPECT_EQ(zero.value->MassMg, 0);
+    const auto sphere = grains::SphereOfFallDiameter(10, StartUpProperties());
+    ASSERT_TRUE(sphere.ok()) << sphere.message;
+    EXPECT_FALSE(sphere.value->HasSieveDiameter);
+}
+
+// The velocity or diameter alone (the Python module's path) refuses and
+// computes exactly as the whole sphere does.
+TEST(GrainSpheres, ValueAloneMatchesTheWholeSphere)
+{
+    using grains::SphereGrains;
+    const SphereGrains spheres(StartUpProperties());
+    const struct {
+        grains::Outcome<grains::Sphere> (SphereGrains::*whole)(long double) const;
+        grains::Outcome<long double> (SphereGrains::*alone)(long double) const;
+        long double grains::Sphere::*result;
+        std::vector<long double> given;
+    } cases[] = {
+        {&SphereGrains::OfFallDiameter, &SphereGrains::VelocityMsOf, &grains::Sphere::VelocityMs,
+         {-1e308L, -0.5L, 0.0L, 0.001L, 1.0L, 70.0L, 80.0L, 1e308L, kInf}},
+        {&SphereGrains::OfVelocity, &SphereGrains::FallDiameterMmOf, &grains::Sphere::FallDiameterMm,
+         {-1e308L, -0.1L, 0.0L, 0.001L, 0.1L, 1.5L, 2.0L, 1e308L, kInf}},
+    };
+    for (const auto& c : cases)
+        for (long double value : c.given) {
+            const auto sphere = (spheres.*c.whole)(value);
+            const auto alone = (spheres.*c.alone)(value);
+            EXPECT_EQ(alone.message, sphere.message) << double(value);
+            if (sphere.ok()) {
+                EXPECT_EQ(*alone.value, (*sphere.value).*c.result) << double(value);
+            }
+        }
 }
 
 }  // namespace

@@ -12,11 +12,10 @@
 namespace {
 
 using MyDraw::FrequencyClasses;
-using MyDraw::SortAscending;
 
 struct ClassCase {
     const char* name;
-    std::vector<double> data;  // sorted
+    std::vector<double> data;
     std::uint16_t numClasses;
     std::vector<double> midpoints;
     std::vector<std::int32_t> counts;
@@ -42,6 +41,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         ClassCase{"TwoClasses", {1, 2, 2, 3, 5}, 2, {2, 4}, {3, 2}},
         ClassCase{"FourClasses", {1, 2, 2, 3, 5}, 4, {1.5, 2.5, 3.5, 4.5}, {1, 2, 1, 1}},
+        ClassCase{"UnsortedList", {3, 5, 2, 1, 2}, 4, {1.5, 2.5, 3.5, 4.5}, {1, 2, 1, 1}},
         ClassCase{"SingleValue", {7.25}, 1, {7.25}, {1}},
         ClassCase{"EqualValuesAllInLastClass", {3, 3, 3, 3, 3}, 3, {3, 3, 3}, {0, 0, 5}},
         ClassCase{"NegativeRange", {-4, -3, -1, 0}, 2, {-3, -1}, {2, 2}},
@@ -87,7 +87,6 @@ TEST(FrequencyClasses, CountsMatchPerClassScanWheneverItCountsEachValueOnce)
         for (double& x : data)
             x = hundredths(random) / 100.0;  // many values on class bounds
         const unsigned n = classes(random);
-        SortAscending(data);
 
         std::vector<double> midpoints;
         std::vector<std::int32_t> counts;
@@ -124,44 +123,49 @@ TEST(FrequencyClasses, ZeroClassesRaiseTheRuntimeErrorAndLeaveTheListsAlone)
     }
 }
 
-TEST(SortAscending, SortsInPlace)
+// The counts as the sorted list gives them: ascending (NaN last, -0 before
+// +0), class k ending before the first value not below U(k).
+std::vector<std::int32_t> SortedCounts(std::vector<double> data, unsigned n)
 {
-    struct Case {
-        std::vector<double> data;
-        std::vector<double> sorted;
-    };
-    for (Case c : {Case{{5, 1, 3}, {1, 3, 5}},
-                   Case{{2, -1, 2, 0.5, -1}, {-1, -1, 0.5, 2, 2}},
-                   Case{{4}, {4}},
-                   Case{{}, {}}}) {
-        SortAscending(c.data);
-        EXPECT_EQ(c.data, c.sorted);
+    std::sort(data.begin(), data.end(), [](double a, double b) {
+        return a < b || (std::isnan(b) && !std::isnan(a)) || (a == 0 && b == 0 && std::signbit(a) && !std::signbit(b));
+    });
+    const long double minValue = data.front();
+    const long double width = (data.back() - minValue) / n;
+    std::vector<std::int32_t> counts(n);
+    std::size_t start = 0;
+    for (unsigned k = 0; k < n; ++k) {
+        std::size_t end = data.size();
+        if (k + 1 < n)
+            end = std::lower_bound(data.begin(), data.end(), (k + 1) * width + minValue,
+                                   [](double x, long double b) { return x < b; }) -
+                  data.begin();
+        counts[k] = static_cast<std::int32_t>(end - start);
+        start = end;
     }
+    return counts;
 }
 
-// Long lists (sorted by digits, not by comparisons) come out in the order of
-// the comparison sort: every value in place, NaN last.
-TEST(SortAscending, LongListsInTheComparisonOrder)
+// Long lists in random order, with many values on class bounds and the
+// special values, are counted as the sorted list counts them.
+TEST(FrequencyClasses, LongListsCountedAsTheSortedListCountsThem)
 {
     std::mt19937_64 random(5);
     std::lognormal_distribution<double> lognormal(0.0, 2.0);
-    const double specials[] = {0.0, -0.0, INFINITY, -INFINITY, NAN, -NAN, 1e-310, -1e-310, 1.0, 1.0, -2.5};
-    std::vector<double> data(100000);
-    for (double& value : data) {
-        const auto roll = random() % 10;
-        value = roll == 0 ? specials[random() % std::size(specials)]
-                          : (roll < 4 ? -1.0 : 1.0) * lognormal(random);
-    }
-    std::vector<double> expected = data;
-    std::sort(expected.begin(), expected.end(),
-              [](double a, double b) { return a < b || (std::isnan(b) && !std::isnan(a)); });
-    SortAscending(data);
-    ASSERT_EQ(data.size(), expected.size());
-    for (std::size_t i = 0; i < data.size(); ++i) {
-        if (std::isnan(expected[i]))
-            ASSERT_TRUE(std::isnan(data[i])) << i;
-        else
-            ASSERT_EQ(data[i], expected[i]) << i;
+    const double onBounds[] = {0.0, -0.0, 1.0, -2.5, 0.1, 0.3, 1e-310};
+    for (const double special : {0.0, double(INFINITY), -double(INFINITY), double(NAN)}) {
+        for (unsigned n : {1u, 7u, 100u, 1000u, 65535u}) {
+            std::vector<double> data(100000);
+            for (double& value : data) {
+                const auto roll = random() % 10;
+                value = roll == 0 ? onBounds[random() % std::size(onBounds)] : (roll < 4 ? -1.0 : 1.0) * lognormal(random);
+            }
+            data[random() % data.size()] = special;
+            std::vector<double> midpoints;
+            std::vector<std::int32_t> counts;
+            FrequencyClasses(data, static_cast<std::uint16_t>(n), midpoints, counts);
+            ASSERT_EQ(counts, SortedCounts(data, n)) << special << " " << n;
+        }
     }
 }
 

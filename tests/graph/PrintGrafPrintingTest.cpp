@@ -363,6 +363,36 @@ TEST_F(PrintGrafQueue, SetupPrintsOnlyWhenTheDialogIsConfirmed)
                      .isNull());
 }
 
+// "&Setup..." opens the print dialog on the printer chosen in the list and
+// the orientation the window shows; a change made in the dialog prints.
+TEST_F(PrintGrafQueue, SetupOpensOnTheWindowsPrinterAndOrientation)
+{
+    Reload();
+    w->PrinterName->setCurrentIndex(w->PrinterName->findText(kSecondQueue));
+    struct {
+        int orientation;
+        QPageLayout::Orientation shown;
+    } const cases[] = {{kLandscape, QPageLayout::Landscape}, {kPortrait, QPageLayout::Portrait},
+                       {kLandscape, QPageLayout::Landscape}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.orientation);
+        w->PrinterOrientationItems->button(c.orientation)->click();
+        dialogs->QueuePrint(false);
+        w->PrinterSetup->click();
+        EXPECT_EQ(dialogs->Last().kind, Kind::Print);
+        EXPECT_EQ(dialogs->Last().orientation, c.shown);
+        EXPECT_EQ(dialogs->Last().printerName, kSecondQueue);
+    }
+
+    const QString title = Title("setup-turned");
+    metafile::CurrentPrinter().setDocName(title);
+    dialogs->QueuePrint(true, QString(), [](QPrinter& printer) { printer.setPageOrientation(QPageLayout::Portrait); });
+    w->PrinterSetup->click();
+    const QImage page = Printed("setup-turned", false);
+    ASSERT_FALSE(page.isNull());
+    EXPECT_LT(page.width(), page.height());
+}
+
 TEST_F(PrintGrafQueue, UnreadableMarginPrintsNothing)
 {
     Reload();

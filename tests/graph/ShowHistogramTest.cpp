@@ -80,7 +80,7 @@ protected:
     ModalScope modal{[this](QDialog& d) { seen = Inspect(d); }};
 };
 
-TEST_F(ShowHistogramTest, ShowsOneBarPerClassInTheGraphWindowAndSortsTheCallersList)
+TEST_F(ShowHistogramTest, ShowsOneBarPerClassInTheGraphWindowAndLeavesTheCallersListAlone)
 {
     std::vector<double> data{5, 2, 1, 3, 2};
     ShowHistogram(data, 4, "Diameter (mm)", "Frequency", "", true);
@@ -98,7 +98,7 @@ TEST_F(ShowHistogramTest, ShowsOneBarPerClassInTheGraphWindowAndSortsTheCallersL
     EXPECT_EQ(seen.valueFormat, "###0.###");
     EXPECT_TRUE(seen.marksVisible);
 
-    EXPECT_EQ(data, (std::vector<double>{1, 2, 2, 3, 5}));
+    EXPECT_EQ(data, (std::vector<double>{5, 2, 1, 3, 2}));
     EXPECT_EQ(frmGrafEn, nullptr);
     EXPECT_TRUE(dialogs->Calls().empty());
 }
@@ -209,7 +209,7 @@ TEST_F(ShowHistogramTest, ZeroOrNegativeClassCountsEndInTheRuntimesErrorWithoutA
         gui::RunGuarded([&] { ShowHistogram(data, c.numClasses, "x", "y", "", true); });
         EXPECT_EQ(dialogs->Last().kind, gui::ScriptedDialogs::Kind::Error);
         EXPECT_EQ(dialogs->Last().text, c.text);
-        EXPECT_TRUE(std::is_sorted(data.begin(), data.end()));
+        EXPECT_EQ(data, c.data);
         EXPECT_EQ(frmGrafEn, nullptr);
     }
     EXPECT_EQ(modal.Shown(), 0);

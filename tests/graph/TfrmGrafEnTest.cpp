@@ -4,12 +4,15 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QImageReader>
 #include <QClipboard>
 #include <QFile>
 #include <QLabel>
 #include <QMenu>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QImage>
 #include <QPointer>
 #include <QStatusBar>
 #include <QTemporaryDir>
@@ -20,6 +23,7 @@
 #include "ModalScope.h"
 #include "chart/BarSeries.h"
 #include "chart/ChartView.h"
+#include "chart/Projection3D.h"
 #include "charteditor/TfrmUrediGraf.h"
 #include "graph/TfrmPrintGraf.h"
 #include "gui/ScriptedDialogs.h"
@@ -284,15 +288,24 @@ protected:
     QTemporaryDir dir;
 };
 
-TEST_F(TfrmGrafEnPictureTest, SaveWritesAnEnhancedMetafileUnderTheChosenName)
+// An enhanced metafile with its extension unless the name asks for another
+// kind, which the dialog lists.
+TEST_F(TfrmGrafEnPictureTest, SaveWritesAnEnhancedMetafileOrTheKindTheNameAsksFor)
 {
-    const QString fileName = dir.filePath("graph");  // no extension: used as it is
-    dialogs->QueueFileName(fileName);
+    dialogs->QueueFileName(dir.filePath("graph"));
     window.SaveGraph1->trigger();
-    EXPECT_EQ(dialogs->Last().kind, gui::ScriptedDialogs::Kind::SaveFileName);
-    QFile file(fileName);
+    EXPECT_EQ(dialogs->Last().kind, gui::ScriptedDialogs::Kind::SavePictureFileName);
+    EXPECT_EQ(dialogs->Last().filter, "Enhanced Metafiles (*.emf);;Bitmaps (*.bmp);;PNG pictures (*.png);;"
+                                      "JPEG pictures (*.jpg *.jpeg);;Metafiles (*.wmf);;All files (*)");
+    EXPECT_EQ(dialogs->Last().defaultSuffix, "emf");
+    QFile file(dir.filePath("graph.emf"));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_TRUE(IsEnhancedMetafile(file.readAll()));
+
+    dialogs->QueueFileName(dir.filePath("graph.png"));
+    window.SaveGraph1->trigger();
+    EXPECT_EQ(QImageReader(dir.filePath("graph.png")).format(), "png");
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList({"graph.emf", "graph.png"}));
 }
 
 TEST_F(TfrmGrafEnPictureTest, SaveThatCannotWriteReportsTheErrorAndTheWindowStaysOpen)
@@ -331,3 +344,48 @@ TEST_F(TfrmGrafEnTest, CloseEndsTheModalDisplay)
 }
 
 }  // namespace
+
+// The chart laid out as the window's chart view draws it.
+void DrawAsShown(TfrmGrafEn& window)
+{
+    QImage screen(442, 331, QImage::Format_RGB32);
+    QPainter painter(&screen);
+    window.Chart().Draw(painter, screen.rect());
+}
+
+// Turned in 3D, the read-out gives the values of the front plane under the
+// mouse as drawn; edge-on, the plane has none to give.
+TEST_F(TfrmGrafEnTest, InATurnedViewTheReadOutGivesTheFrontPlaneUnderTheMouse)
+{
+    chart::TChart& c = window.Chart();
+    auto* bars = new chart::TBarSeries;
+    for (int i = 0; i < 8; ++i)
+        bars->AddXY(i + 0.5, 10 * (i % 3 + 1));
+    c.AddSeries(bars);
+    c.View3D = true;
+    c.View3DOptions.Orthogonal = false;
+    c.View3DOptions.Rotation = 200;
+    c.View3DOptions.Elevation = 200;
+    DrawAsShown(window);
+    const chart::Projection3D projection(c.Layout3D);
+    const QRectF& f = c.Layout3D.Front;
+    // Values at whole pixels of the front face, drawn where the mouse goes.
+    for (const QPointF& flat : {QPointF(f.left() + 30, f.top() + 40), QPointF(f.right() - 20, f.bottom() - 15)}) {
+        const QPoint drawn = projection.Calc(flat.x(), flat.y(), 0).toPoint();
+        QPointF back;
+        ASSERT_TRUE(c.FrontPlanePoint(QPointF(drawn), &back));
+        MoveMouse(window.Chart1, drawn);
+        EXPECT_EQ(window.StatusPanel0->text().toStdString(),
+                  (" X: " + c.BottomAxis.LabelValue(c.BottomAxis.CalcPosPointF(back.x())) + "   Y: " +
+                   c.LeftAxis.LabelValue(c.LeftAxis.CalcPosPointF(back.y()))).toStdString());
+        // Within a pixel of the point drawn there.
+        EXPECT_NEAR(back.x(), flat.x(), 1.5);
+        EXPECT_NEAR(back.y(), flat.y(), 1.5);
+    }
+    c.View3DOptions.Rotation = 270;
+    c.View3DOptions.Elevation = 360;
+    c.View3DOptions.Perspective = 0;
+    DrawAsShown(window);
+    MoveMouse(window.Chart1, QPoint(200, 150));
+    EXPECT_EQ(window.StatusPanel0->text(), " X: -   Y: -");
+}

@@ -2,14 +2,18 @@
 
 #include "chart/metafile/ChartPictures.h"
 
+#include "ProcessMemory.h"
+
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <functional>
 #include <string>
 
 #include <QApplication>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QColorDialog>
+#include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QHeaderView>
@@ -72,6 +76,38 @@ TEST(QtDialogsTest, MessageBoxesHaveTheirTitlesIconsAndOneOkButton)
         EXPECT_EQ(seen.text, "Particle diameter is out of range!!!");
         EXPECT_EQ(seen.icon, c.icon) << c.title;
         EXPECT_EQ(seen.buttons, QMessageBox::StandardButtons(QMessageBox::Ok)) << c.title;
+    }
+}
+
+// The address box: the address can be selected, and "Copy Address" puts it
+// on the clipboard; OK leaves the clipboard alone.
+TEST(QtDialogsTest, AddressBoxLetsTheUserCopyTheAddress)
+{
+    gui::QtDialogs dialogs;
+    const QString address = "https://doi.org/10.5004/dwt.2010.1079";
+    for (const bool copy : {true, false}) {
+        SCOPED_TRACE(copy ? "Copy Address" : "OK");
+        QGuiApplication::clipboard()->setText("before");
+        BoxSeen seen;
+        Qt::TextInteractionFlags flags;
+        WhenModalOpens([&](QWidget* modal) {
+            auto* box = qobject_cast<QMessageBox*>(modal);
+            ASSERT_NE(box, nullptr);
+            seen = {box->windowTitle(), box->text(), box->icon(), box->standardButtons()};
+            flags = box->textInteractionFlags();
+            QAbstractButton* press = box->button(QMessageBox::Ok);
+            for (QAbstractButton* button : box->buttons())
+                if (copy && button->text() == "Copy Address")
+                    press = button;
+            press->click();
+        });
+        dialogs.Address("No web browser could be started.", address);
+        EXPECT_EQ(seen.title, "Information");
+        EXPECT_EQ(seen.text, "No web browser could be started.\n\n" + address);
+        EXPECT_EQ(seen.icon, QMessageBox::Information);
+        EXPECT_TRUE(flags.testFlag(Qt::TextSelectableByMouse));
+        EXPECT_TRUE(flags.testFlag(Qt::TextSelectableByKeyboard));
+        EXPECT_EQ(QGuiApplication::clipboard()->text(), copy ? address : QString("before"));
     }
 }
 
@@ -168,6 +204,37 @@ TEST(QtDialogsTest, SaveDialogAddsTheDefaultSuffix)
     EXPECT_EQ(dialogs.SaveFileName("Save particles", "Data files (*.dat)", "dat", ""), "");
 }
 
+// Choosing a kind in the filter list gives a name typed without extension
+// that kind's extension; "All files" keeps the default.
+TEST(QtDialogsTest, SavePictureDialogAddsTheExtensionOfTheChosenFilter)
+{
+    gui::QtDialogs dialogs;
+    QTemporaryDir dir;
+    const char* const filter = "Bitmaps (*.bmp);;JPEG pictures (*.jpg *.jpeg);;All files (*)";
+    const struct {
+        int filter;
+        const char* expected;
+    } cases[] = {{0, "chart.bmp"}, {1, "chart.jpg"}, {2, "chart.bmp"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.expected);
+        WhenModalOpens([&](QWidget* modal) {
+            auto* dialog = qobject_cast<QFileDialog*>(modal);
+            ASSERT_NE(dialog, nullptr);
+            dialog->setDirectory(dir.path());
+            // As the user picks it in the dialog's list of kinds.
+            auto* kinds = dialog->findChild<QComboBox*>("fileTypeCombo");
+            ASSERT_NE(kinds, nullptr);
+            kinds->setCurrentIndex(c.filter);
+            emit kinds->activated(c.filter);
+            emit kinds->textActivated(kinds->currentText());
+            dialog->selectFile("chart");
+            QMetaObject::invokeMethod(dialog, "accept");
+        });
+        const QString name = dialogs.SavePictureFileName("Save", filter, "bmp");
+        EXPECT_EQ(QDir::cleanPath(name), QDir::cleanPath(dir.filePath(c.expected)));
+    }
+}
+
 TEST(QtDialogsTest, OpenPictureDialogPreviewsTheCurrentPicture)
 {
     gui::QtDialogs dialogs;
@@ -249,17 +316,6 @@ TEST(QtDialogsTest, OpenPictureDialogPreviewsMetafilesToo)
     EXPECT_EQ(shown.pixelColor(80, 60), QColor(Qt::blue));
 }
 
-// The largest the program has been in memory so far, in kB.
-long long PeakResidentKb()
-{
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line))
-        if (line.rfind("VmHWM:", 0) == 0)
-            return std::stoll(line.substr(6));
-    return 0;
-}
-
 TEST(QtDialogsTest, OpenPictureDialogPreviewDrawsAHugeMetafileAtThePreviewSize)
 {
     gui::QtDialogs dialogs;
@@ -272,9 +328,9 @@ TEST(QtDialogsTest, OpenPictureDialogPreviewDrawsAHugeMetafileAtThePreviewSize)
     WhenModalOpens([&](QWidget* modal) {
         auto* dialog = qobject_cast<QFileDialog*>(modal);
         ASSERT_NE(dialog, nullptr);
-        const long long before = PeakResidentKb();
+        const long long before = testmemory::PeakResidentKb();
         emit dialog->currentChanged(picture);
-        grown = PeakResidentKb() - before;
+        grown = testmemory::PeakResidentKb() - before;
         shown = dialog->findChild<QLabel*>("PicturePreview")->pixmap().toImage();
         dialog->reject();
     });

@@ -86,4 +86,46 @@ TEST(RandomFromCumulativeTable, AcceptsTheNarrowestReachableEnds)
     EXPECT_EQ(drawAfterSeed(0, {-1, 0}, {7, 9}), 9);
 }
 
+// The row scan the table's draws are defined by: the first row i with
+// Cum[i - 1] <= U < Cum[i], or the last value.
+long double ScannedValue(const TDoubleDynArray& Cum, const TDoubleDynArray& Values, long double U)
+{
+    for (std::size_t i = 1; i < Cum.size(); ++i)
+        if (Cum[i - 1] <= U && U < Cum[i])
+            return Values[i - 1] + (U - Cum[i - 1]) * (static_cast<long double>(Values[i]) - Values[i - 1]) /
+                                       (static_cast<long double>(Cum[i]) - Cum[i - 1]);
+    return Values.back();
+}
+
+// A table checked once draws by binary search the values of the row scan,
+// for the same generator state, repeated and flat rows included.
+TEST(CumulativeTable, DrawsTheValuesOfTheRowScan)
+{
+    TDoubleDynArray Cum, Values;
+    for (int i = 0; i <= 1000; ++i) {
+        Cum.push_back(i % 7 == 3 ? Cum.back() : i / 1000.0);  // every seventh row repeats the one before
+        Values.push_back(0.1 + (i % 13) * 0.05);
+    }
+    const CumulativeTable table(Cum, Values);
+    rt::SetRandSeed(4242);
+    for (int draw = 0; draw < 20000; ++draw) {
+        const std::uint32_t seed = rt::RandSeed();
+        const long double drawn = table.Draw();
+        rt::SetRandSeed(seed);
+        const long double U = rt::Random();
+        EXPECT_EQ(drawn, ScannedValue(Cum, Values, U)) << draw;
+        rt::SetRandSeed(seed);
+        EXPECT_EQ(RandomFromCumulativeTable(Cum, Values), drawn) << draw;
+    }
+    EXPECT_EQ(drawAfterSeed(0.5, {0, 0.5, 0.5, 1}, {1, 2, 3, 5}), 3);  // a draw on a repeated row: the later one
+}
+
+TEST(CumulativeTable, RefusesWhenMadeAsTheDrawsDo)
+{
+    EXPECT_EQ(ErrorText<rt::Error>([] { CumulativeTable({0.5, 0.2}, {1, 2}); }),
+              "The cumulative frequencies of the empirical table must be in ascending order.");
+    EXPECT_EQ(ErrorText<rt::Error>([] { CumulativeTable({0.5}, {1}); }),
+              "The empirical table needs at least two rows.");
+}
+
 }  // namespace

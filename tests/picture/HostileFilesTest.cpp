@@ -9,6 +9,7 @@
 #include "runtime/Errors.h"
 
 #include "PictureFiles.h"
+#include "ProcessMemory.h"
 
 #include <gtest/gtest.h>
 
@@ -19,10 +20,12 @@
 
 #include <algorithm>
 #include <climits>
-#include <fstream>
 #include <string>
 
 namespace {
+
+using testmemory::PeakResidentKb;
+using testmemory::ResidentKb;
 
 QByteArray Le32(qint64 v)
 {
@@ -175,6 +178,11 @@ TEST(HostileFiles, TheReadersCrashTimeOutAndExcessBecomeReasons)
         {"head -c 100000 /dev/zero", 5000, 1000, "it needs too much memory"},
         {"echo 'the metafile is damaged' >&2; exit 1", 5000, 1000, "the metafile is damaged"},
         {"echo '==1==ERROR: a runtime report' >&2; echo more >&2; exit 1", 5000, 1000, "it is damaged (its reader failed)"},
+        // Warnings without end: the time limit holds.
+        {"exec yes warning >&2", 500, 1000, "reading it takes too long"},
+        // A reason after a flood of warnings is no single line of its own.
+        {"yes warning | head -c 3000000 >&2; echo 'the metafile is damaged' >&2; exit 1", 5000, 1000,
+         "it is damaged (its reader failed)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.script);
@@ -186,17 +194,19 @@ TEST(HostileFiles, TheReadersCrashTimeOutAndExcessBecomeReasons)
         }
     }
     EXPECT_EQ(picture::RunReader("/bin/cat", {}, "the input"), "the input");
+    // Output and a flood of warnings at once, and an input larger than a pipe holds.
+    EXPECT_EQ(picture::RunReader("/bin/sh", {"-c", "yes warning | head -c 3000000 >&2; echo done"}, ""), "done\n");
+    const QByteArray large(8 << 20, 'x');
+    EXPECT_EQ(picture::RunReader("/bin/cat", {}, large), large);
+    EXPECT_EQ(picture::RunReader("/bin/true", {}, large), "");
     EXPECT_THROW(picture::RunReader("/nonexistent/reader", {}, ""), picture::PictureError);
 }
 
-qint64 ResidentKb()
+TEST(HostileFiles, AReaderWritingWarningsWithoutEndCostsNoMemory)
 {
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line))
-        if (line.rfind("VmRSS:", 0) == 0)
-            return std::stoll(line.substr(6));
-    return 0;
+    const qint64 before = PeakResidentKb();
+    EXPECT_THROW(picture::RunReader("/bin/sh", {"-c", "exec yes warning >&2"}, "input", 1000), picture::PictureError);
+    EXPECT_LT(PeakResidentKb() - before, 16 * 1024);
 }
 
 TEST(HostileFiles, RepeatedFailedLoadsDoNotGrowTheProgram)

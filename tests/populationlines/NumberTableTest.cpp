@@ -97,4 +97,33 @@ TEST(ReadNumberTable, TokensTheQuickPathLeavesToTheFullConversion)
         EXPECT_EQ(Read(token), Expected(token)) << token;
 }
 
+// A number ends at a blank: a token that only starts like one is refused
+// whole, wherever it stands in the line.
+TEST(ReadNumberTable, TokensEndAtBlanksOnly)
+{
+    SeparatorScope scope('.');
+    const struct {
+        const char* line;
+        const char* error;
+    } refused[] = {
+        {"  1.5x 2", "'1.5x' is not a valid floating point value"},
+        {"2 1e\t3", "'1e' is not a valid floating point value"},
+        {"4 5 6-7", "'6-7' is not a valid floating point value"},
+        {"0.25e+1e2", "'0.25e+1e2' is not a valid floating point value"},
+    };
+    for (const auto& c : refused) {
+        populations::NumberTable table;
+        try {
+            populations::ReadNumberTable(c.line, 1, table);
+            ADD_FAILURE() << c.line;
+        } catch (const rt::ConvertError& error) {
+            EXPECT_STREQ(error.what(), c.error);
+        }
+    }
+    populations::NumberTable table;
+    populations::ReadNumberTable("        2 3.5e+1\t-0.25   \n1", 1, table);
+    ASSERT_EQ(table.rows, 2u);
+    EXPECT_EQ(table.cells, (std::vector<double>{2, 35, -0.25, 1, 0, 0}));
+}
+
 }  // namespace

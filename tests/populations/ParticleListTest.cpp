@@ -13,6 +13,7 @@
 
 #include "populations/FillHeaderSections.h"
 #include "populations/HeaderControl.h"
+#include "populations/ListDocument.h"
 #include "populationlines/ListLines.h"
 #include "populations/MemoLines.h"
 #include "populations/MemoToTable.h"
@@ -116,6 +117,40 @@ TEST(MemoLines, EveryLineEndsWithABreak)
     EXPECT_EQ(populations::MemoLines(&memo), (QStringList{"a", "b"}));
     populations::InsertMemoLine(&memo, 0, "names");
     EXPECT_EQ(memo.toPlainText(), "names\na\nb\n");
+}
+
+// A run's lines go into a document beside the list: the list keeps its old
+// text until the new one is shown, and a document never shown leaves it
+// alone. Shown, the text is the list's own: UTF-8, '\n' breaks, undo from
+// there on.
+TEST(ListDocument, BuiltBesideTheListAndShownInOneStep)
+{
+    populations::ParticleList memo;
+    memo.SetBytes("old\n");
+    {
+        populations::ListDocument discarded;
+        discarded.Append("1 2\n");
+    }
+    EXPECT_EQ(memo.Bytes(), "old\n");
+
+    populations::ListDocument lines;
+    EXPECT_TRUE(lines.Empty());
+    lines.Reserve(1000);
+    populations::LineSink sink = lines.Sink();
+    sink.take("1 2\n");
+    sink.expect(500);
+    sink.take("3 \xC2\xB5\n");
+    EXPECT_FALSE(lines.Empty());
+    EXPECT_EQ(memo.Bytes(), "old\n");
+    lines.ShowIn(memo);
+    EXPECT_EQ(memo.Bytes(), "1 2\n3 \xC2\xB5\n");
+    EXPECT_EQ(memo.toPlainText(), QString::fromUtf8("1 2\n3 \xC2\xB5\n"));
+    EXPECT_FALSE(memo.isUndoAvailable());
+
+    memo.setCursorPosition(1, 0);
+    memo.SendScintilla(QsciScintillaBase::SCI_NEWLINE);
+    EXPECT_EQ(memo.Bytes(), "1 2\n\n3 \xC2\xB5\n");
+    EXPECT_TRUE(memo.isUndoAvailable());
 }
 
 struct HeaderCase {

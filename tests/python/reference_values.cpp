@@ -15,6 +15,7 @@
 
 #include "grains/Shapes.h"
 #include "grains/Spheres.h"
+#include "grains/GrainChecks.h"
 #include "grains/Water.h"
 #include "physics/WaterProperties.h"
 #include "populationlines/Draws.h"
@@ -46,7 +47,10 @@ const T& ValueOf(const grains::Outcome<T>& outcome)
 // The properties the window computes with, from T, S and the grain density.
 populations::ParticleProperties Properties(const Args& a, std::size_t first)
 {
-    return grains::WindowProperties(grains::WaterAt(a.at(first), a.at(first + 1)), a.at(first + 2));
+    const auto properties =
+        grains::WindowProperties(grains::CheckedWaterAt(a.at(first), a.at(first + 1)), a.at(first + 2));
+    grains::RaiseRefusal(grains::CheckGrainHeavier(properties));
+    return properties;
 }
 
 std::string SieveOf(const grains::Sphere& sphere)
@@ -73,8 +77,8 @@ populations::DrawParameters DrawOf(const Args& a, std::size_t first)
 const std::map<std::string, Function>& Functions()
 {
     static const std::map<std::string, Function> functions = {
-        {"water_density", [](const Args& a) { return Number(SeawaterDensity(a.at(0), a.at(1))); }},
-        {"water_viscosity", [](const Args& a) { return Number(SeawaterViscosity(a.at(0), a.at(1))); }},
+        {"water_density", [](const Args& a) { return Number(grains::CheckedDensity(a.at(0), a.at(1))); }},
+        {"water_viscosity", [](const Args& a) { return Number(grains::CheckedViscosity(a.at(0), a.at(1))); }},
         // value, T, S, grain density
         {"settling_velocity",
          [](const Args& a) { return Number(ValueOf(grains::SphereOfFallDiameter(a.at(0), Properties(a, 1))).VelocityMs); }},

@@ -50,9 +50,9 @@ def test_sphere_rows_are_the_window_lines(reference, kind, drawn, mode, a, b, c)
 
 
 @pytest.mark.parametrize("shape, kind, axes", [
-    (0, "uniform", [(0.1, 0.15), (0.05, 0.1), (0.07, 0.12)]),
+    (0, "uniform", [(0.12, 0.15), (0.05, 0.08), (0.08, 0.12)]),
     (3, "normal", [(1.2, 2.0), (0.5, 0.8), None]),
-    (5, "exponential", [(1.0, 1.5), (0.4, 0.6), None]),
+    (5, "exponential", [(3.0, 4.0), (0.4, 0.5), None]),
     (7, "lognormal", [(0.5, 1.5), (0.2, 0.4), None]),
     (8, "weibull", [(1.0, 2.0, 1.8), (0.2, 0.5, 2.2), (0.5, 1.0, 3.0)]),
 ])
@@ -99,13 +99,13 @@ def test_empirical_table_draws_between_its_first_and_last_diameter():
     (lambda: sv.sphere_population(5, "exponential", 1, mean=0.5), "Minimum > MeanX!!!"),
     (lambda: sv.sphere_population(5, "weibull", 1, scale=2, shape=1),
      "Shape parameter must be greater than 1 otherwise the distribution is exponential!"),
-    (lambda: sv.sphere_population(5, "uniform", 0, 1), "lower is 0: the program draws no particle"),
+    (lambda: sv.sphere_population(5, "uniform", 0, 1), "Minimum particle diameter must be greater than 0!!!"),
     (lambda: sv.sphere_population(5, "empirical", cumulative=[], diameters=[]), "No data!"),
     (lambda: sv.grain_population(5, 0, "uniform", (2, 1), (0.05, 0.1), (0.07, 0.12)),
      "Minimum long diameter > Maximum long diameter"),
     (lambda: sv.grain_population(5, 8, "uniform", (1, 2), (0.5, 1), (1, 0.5)),
      "Minimum inter diameter > Maximum inter diameter"),
-    (lambda: sv.grain_population(5, 3, "uniform", (1, 2), (0, 1)), "Wrong distribution parameters data"),
+    (lambda: sv.grain_population(5, 3, "uniform", (1, 2), (0.5, 0)), "Wrong distribution parameters data"),
     (lambda: sv.grain_population(5, 0, "uniform", (1, 2), (0.5, 1), (0.7, 1.5)),
      "Minimum Reynolds number is wrong (Re =  "),
     (lambda: sv.grain_population(5, 0, "uniform", (0.1, 0.2), (0.05, 0.1), (0.07, 0.15)),
@@ -118,20 +118,40 @@ def test_the_windows_checks(call, message):
     assert str(error.value).startswith(message)
 
 
-def test_beyond_the_law_the_list_shows_a_velocity_of_0():
-    rows = sv.sphere_population(100, "uniform", 60, 90, seed=4)
-    beyond = rows[:, 1] == 0
-    assert beyond.any() and rows[beyond, 0].min() > 71 and rows[~beyond, 0].max() < 72
+# No population holds a grain settling_velocity or shape_velocity refuses:
+# the parameters are checked before anything is drawn, with the messages of
+# settle population.
+@pytest.mark.parametrize("call, message", [
+    (lambda: sv.sphere_population(100, "uniform", 1, 500, seed=4), "Maximum particle diameter is out of range!!!"),
+    (lambda: sv.sphere_population(100, "uniform", 60, 90, seed=4), "Maximum particle diameter is out of range!!!"),
+    (lambda: sv.sphere_population(100, "uniform", -1, 1, seed=4), "Minimum particle diameter must be greater than 0!!!"),
+    (lambda: sv.sphere_population(100, "uniform", -0.05, 0.5, drawn="velocity", seed=4),
+     "Minimum settling velocity must be greater than 0!!!"),
+    (lambda: sv.sphere_population(100, "empirical", cumulative=[0, 1.5], diameters=[0.1, 0.5], seed=4),
+     "The cumulative frequencies of the empirical table must lie from 0 to 1."),
+    (lambda: sv.sphere_population(100, "empirical", cumulative=[0, 1], diameters=[0.1, 100], seed=4),
+     "Maximum particle diameter is out of range!!!"),
+    (lambda: sv.grain_population(100, 1, "uniform", (1, 2), (1.5, 3)), "Maximum short diameter > Minimum long diameter"),
+    (lambda: sv.grain_population(100, 2, "uniform", (-1, 2), (0.5, 1)), "Minimum long diameter must be greater than 0!!!"),
+    (lambda: sv.grain_population(100, 8, "uniform", (1, 5), (1, 4), (1, 4)),
+     "Maximum grain: Natural grain out of range: its shape factor lies outside 0.813 to 1!!!"),
+    (lambda: sv.sphere_population(100, "uniform", 0.1, 1, T=-41), "Water viscosity must be greater than 0!!!"),
+])
+def test_parameters_that_draw_refused_grains_are_refused(call, message):
+    with pytest.raises(ValueError) as error:
+        call()
+    assert str(error.value) == message
 
 
 def test_a_particle_the_law_refuses_is_named_by_its_row():
-    # A negative velocity has no diameter: the run ends at the first one.
-    with pytest.raises(ValueError, match=r"^Invalid floating point operation \(at index \d+\)$") as error:
-        sv.sphere_population(100, "uniform", -0.05, 0.5, drawn="velocity", seed=4)
+    # The normal distribution's tail passes its upper limit: a grain beyond
+    # the law ends the run where it is drawn.
+    with pytest.raises(ValueError, match=r"^Particle diameter is out of range!!! \(at index \d+\)$") as error:
+        sv.sphere_population(20000, "normal", 1, 70, seed=20261212)
     first = error.value.index
     assert first > 0
-    before = sv.sphere_population(first, "uniform", -0.05, 0.5, drawn="velocity", seed=4)
-    assert (before[:, 0] >= 0).all()
+    before = sv.sphere_population(first, "normal", 1, 70, seed=20261212)
+    assert (before[:, 0] < 72).all() and (before[:, 1] > 0).all()
 
 
 def test_population_columns_are_the_windows_names():

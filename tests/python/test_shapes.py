@@ -43,8 +43,27 @@ def test_short_axis_over_long_is_refused_for_classes_1_to_7(shape):
     assert sv.shape_velocity(shape, 2, 0, 2) > 0
 
 
-def test_short_axis_over_long_is_accepted_for_ellipsoids():
-    assert sv.shape_velocity(0, 1, 1.5, 2) > 0
+@pytest.mark.parametrize("axes, message", [
+    ((0, 1, 1.5, 2), "Short axis > Long axis!!!"),
+    ((0, 1, 2, 0.5), "Inter axis > Long axis!!!"),
+    ((0, 2, 1, 1.5), "Short axis > Inter axis!!!"),
+    ((2, 2, 0, -1), "Short axis must be greater than 0!!!"),
+    ((8, 1, 0, 1), "Inter axis must be greater than 0!!!"),
+    ((5, -2, 0, 1), "Long axis must be greater than 0!!!"),
+    ((3, np.inf, 0, 1), "Long axis is out of range!!!"),
+    ((8, 5, 5, 5), "Natural grain out of range: its shape factor lies outside 0.813 to 1!!!"),
+    ((8, 20, 20, 20), "Natural grain out of range: its shape factor lies outside 0.813 to 1!!!"),
+])
+def test_axes_no_grain_has_are_refused(axes, message):
+    for function in (sv.shape_velocity, sv.shape_reynolds):
+        with pytest.raises(ValueError) as error:
+            function(*axes)
+        assert str(error.value) == message
+    assert np.isnan(sv.shape_velocity(*axes, errors="nan"))
+
+
+def test_natural_grains_settle_downwards_up_to_the_end_of_their_law():
+    assert sv.shape_velocity(8, [0.1, 1, 2.1], [0.1, 1, 2.1], [0.1, 1, 2.1]).min() > 0
 
 
 @pytest.mark.parametrize("shape", [9, -1, 1.5, 255, 1e30])

@@ -37,7 +37,6 @@ def test_equal_to_the_window_steps_bit_for_bit(reference, name, values):
     (lambda: sv.settling_velocity(1, rho_p=2500, T=20, S=0), 0.1480443, 7),
     (lambda: sv.fall_diameter(0.1), 0.6886112, 7),
     (lambda: sv.sieve_diameter(1), 1.4258, 4),
-    (lambda: sv.settling_velocity(0), 0.0, 12),
 ])
 def test_values_the_window_shows(call, value, digits):
     assert round(call(), digits) == value
@@ -52,6 +51,26 @@ def test_no_sieve_value_is_nan_without_error():
 def test_beyond_the_law_is_the_window_message(call):
     with pytest.raises(ValueError, match=r"^Particle diameter is out of range!!!$"):
         call()
+
+
+# The same refusal as settle's for the same grain, huge values included.
+@pytest.mark.parametrize("call, message", [
+    (lambda: sv.settling_velocity(-1e308), "Particle diameter must be greater than 0!!!"),
+    (lambda: sv.settling_velocity(-0.5), "Particle diameter must be greater than 0!!!"),
+    (lambda: sv.settling_velocity(0), "Particle diameter must be greater than 0!!!"),
+    (lambda: sv.settling_velocity(1e308), "Particle diameter is out of range!!!"),
+    (lambda: sv.settling_velocity(np.inf), "Particle diameter is out of range!!!"),
+    (lambda: sv.sieve_diameter(-1), "Particle diameter must be greater than 0!!!"),
+    (lambda: sv.fall_diameter(-1e308), "Settling velocity must be greater than 0!!!"),
+    (lambda: sv.fall_diameter(0), "Settling velocity must be greater than 0!!!"),
+    (lambda: sv.fall_diameter(1e308), "Particle diameter is out of range!!!"),
+    (lambda: sv.sieve_diameter_from_velocity(-0.1), "Settling velocity must be greater than 0!!!"),
+    (lambda: sv.settling_velocity(1, T=-41), "Water viscosity must be greater than 0!!!"),
+])
+def test_sizes_no_grain_has_are_refused(call, message):
+    with pytest.raises(ValueError) as error:
+        call()
+    assert str(error.value) == message
 
 
 def test_temperature_moves_the_end_of_the_law():
@@ -71,9 +90,12 @@ def test_sieve_diameter_from_either_side_agrees():
     assert sv.sieve_diameter_from_velocity(W) == pytest.approx(sv.sieve_diameter(D), rel=1e-12)
 
 
-def test_a_grain_lighter_than_the_water_is_the_arithmetic_error():
-    with pytest.raises(ValueError, match="^Invalid floating point operation$"):
-        sv.settling_velocity(1, rho_p=900)
+def test_a_grain_no_heavier_than_the_water_is_refused_as_by_settle():
+    for rho_p in (900, 500):
+        with pytest.raises(ValueError, match=r"^Grain density <= Water density!!!$"):
+            sv.settling_velocity(1, rho_p=rho_p)
+    with pytest.raises(ValueError, match=r"^Grain density <= Water density!!!$"):
+        sv.sphere_population(5, "uniform", 0.1, 1, rho_p=900)
     with pytest.raises(ValueError) as error:
         sv.settling_velocity([1, 1], rho_p=[2500, 900])
     assert error.value.index == 1

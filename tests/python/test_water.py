@@ -5,7 +5,7 @@ import pytest
 import settling_velocity as sv
 
 # Temperature (degrees Celsius), salinity (g/kg).
-CONDITIONS = [(20, 0), (4, 0), (0, 35), (25, 35), (-2, 35), (30, 40), (10, 0.5), (-40.879, 0)]
+CONDITIONS = [(20, 0), (4, 0), (0, 35), (25, 35), (-2, 35), (30, 40), (10, 0.5), (-40.87, 0)]
 
 
 @pytest.mark.parametrize("name", ["water_density", "water_viscosity"])
@@ -31,6 +31,25 @@ def test_negative_salinity_is_refused_by_the_density_only():
     with pytest.raises(ValueError, match="^Invalid floating point operation$"):
         sv.water_density(20, -1)
     assert sv.water_viscosity(20, -1) > 0
+
+
+@pytest.mark.parametrize("call, message", [
+    (lambda: sv.water_viscosity(-41), "Water viscosity must be greater than 0!!!"),
+    (lambda: sv.water_viscosity(-60, 35), "Water viscosity must be greater than 0!!!"),
+    (lambda: sv.water_density(-200), "Water density must be greater than 0!!!"),
+])
+def test_water_no_equation_gives_is_refused(call, message):
+    with pytest.raises(ValueError) as error:
+        call()
+    assert str(error.value) == message
+
+
+def test_water_outside_the_fitted_range_is_computed_and_flagged():
+    T = np.array([20, 0, 40, -1.5, 100, 20, 20, np.nan])
+    S = np.array([35, 0, 42, 35, 0, 45, -1, 0])
+    assert sv.water_in_range(T, S).tolist() == [True, True, True, False, False, False, False, False]
+    assert sv.water_in_range(20) is True and sv.water_in_range(100, 0) is False
+    assert sv.water_density(100) > 0 and sv.water_viscosity(100) > 0
 
 
 def test_docstring_examples():

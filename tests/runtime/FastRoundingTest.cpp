@@ -3,12 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <random>
 #include <string>
+#include <utility>
 
 #include "runtime/DecimalDigits.h"
 #include "runtime/Format.h"
+#include "runtime/NumberText.h"
 
 namespace {
 
@@ -83,6 +86,78 @@ TEST(FastRoundSignificant, ZeroAndCarries)
     EXPECT_EQ(Shown(*rt::FastRoundSignificant(0.0000999996L, 5)), "0.1e-3");
     EXPECT_FALSE(rt::FastRoundSignificant(1e300L, 5));
     EXPECT_FALSE(rt::FastRoundSignificant(INFINITY, 5));
+}
+
+// The integer rounding decides ties too, and must then give the exact
+// digits every time; it must decide on every magnitude its 64-bit powers
+// of ten reach.
+TEST(ExactSignificand, AgreesWithTheExactDigitsOnTiesAndBesideThem)
+{
+    std::mt19937_64 random(20261213);
+    for (int count : {1, 2, 5, 7, 10, 15, 18}) {
+        SCOPED_TRACE(count);
+        const long double reachedFrom = std::pow(10.0L, count - 18);
+        const long double reachedTo = std::pow(10.0L, count);
+        for (long double value : NearTies(count, random, 25000)) {
+            const long double magnitude = std::fabs(value);
+            std::uint64_t kept = 0;
+            rt::DecimalDigits fast;
+            if (!rt::ExactSignificand(magnitude, count, kept, fast.exponent)) {
+                ASSERT_FALSE(magnitude >= reachedFrom && magnitude < reachedTo) << static_cast<double>(value);
+                continue;
+            }
+            char digits[rt::kMaxSignificantDigits];
+            fast.digits.assign(digits, static_cast<std::size_t>(rt::SignificandDigits(kept, count, digits)));
+            const rt::DecimalDigits exact = rt::RoundSignificant(rt::ExactDigits(magnitude), count);
+            ASSERT_EQ(Shown(fast), Shown(exact)) << static_cast<double>(value);
+        }
+    }
+}
+
+// The general format as it was written digit by digit from the exact
+// digits: the reference for the quick paths.
+std::string ReferenceGeneral(long double value, int precision, int exponentDigits, int smallestPlainExponent)
+{
+    const rt::DecimalDigits d = rt::RoundSignificant(rt::ExactDigits(value), precision);
+    if (d.isZero())
+        return "0";
+    const std::string& digits = d.digits;
+    const int length = static_cast<int>(digits.size());
+    std::string out = d.negative ? "-" : "";
+    const char separator = rt::DecimalSeparator();
+    if (d.exponent >= smallestPlainExponent && d.exponent < precision) {
+        const int intDigits = d.exponent + 1;
+        out += intDigits <= 0 ? "0" : rt::DigitsAt(digits, 0, intDigits);
+        if (length > intDigits)
+            out += separator + rt::DigitsAt(digits, intDigits, length - intDigits);
+        return out;
+    }
+    out += digits.substr(0, 1);
+    if (length > 1)
+        out += separator + digits.substr(1);
+    std::string exponent = std::to_string(std::abs(d.exponent));
+    if (static_cast<int>(exponent.size()) < exponentDigits)
+        exponent.insert(0, static_cast<std::size_t>(exponentDigits) - exponent.size(), '0');
+    return out + "E" + (d.exponent < 0 ? "-" : "") + exponent;
+}
+
+TEST(FormatGeneral, WritesWhatTheExactDigitsGive)
+{
+    std::mt19937_64 random(20261213);
+    const char saved = rt::DecimalSeparator();
+    for (char separator : {'.', ','}) {
+        rt::SetDecimalSeparator(separator);
+        for (int precision : {1, 3, 5, 12, 15, 18}) {
+            for (long double value : NearTies(precision, random, 4000)) {
+                for (const auto& [exponentDigits, smallest] : {std::pair{3, -4}, std::pair{0, -4}, std::pair{2, -5}}) {
+                    ASSERT_EQ(rt::FormatGeneral(value, precision, exponentDigits, smallest),
+                              ReferenceGeneral(value, precision, exponentDigits, smallest))
+                        << static_cast<double>(value) << " " << precision;
+                }
+            }
+        }
+    }
+    rt::SetDecimalSeparator(saved);
 }
 
 // The list columns' direct path writes what the format pattern writes.

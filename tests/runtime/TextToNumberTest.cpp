@@ -5,6 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <locale.h>
+#include <random>
+#include <stdlib.h>
 #include <string>
 
 namespace {
@@ -50,6 +54,34 @@ TEST_P(StrToFloat, RejectsEverythingElseWithTheText)
         const std::string t = local(text);
         EXPECT_EQ(conversionError(rt::StrToFloat, t), "'" + t + "' is not a valid floating point value");
     }
+}
+
+// Plain decimals of every length around the 19 digits and the powers of ten
+// up to 10^27 that are read as one exact division or product, and the ones
+// just beyond, read as the C library reads them, to the last bit.
+TEST_P(StrToFloat, ReadsDecimalsAsTheCLibraryDoes)
+{
+    std::mt19937_64 random(27);
+    std::uniform_int_distribution<int> digitCount(1, 23);
+    std::uniform_int_distribution<int> digit(0, 9);
+    std::uniform_int_distribution<int> exponent(-31, 31);
+    const locale_t cLocale = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
+    for (int i = 0; i < 200000; ++i) {
+        std::string text = i % 2 ? "-" : "";
+        const int digits = digitCount(random);
+        const int point = std::uniform_int_distribution<int>(0, digits)(random);
+        for (int d = 0; d < digits; ++d) {
+            if (d == point)
+                text += '.';
+            text += static_cast<char>('0' + digit(random));
+        }
+        if (i % 3 == 0)
+            text += "e" + std::to_string(exponent(random));
+        const long double expected = strtold_l(text.c_str(), nullptr, cLocale);
+        const long double read = rt::StrToFloat(local(text));
+        ASSERT_EQ(std::memcmp(&read, &expected, 10), 0) << text;
+    }
+    freelocale(cLocale);
 }
 
 TEST_P(StrToInt, ReadsIntegers)

@@ -57,12 +57,14 @@ void writeFile(const QString& fileName, const QByteArray& bytes)
         raiseFileError(fileName, file.errorString());
 }
 
-QByteArray bmpBytes(const QImage& image)
+QByteArray imageBytes(const QImage& image, const char* format)
 {
+    // A chart's lines and text keep their edges in a JPEG of high quality.
+    constexpr int kJpegQuality = 95;
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    if (!image.save(&buffer, "BMP"))
+    if (!image.save(&buffer, format, qstricmp(format, "JPEG") == 0 ? kJpegQuality : -1))
         throw rt::Error(kOutOfMemoryText);
     return bytes;
 }
@@ -137,7 +139,12 @@ void SaveToMetafile(const ChartDrawer& draw, const QSize& size, const QString& f
 
 void SaveToBitmapFile(const ChartDrawer& draw, const QSize& size, const QString& fileName)
 {
-    writeFile(fileName, bmpBytes(ChartBitmap(draw, size)));
+    SaveToImageFile(draw, size, fileName, "BMP");
+}
+
+void SaveToImageFile(const ChartDrawer& draw, const QSize& size, const QString& fileName, const char* format)
+{
+    writeFile(fileName, imageBytes(ChartBitmap(draw, size), format));
 }
 
 void CopyToClipboardMetafile(const ChartDrawer& draw, const QSize& size, bool enhanced)

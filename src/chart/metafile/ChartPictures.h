@@ -40,6 +40,8 @@ QMimeData* ChartBitmapMimeData(const ChartDrawer& draw, const QSize& size);
 void SaveToMetafileEnh(const ChartDrawer& draw, const QSize& size, const QString& fileName);
 void SaveToMetafile(const ChartDrawer& draw, const QSize& size, const QString& fileName);
 void SaveToBitmapFile(const ChartDrawer& draw, const QSize& size, const QString& fileName);
+// The bitmap in one of Qt's image formats ("PNG", "JPEG", "BMP").
+void SaveToImageFile(const ChartDrawer& draw, const QSize& size, const QString& fileName, const char* format);
 
 void CopyToClipboardMetafile(const ChartDrawer& draw, const QSize& size, bool enhanced);
 void CopyToClipboardBitmap(const ChartDrawer& draw, const QSize& size);

@@ -19,6 +19,7 @@
 #include "chart/ChartEnums.h"
 #include "chart/metafile/ChartPictures.h"
 #include "charteditor/EditorState.h"
+#include "charteditor/PictureFileDialog.h"
 #include "charteditor/groups/Controls.h"
 #include "charteditor/pages/PreviewBitmap.h"
 #include "gui/Dialogs.h"
@@ -35,10 +36,6 @@ constexpr int kAsBitmap = 0;
 constexpr int kAsMetafile = 1;
 constexpr int kMaxSize = 5000;
 const QSize kPreviewSize(200, 125);
-
-const char* const kPictureFilter =
-    "All pictures (*.bmp *.emf *.wmf);;Bitmaps (*.bmp);;Enhanced Metafiles (*.emf);;Metafiles (*.wmf);;"
-    "All files (*)";
 
 // Runs a handler at every key release in an edit.
 class KeyUpFilter : public QObject {
@@ -329,18 +326,17 @@ void ExportPage::PictureCopyClick()
 
 void ExportPage::PictureSaveClick()
 {
-    const QString fileName = gui::dialogs().SavePictureFileName(QString(), QString::fromLatin1(kPictureFilter), QString());
-    if (fileName.isEmpty())
-        return;
     const int format = ChartPictureFormat->currentRow();
-    const bool enhanced = MetafileEnhanced->isChecked();
-    AtTypedSize([&fileName, format, enhanced](const metafile::ChartDrawer& draw, const QSize& size) {
-        if (format == kAsBitmap)
-            metafile::SaveToBitmapFile(draw, size, fileName);
-        else if (format == kAsMetafile && enhanced)
-            metafile::SaveToMetafileEnh(draw, size, fileName);
-        else if (format == kAsMetafile)
-            metafile::SaveToMetafile(draw, size, fileName);
+    if (format != kAsBitmap && format != kAsMetafile)
+        return;
+    const metafile::PictureKind chosen = format == kAsBitmap                ? metafile::PictureKind::Bitmap
+                                         : MetafileEnhanced->isChecked() ? metafile::PictureKind::EnhancedMetafile
+                                                                          : metafile::PictureKind::Metafile;
+    const std::optional<metafile::PictureFile> file = AskPictureFile(chosen);
+    if (!file)
+        return;
+    AtTypedSize([&file](const metafile::ChartDrawer& draw, const QSize& size) {
+        metafile::SaveChartPicture(draw, size, *file);
     });
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // The Export page: copies the edited chart to the clipboard or saves it to a
 // file as a bitmap, a metafile or an enhanced metafile, at a width and height
-// the user chooses. A small preview shows the chart as a bitmap with the
+// the user chooses; a file name with the extension of another kind of
+// picture (.png, .jpg, ...) gets that kind (ChartPictureFiles.h). A small preview shows the chart as a bitmap with the
 // chosen colour depth and black and white setting; those options act on
 // the preview only, never on the chart or on what is exported.
 #include <memory>
