@@ -1,5 +1,6 @@
 #!/bin/sh
-# Builds the metafile fuzz harnesses with clang's libFuzzer, AddressSanitizer
+# Builds the fuzz harnesses (metafile reading, the CSV reader, the chart's picture writers)
+# with clang's libFuzzer, AddressSanitizer
 # and UndefinedBehaviorSanitizer into fuzz/out (needs clang-14 and
 # libclang-rt-14-dev, and the program's own build packages).
 set -e
@@ -21,5 +22,9 @@ cli=$(ls "$src"/cli/*.cpp | grep -v /main.cpp)
 model=$(ls "$src"/grains/*.cpp "$src"/populationlines/*.cpp "$src"/physics/*.cpp "$src"/runtime/*.cpp)
 $CXX $flags -DSETTLE_VERSION='"fuzz"' -o "$out/fuzz_csv" "$here/FuzzCsv.cpp" $cli $model $libs
 $CXX $flags -DSETTLE_VERSION='"fuzz"' -o "$out/fuzz_csv_threads" "$here/FuzzCsvThreads.cpp" $cli $model $libs
+# The chart and its writers, built by CMake with the same sanitizers.
+cmake -S "$here/chart" -B "$out/chart-build" -DCMAKE_CXX_COMPILER="$CXX" -DCMAKE_BUILD_TYPE=None
+cmake --build "$out/chart-build" -j4 --target fuzz_chart_writers
+cp "$out/chart-build/fuzz_chart_writers" "$out/"
 python3 "$here/seeds.py" "$out/seeds"
 echo "built in $out"

@@ -1,9 +1,14 @@
 #include "MonochromePainter.h"
 
+#include <QHash>
 #include <QPaintEngine>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
+#include <private/qfont_p.h>
+#include <private/qfontengine_p.h>
+#include <private/qpainter_p.h>
+#include <private/qtextengine_p.h>
 
 namespace chart {
 
@@ -43,11 +48,12 @@ QColor MeanColor(const QGradient& gradient)
 
 QImage MonochromeImage(const QImage& image)
 {
+    // As BlackOrWhite, pixel by pixel on the plain values.
     QImage mono = image.convertToFormat(QImage::Format_ARGB32);
     for (int y = 0; y < mono.height(); ++y) {
         auto* line = reinterpret_cast<QRgb*>(mono.scanLine(y));
         for (int x = 0; x < mono.width(); ++x)
-            line[x] = BlackOrWhite(QColor::fromRgba(line[x]), kFillWhiteFrom).rgba();
+            line[x] = (line[x] & 0xFF000000u) | (qGray(line[x]) >= kFillWhiteFrom ? 0x00FFFFFFu : 0u);
     }
     return mono;
 }
@@ -96,6 +102,10 @@ public:
         target_.save();
         base_ = target_.worldTransform();
         dirty_ = AllDirty;
+        fontSet_ = false;
+        penSet_ = false;
+        brushSet_ = false;
+        penDirty_ = true;
         return true;
     }
     bool end() override
@@ -175,7 +185,7 @@ public:
     void drawImage(const QRectF& r, const QImage& image, const QRectF& source, Qt::ImageConversionFlags) override
     {
         Sync();
-        target_.drawImage(r, MonochromeImage(image), source);
+        target_.drawImage(r, Mapped(image), source);
     }
     void drawTiledPixmap(const QRectF& r, const QPixmap& pixmap, const QPointF& offset) override
     {
@@ -185,7 +195,19 @@ public:
     void drawTextItem(const QPointF& at, const QTextItem& item) override
     {
         Sync();
-        // Text is drawn without smoothing.
+        // Text is drawn without smoothing: the glyphs the source laid out,
+        // from the same face loaded without smoothing. Laying the text out
+        // again would cost more than the rest of the drawing.
+        const auto& laidOut = static_cast<const QTextItemInt&>(item);
+        if (laidOut.fontEngine != sourceEngine_)
+            FindUnsmoothedEngine(laidOut);
+        if (unsmoothedEngine_ != nullptr) {
+            QTextItemInt unsmoothed(laidOut);
+            unsmoothed.fontEngine = unsmoothedEngine_;
+            target_.drawTextItem(at, unsmoothed);
+            return;
+        }
+        // A face the font falls back to: the text laid out again.
         if (!fontSet_ || item.font() != sourceFont_) {
             sourceFont_ = item.font();
             QFont font = sourceFont_;
@@ -200,10 +222,17 @@ private:
     // Brings the target to the source painter's state: what changed since
     // the last drawing. A new clip starts again from the target's own state
     // (its own clip), then takes the source's transformation, clip and tools.
-    void Sync()
+    // The pen is left for later when withPen is false.
+    void Sync(bool withPen = true)
     {
-        if (dirty_ == 0)
-            return;
+        if (dirty_ != 0)
+            SyncState();
+        if (withPen && (penDirty_ || !penSet_))
+            SyncPen();
+    }
+
+    void SyncState()
+    {
         const QPainter* source = painter();
         constexpr DirtyFlags clipFlags = DirtyClipPath | DirtyClipRegion | DirtyClipEnabled;
         if (dirty_ & clipFlags) {
@@ -211,15 +240,20 @@ private:
             target_.save();
             dirty_ |= AllDirty;
             fontSet_ = false;
+            penSet_ = false;
+            brushSet_ = false;
         }
         if (dirty_ & DirtyTransform)
             target_.setWorldTransform(source->combinedTransform() * base_);
         if ((dirty_ & clipFlags) && source->hasClipping())
             ClipAsSource(*source);
         if (dirty_ & DirtyPen)
-            target_.setPen(MonochromePen(source->pen()));
-        if (dirty_ & DirtyBrush)
-            target_.setBrush(MonochromeBrush(source->brush()));
+            penDirty_ = true;
+        if ((dirty_ & DirtyBrush) && (!brushSet_ || source->brush() != sourceBrush_)) {
+            sourceBrush_ = source->brush();
+            target_.setBrush(MonochromeBrush(sourceBrush_));
+            brushSet_ = true;
+        }
         if (dirty_ & DirtyBrushOrigin)
             target_.setBrushOrigin(source->brushOrigin());
         if (dirty_ & DirtyBackground)
@@ -236,22 +270,99 @@ private:
         dirty_ = 0;
     }
 
-    // The chart clips to rectangles, which the target keeps as rectangles
-    // (fast); any other clip goes as a path.
+    // The chart sets its pen and brush before each mark, mostly the same
+    // again: each is mapped and handed on only when it changes, the pen
+    // only when a drawing needs it.
+    void SyncPen()
+    {
+        penDirty_ = false;
+        const QPen& pen = painter()->pen();
+        if (penSet_ && pen == sourcePen_)
+            return;
+        sourcePen_ = pen;
+        target_.setPen(MonochromePen(pen));
+        penSet_ = true;
+    }
+
+    // Thousands of marks are stamped from a few images: each is mapped once.
+    QImage Mapped(const QImage& image)
+    {
+        constexpr int kMappedKept = 4096;
+        const qint64 key = image.cacheKey();
+        auto it = mapped_.constFind(key);
+        if (it != mapped_.constEnd())
+            return *it;
+        if (mapped_.size() >= kMappedKept)
+            mapped_.clear();
+        const QImage mono = MonochromeImage(image);
+        // An image that is only drawn once, large, is not kept.
+        if (qint64(image.width()) * image.height() <= 256 * 256)
+            mapped_.insert(key, mono);
+        return mono;
+    }
+
+    // The engine of the unsmoothed font that draws what laidOut's engine
+    // draws: both fonts' primary face. Null for a fallback face.
+    void FindUnsmoothedEngine(const QTextItemInt& laidOut)
+    {
+        sourceEngine_ = laidOut.fontEngine;
+        unsmoothedEngine_ = nullptr;
+        if (laidOut.f == nullptr)
+            return;
+        engineFont_ = *laidOut.f;  // keeps sourceEngine_ loaded
+        unsmoothedFont_ = engineFont_;
+        unsmoothedFont_.setStyleStrategy(QFont::StyleStrategy(engineFont_.styleStrategy() | QFont::NoAntialias));
+        QFontEngine* source = QFontPrivate::get(engineFont_)->engineForScript(QChar::Script_Common);
+        QFontEngine* unsmoothed = QFontPrivate::get(unsmoothedFont_)->engineForScript(QChar::Script_Common);
+        if (source == nullptr || unsmoothed == nullptr || source->type() != unsmoothed->type())
+            return;
+        if (source->type() == QFontEngine::Multi) {
+            source = static_cast<QFontEngineMulti*>(source)->engine(0);
+            unsmoothed = static_cast<QFontEngineMulti*>(unsmoothed)->engine(0);
+        }
+        if (source == sourceEngine_)
+            unsmoothedEngine_ = unsmoothed;
+    }
+
+    // The source's clips one by one, each under the transformation it was
+    // set with, the first intersected with the target's own clip: rectangles
+    // stay rectangles (fast), and no clip becomes a region, which a turned
+    // box's outline far beyond the picture makes of millions of rectangles.
     void ClipAsSource(const QPainter& source)
     {
-        const QRegion region = source.clipRegion();
-        if (region.rectCount() == 1)
-            target_.setClipRect(region.boundingRect(), Qt::IntersectClip);
-        else
-            target_.setClipPath(source.clipPath(), Qt::IntersectClip);
+        const QPainterState* state = QPainterPrivate::get(const_cast<QPainter*>(&source))->state.get();
+        const QTransform now = target_.worldTransform();
+        bool first = true;
+        for (const QPainterClipInfo& clip : state->clipInfo) {
+            const Qt::ClipOperation op = first ? Qt::IntersectClip : clip.operation;
+            first = false;
+            target_.setWorldTransform(clip.matrix * base_);
+            switch (clip.clipType) {
+            case QPainterClipInfo::RegionClip: target_.setClipRegion(clip.region, op); break;
+            case QPainterClipInfo::PathClip: target_.setClipPath(clip.path, op); break;
+            case QPainterClipInfo::RectClip: target_.setClipRect(clip.rect, op); break;
+            case QPainterClipInfo::RectFClip: target_.setClipRect(clip.rectf, op); break;
+            }
+        }
+        target_.setWorldTransform(now);
     }
 
     QPainter& target_;
     QTransform base_;  // the target's own transformation
     int dirty_ = AllDirty;
     bool fontSet_ = false;  // the target holds sourceFont_ without smoothing
+    bool penSet_ = false;    // the target holds sourcePen_ mapped
+    bool brushSet_ = false;  // the target holds sourceBrush_ mapped
+    bool penDirty_ = true;   // the source's pen may have changed since
+    QPen sourcePen_;
+    QBrush sourceBrush_;
     QFont sourceFont_;
+    // The last text's engine, and the one that draws its glyphs unsmoothed.
+    const QFontEngine* sourceEngine_ = nullptr;
+    QFontEngine* unsmoothedEngine_ = nullptr;
+    QFont engineFont_;      // the font of sourceEngine_
+    QFont unsmoothedFont_;  // holds unsmoothedEngine_
+    QHash<qint64, QImage> mapped_;  // mapped images by their source's cache key
 };
 
 MonochromeDevice::MonochromeDevice(QPainter& target)
@@ -262,6 +373,13 @@ MonochromeDevice::MonochromeDevice(QPainter& target)
 MonochromeDevice::~MonochromeDevice() = default;
 
 QPaintEngine* MonochromeDevice::paintEngine() const { return engine_.get(); }
+
+const MonochromeDevice* MonochromeDevice::Of(const QPaintDevice* device)
+{
+    return dynamic_cast<const MonochromeDevice*>(device);
+}
+
+const QPaintDevice* MonochromeDevice::TargetDevice() const { return target_.device(); }
 
 int MonochromeDevice::metric(PaintDeviceMetric metric) const
 {

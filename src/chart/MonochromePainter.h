@@ -33,6 +33,11 @@ public:
 
     QPaintEngine* paintEngine() const override;
 
+    // The monochrome device `device` is, or null.
+    static const MonochromeDevice* Of(const QPaintDevice* device);
+    // The device the drawing lands on: the target painter's.
+    const QPaintDevice* TargetDevice() const;
+
 protected:
     int metric(PaintDeviceMetric metric) const override;
 

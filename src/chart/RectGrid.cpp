@@ -36,8 +36,11 @@ bool RectGrid::SpanOf(const QRectF& r, Span& span) const
 {
     if (r.isEmpty() || !r.intersects(bounds_))
         return false;
+    // Clamped before it becomes an int: a query far out, or bounds that
+    // are not finite, make any quotient.
     const auto cell = [](double at, double size, int count) {
-        return std::clamp(static_cast<int>(std::floor(at / size)), 0, count - 1);
+        const double c = std::floor(at / size);
+        return std::isnan(c) ? 0 : static_cast<int>(std::clamp(c, 0.0, count - 1.0));
     };
     span.left = cell(r.left() - bounds_.left(), cellWidth_, columns_);
     span.right = cell(r.right() - bounds_.left(), cellWidth_, columns_);

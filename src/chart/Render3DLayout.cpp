@@ -208,14 +208,15 @@ QRectF PlaceTexts3D(RenderContext& ctx, const Scene3D& s, const std::vector<QRec
     return reach;
 }
 
-// How far reach stands out of area on each side (0 where it stays inside).
+// How far reach stands out of area on each side (0 where it stays inside),
+// within the pixel range, so their sum cannot overflow.
 QMargins Overflow(const QRectF& reach, const QRect& area)
 {
     const QRectF a(area);
-    return QMargins(static_cast<int>(std::ceil(std::max(0.0, a.left() - reach.left()))),
-                    static_cast<int>(std::ceil(std::max(0.0, a.top() - reach.top()))),
-                    static_cast<int>(std::ceil(std::max(0.0, reach.right() - a.right()))),
-                    static_cast<int>(std::ceil(std::max(0.0, reach.bottom() - a.bottom()))));
+    return QMargins(PxF(std::ceil(std::max(0.0, a.left() - reach.left()))),
+                    PxF(std::ceil(std::max(0.0, a.top() - reach.top()))),
+                    PxF(std::ceil(std::max(0.0, reach.right() - a.right()))),
+                    PxF(std::ceil(std::max(0.0, reach.bottom() - a.bottom()))));
 }
 
 constexpr int kFitRounds = 12;
@@ -225,13 +226,15 @@ constexpr int kFitRounds = 12;
 // the middle of area.
 QRect ScaledInto(const QRect& planned, const QRectF& reach, const QRect& area)
 {
-    const double f = std::min({1.0, area.width() / std::max(1.0, reach.width()),
-                               area.height() / std::max(1.0, reach.height())}) * 0.98;
+    const double f = std::clamp(std::min(area.width() / std::max(1.0, reach.width()),
+                                         area.height() / std::max(1.0, reach.height())),
+                                0.0, 1.0) * 0.98;
     const QPointF middle = QRectF(planned).center();
     const QPointF reachMiddle = middle + (reach.center() - middle) * f;
     QRectF next(QPointF(), QSizeF(planned.size()) * f);
     next.moveCenter(middle + QRectF(area).center() - reachMiddle);
-    return next.toRect();
+    // Texts far out (a huge margin or font) move the middle far away.
+    return QRect(PxF(next.x()), PxF(next.y()), PxF(next.width()), PxF(next.height()));
 }
 
 }  // namespace

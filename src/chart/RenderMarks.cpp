@@ -5,6 +5,7 @@
 #include "ChartSeries.h"
 #include "CoverageMask.h"
 #include "MarksApart.h"
+#include "MonochromePainter.h"
 #include "RenderParts.h"
 #include "RenderText.h"
 #include "RenderTools.h"
@@ -15,6 +16,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <utility>
 
 namespace chart {
@@ -209,7 +211,10 @@ constexpr int kStampAbove = 5000;
 
 bool IsRaster(const QPainter& p)
 {
-    const int type = p.device()->devType();
+    const QPaintDevice* device = p.device();
+    if (const MonochromeDevice* mono = MonochromeDevice::Of(device))
+        device = mono->TargetDevice();
+    const int type = device->devType();
     return type == QInternal::Image || type == QInternal::Pixmap || type == QInternal::Widget;
 }
 
@@ -230,8 +235,19 @@ void MarkStamps::Draw(QPainter& p, const TSeriesMarks& m, const QRect& box, cons
         QImage img(box.size(), QImage::Format_ARGB32_Premultiplied);
         img.fill(Qt::transparent);
         QPainter ip(&img);
-        ip.setFont(p.font());
-        DrawMarkBox(ip, m, QRect(QPoint(0, 0), box.size()), text, false);
+        // A black and white chart stamps black and white marks, drawn as
+        // its painter draws them.
+        std::optional<MonochromeDevice> mono;
+        std::optional<QPainter> mp;
+        if (MonochromeDevice::Of(p.device()) != nullptr) {
+            mono.emplace(ip);
+            mp.emplace(&*mono);
+        }
+        QPainter& stamp = mp ? *mp : ip;
+        stamp.setFont(p.font());
+        DrawMarkBox(stamp, m, QRect(QPoint(0, 0), box.size()), text, false);
+        if (mp)
+            mp->end();
         ip.end();
         it = images_.insert(text, img);
     }

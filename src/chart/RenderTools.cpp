@@ -124,9 +124,17 @@ void DrawShadow(QPainter& p, const TTeeShadow& shadow, const QRect& box)
     const QSize size = shadowBox.size().boundedTo(QSize(4096, 4096));
     const QRect target(shadowBox.topLeft() - QPoint(radius, radius), shadowBox.size() + QSize(2 * radius, 2 * radius));
     QImage image = SmoothShadowImage(size, c, radius);
-    // As the hard shadow: nothing under the box itself.
+    // As the hard shadow: nothing under the box itself. Only the parts
+    // beside the box are drawn, so a picture file holds strips along two
+    // edges, not a bitmap of the whole chart.
     ClearUnder(image, target, box);
-    p.drawImage(target, image);
+    const double sx = double(image.width()) / target.width();
+    const double sy = double(image.height()) / target.height();
+    for (const QRect& piece : QRegion(target).subtracted(QRegion(box))) {
+        const QRectF source((piece.x() - target.x()) * sx, (piece.y() - target.y()) * sy, piece.width() * sx,
+                            piece.height() * sy);
+        p.drawImage(QRectF(piece), image, source);
+    }
 }
 
 void DrawBevel(QPainter& p, const QRect& box, TBevelCut cut, int width)

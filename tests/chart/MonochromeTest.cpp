@@ -14,6 +14,7 @@
 
 #include <QFile>
 #include <QPainter>
+#include <QPainterPath>
 #include <QPrinter>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -143,6 +144,59 @@ TEST(Monochrome, BitmapsAndTheScreenHoldOnlyBlackAndWhite)
     view.Chart().Monochrome = true;
     view.resize(400, 300);
     ExpectBlackAndWhiteChart(view.grab().toImage());
+}
+
+// Thousands of marks on a bitmap are stamped from images drawn once: in
+// black and white the stamps are drawn as the marks themselves are, so the
+// picture is the one drawing each mark makes. Drawn through a second black
+// and white device, which no stamp sees through, the chart draws each mark.
+TEST(Monochrome, StampedMarksLookAsDrawnMarks)
+{
+    TChart c;
+    FillChart(c);
+    auto* many = new TBarSeries;
+    many->Marks.Visible = true;
+    for (int i = 0; i < 6000; ++i)
+        many->AddXY(4 + i / 1000.0, (i * 7919) % 1000 / 100.0);
+    c.AddSeries(many);
+    c.Monochrome = true;
+    const QImage stamped = metafile::ChartBitmap(Drawer(c), QSize(600, 400));
+
+    c.Monochrome = false;
+    QImage drawn(600, 400, QImage::Format_RGB32);
+    drawn.fill(Qt::white);
+    QPainter target(&drawn);
+    MonochromeDevice inner(target);
+    QPainter innerPainter(&inner);
+    MonochromeDevice outer(innerPainter);
+    QPainter outerPainter(&outer);
+    c.Draw(outerPainter, drawn.rect());
+    outerPainter.end();
+    innerPainter.end();
+    target.end();
+    EXPECT_EQ(stamped.convertToFormat(QImage::Format_RGB32), drawn);
+}
+
+// A turned 3D box zoomed far in clips its series to the panel and to an
+// outline reaching far beyond the picture: the clips are handed on as they
+// are, not as a region of rows of pixels down the outline's whole height.
+TEST(Monochrome, AClipOutlineFarBeyondThePictureIsHandedOnAsItIs)
+{
+    QImage image(200, 150, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter target(&image);
+    MonochromeDevice device(target);
+    QPainter p(&device);
+    QPainterPath outline;
+    outline.addPolygon(QPolygonF({QPointF(-2e9, -2e9), QPointF(150, 75), QPointF(-2e9, 2e9)}));
+    p.setClipRect(QRect(5, 5, 190, 140));
+    p.setClipPath(outline, Qt::IntersectClip);
+    p.fillRect(image.rect(), QColor(0, 0, 150));
+    p.end();
+    target.end();
+    EXPECT_EQ(image.pixelColor(10, 75), QColor(Qt::black)) << "inside both";
+    EXPECT_EQ(image.pixelColor(2, 75), QColor(Qt::white)) << "outside the rectangle";
+    EXPECT_EQ(image.pixelColor(190, 75), QColor(Qt::white)) << "outside the outline";
 }
 
 TEST(Monochrome, EnhancedMetafilesUseOnlyBlackAndWhite)

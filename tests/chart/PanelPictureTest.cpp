@@ -1,12 +1,15 @@
 // The panel drawn into an image: gradient angle and middle colour, the
 // shadow, bevels and border, and the background picture's four modes.
 #include "chart/Chart.h"
+#include "chart/metafile/ChartPictures.h"
 #include "picture/Picture.h"
+#include "picture/PictureLoader.h"
 
 #include <gtest/gtest.h>
 
 #include <QImage>
 #include <QPainter>
+#include <QTemporaryDir>
 
 #include <cstdlib>
 #include <memory>
@@ -172,3 +175,33 @@ TEST_F(PanelDrawing, TheBackgroundPictureStandsAsItsModeSays)
 }
 
 }  // namespace
+
+// The largest pictures the Export page offers (5000 pixels a side), with a
+// smooth shadow, which is drawn blurred through a bitmap: the program reads
+// back each file it writes, the shadow where it was.
+TEST_F(PanelDrawing, ASmoothShadowedChartOfTheLargestSizeReadsBack)
+{
+    constexpr int kLargestSide = 5000;
+    c.Shadow.Visible = true;
+    c.Shadow.Smooth = true;
+    c.Shadow.Color = QColor(0, 0, 0);
+    c.Shadow.HorizSize = 40;
+    c.Shadow.VertSize = 40;
+    const metafile::ChartDrawer draw = [this](QPainter& p, const QRect& r) { c.Draw(p, r); };
+    const QSize size(kLargestSide, kLargestSide);
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    metafile::SaveToMetafileEnh(draw, size, dir.filePath("chart.emf"));
+    metafile::SaveToMetafile(draw, size, dir.filePath("chart.wmf"));
+    metafile::SaveToBitmapFile(draw, size, dir.filePath("chart.bmp"));
+    for (const char* name : {"chart.emf", "chart.wmf", "chart.bmp"}) {
+        SCOPED_TRACE(name);
+        picture::PicturePtr read;
+        ASSERT_NO_THROW(read = picture::LoadPictureFromFile(dir.filePath(name)));
+        const QImage shown = read->ToImage(QSize(500, 500));
+        EXPECT_TRUE(Near(shown.pixelColor(250, 250), kPanel)) << "the panel";
+        // The panel gives up 40 pixels (4 shown) to its shadow.
+        EXPECT_TRUE(Near(shown.pixelColor(497, 250), QColor(0, 0, 0), 60)) << "its shadow on the right";
+        EXPECT_TRUE(Near(shown.pixelColor(250, 497), QColor(0, 0, 0), 60)) << "its shadow at the bottom";
+    }
+}

@@ -40,3 +40,18 @@ TEST(RectGrid, AnswersAsALookAtEveryRectangle)
             ASSERT_EQ(grid.Intersects(r), !r.isEmpty()) << count << " rectangles";
     }
 }
+
+// A mark or a text far out (a bubble at 5e70 in 3D) gives cell numbers
+// beyond any int; the grid still answers.
+TEST(RectGrid, AnswersForRectanglesFarOut)
+{
+    const std::vector<QRectF> rects = {QRectF(0, 0, 1, 1), QRectF(2, 2, 1, 1), QRectF(4, 4, 1, 1), QRectF(6, 6, 1, 1)};
+    const RectGrid grid(rects);
+    EXPECT_TRUE(grid.Intersects(QRectF(0, 0, 5e70, 1)));
+    EXPECT_TRUE(grid.Intersects(QRectF(-5e70, 6.5, 1e71, 1e71)));
+    const std::vector<QRectF> farOut = {QRectF(0, 0, 1, 1), QRectF(5e70, 0, 1e60, 1), QRectF(2, 2, 1, 1),
+                                        QRectF(3, 3, 1, 1)};
+    const RectGrid wide(farOut);
+    EXPECT_TRUE(wide.Intersects(QRectF(2.5, 2.5, 0.1, 0.1)));
+    EXPECT_FALSE(wide.Intersects(QRectF(1e69, 0, 1, 1)));
+}

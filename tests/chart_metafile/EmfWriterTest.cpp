@@ -634,3 +634,29 @@ TEST(EmfWriter, HugeTextKeepsForwardAdvances)
         EXPECT_GE(file.i32(dx + 4 * i), 0) << "advance " << i;
     EXPECT_EQ(file.i32(at + 36), 10);  // the origin, where the text starts
 }
+
+// Readers refuse bitmaps of more than a few thousand pixels a side: a large
+// picture is written in tiles that cover its place exactly once.
+TEST(EmfWriter, LargePictureIsWrittenInTiles)
+{
+    QImage picture(3000, 2500, QImage::Format_RGB32);
+    picture.fill(QColor(0, 120, 0));
+    const QRect place(10, 20, 4500, 2500);
+    const Bytes file = emfOf([&](QPainter& p) { p.drawImage(place, picture); }, QSize(5000, 3000));
+    const QVector<Record> dibs = ofType(emfRecords(file), emr::StretchDIBits);
+    ASSERT_GT(dibs.size(), 1);
+    qint64 covered = 0;
+    QRect all;
+    for (const Record& r : dibs) {
+        const int info = r.offset + int(file.u32(r.offset + 48));
+        EXPECT_LE(file.i32(info + 4), 1024) << "bitmap width";
+        EXPECT_LE(std::abs(file.i32(info + 8)), 1024) << "bitmap height";
+        const QRect dest(file.i32(r.offset + 24), file.i32(r.offset + 28), file.i32(r.offset + 72),
+                         file.i32(r.offset + 76));
+        covered += qint64(dest.width()) * dest.height();
+        all |= dest;
+    }
+    EXPECT_EQ(all, place);
+    EXPECT_EQ(covered, qint64(place.width()) * place.height());
+    EXPECT_EQ(objectMisuse(file), "");
+}

@@ -141,10 +141,10 @@ QVector<QPolygon> clippedLine(const QPolygonF& line, const QRectF& area)
     return parts;
 }
 
-QPolygon clippedPolygon(const QPolygonF& polygon, const QRectF& area)
+QPolygonF cutPolygon(const QPolygonF& polygon, const QRectF& area)
 {
     if (allInside(polygon, area))
-        return rounded(polygon, area);
+        return polygon;
     if (!std::all_of(polygon.begin(), polygon.end(), isFinite))
         return {};
     QPolygonF p = polygon;
@@ -156,9 +156,15 @@ QPolygon clippedPolygon(const QPolygonF& polygon, const QRectF& area)
               [&](const QPointF& a, const QPointF& b) { return atY(a, b, area.top()); });
     p = cutBy(p, [&](const QPointF& q) { return q.y() <= area.bottom(); },
               [&](const QPointF& a, const QPointF& b) { return atY(a, b, area.bottom()); });
-    if (p.size() < 3)
+    // Points far apart can still make a crossing that is not finite.
+    if (p.size() < 3 || !std::all_of(p.begin(), p.end(), isFinite))
         return {};
-    return rounded(p, area);
+    return p;
+}
+
+QPolygon clippedPolygon(const QPolygonF& polygon, const QRectF& area)
+{
+    return rounded(cutPolygon(polygon, area), area);
 }
 
 QRectF clippedRect(const QRectF& rect, const QRectF& area)

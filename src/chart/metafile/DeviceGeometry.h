@@ -23,6 +23,10 @@ QPoint toDevicePoint(const QPointF& point, const QRectF& area);
 // two points.
 QVector<QPolygon> clippedLine(const QPolygonF& line, const QRectF& area);
 
+// A closed polygon cut to `area`, before rounding; empty when nothing of
+// it is inside or it is not finite.
+QPolygonF cutPolygon(const QPolygonF& polygon, const QRectF& area);
+
 // A closed polygon cut to `area` (fills the same inside the area, with
 // either fill rule); empty when nothing of it is inside.
 QPolygon clippedPolygon(const QPolygonF& polygon, const QRectF& area);

@@ -16,8 +16,11 @@ struct ColorBand {
 };
 
 // `shape` in logical coordinates; `transform` maps them to the device.
-// Bands are listed in drawing order (later ones may cover earlier ones).
-QVector<ColorBand> gradientBands(const QPainterPath& shape, const QBrush& brush, const QTransform& transform);
+// The shape and every band are cut to `area` (device coordinates) before
+// any path operation. Bands are listed in drawing order (later ones may
+// cover earlier ones).
+QVector<ColorBand> gradientBands(const QPainterPath& shape, const QBrush& brush, const QTransform& transform,
+                                 const QRectF& area);
 
 // The gradient's colour at position t (0 to 1; outside, the end colours).
 QColor gradientColorAt(const QGradientStops& stops, double t);

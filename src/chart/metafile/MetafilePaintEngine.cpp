@@ -227,7 +227,33 @@ void MetafilePaintEngine::paintAsPicture(const QRect& area, Backdrop::Step paint
     paintBackdrop(std::move(paint));
     noteBackdropUse();
     if (!area.isEmpty())
-        recorder_->stretchDib(toGdiRect(area), backdrop_->copy(area));
+        writeBitmap(toGdiRect(area), backdrop_->copy(area));
+}
+
+// Readers refuse bitmaps above a few thousand pixels a side, and a large
+// one is read whole at once: pictures go in tiles. Each tile's edges are
+// worked out from the whole picture's, so neighbours meet without a gap.
+void MetafilePaintEngine::writeBitmap(const GdiRect& dest, const QImage& image)
+{
+    constexpr int kTileSide = 1024;
+    const int w = image.width();
+    const int h = image.height();
+    if (w <= kTileSide && h <= kTileSide) {
+        recorder_->stretchDib(dest, image);
+        return;
+    }
+    const double sx = double(dest.right - dest.left) / w;
+    const double sy = double(dest.bottom - dest.top) / h;
+    const auto atX = [&](int x) { return dest.left + int(std::lround(x * sx)); };
+    const auto atY = [&](int y) { return dest.top + int(std::lround(y * sy)); };
+    for (int y = 0; y < h; y += kTileSide) {
+        for (int x = 0; x < w; x += kTileSide) {
+            const QRect tile(x, y, std::min(kTileSide, w - x), std::min(kTileSide, h - y));
+            const GdiRect to{atX(x), atY(y), atX(x + tile.width()), atY(y + tile.height())};
+            if (to.right != to.left && to.bottom != to.top)
+                recorder_->stretchDib(to, image.copy(tile));
+        }
+    }
 }
 
 void MetafilePaintEngine::usePenAndBrush(bool filled)
@@ -279,7 +305,7 @@ void MetafilePaintEngine::writePolygons(const QVector<QPolygon>& polygons, Qt::F
 
 void MetafilePaintEngine::fillWithGradient(const QPainterPath& shape)
 {
-    const QVector<ColorBand> bands = gradientBands(shape, state->brush(), transform());
+    const QVector<ColorBand> bands = gradientBands(shape, state->brush(), transform(), area_);
     GdiPen none;
     none.style = penstyle::Null;
     gdi_->usePen(none);
@@ -493,7 +519,7 @@ void MetafilePaintEngine::drawImage(const QRectF& r, const QImage& image, const 
     const QRect source = from.toAlignedRect().intersected(image.rect());
     if (source.isEmpty())
         return;
-    recorder_->stretchDib(dest, source == image.rect() ? image : image.copy(source));
+    writeBitmap(dest, source == image.rect() ? image : image.copy(source));
 }
 
 void MetafilePaintEngine::drawPixmap(const QRectF& r, const QPixmap& pm, const QRectF& sr)

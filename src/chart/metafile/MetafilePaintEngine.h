@@ -84,6 +84,8 @@ private:
     // Writes the fill of `shape`, whose brush is translucent; `paint` draws
     // the same into the backdrop.
     void fillTranslucent(const QPainterPath& shape, Backdrop::Step paint);
+    // A picture stretched over `dest`, in tiles when large.
+    void writeBitmap(const GdiRect& dest, const QImage& image);
     // Writes what `paint` makes of `area` in the backdrop as a picture.
     void paintAsPicture(const QRect& area, Backdrop::Step paint);
 
