@@ -34,8 +34,8 @@ def test_ctrl_c_stops_a_long_call_within_half_a_second(call):
         import os, sys, numpy as np, settling_velocity as sv
         print(len(os.listdir("/proc/self/task")), flush=True)
         try:
-            {call}
-            print("finished", flush=True)
+            while True:  # on a fast machine one call may end before the signal comes
+                {call}
         except KeyboardInterrupt:
             print("interrupted", len(os.listdir("/proc/self/task")), flush=True)
         """)
