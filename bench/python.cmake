@@ -2,7 +2,7 @@
 if(TARGET settling_velocity)
   add_custom_target(bench_python
     COMMAND ${Python3_EXECUTABLE} ${CMAKE_CURRENT_LIST_DIR}/settling_python_module.py
-            --module-dir $<TARGET_FILE_DIR:settling_velocity>
+            --module-dir $<TARGET_FILE_DIR:settling_velocity>/..
     DEPENDS settling_velocity
     USES_TERMINAL)
 endif()

@@ -2,6 +2,8 @@
 
 #include <pybind11/stl.h>
 
+#include <string>
+
 namespace py = pybind11;
 
 namespace svpy {
@@ -10,6 +12,18 @@ namespace {
 
 using Float64 = py::array_t<double, py::array::c_style | py::array::forcecast>;
 
+// array_t::ensure gives a null array, its error cleared, when the float64
+// copy cannot be allocated.
+Float64 Checked(Float64 array, py::ssize_t elements)
+{
+    if (!array) {
+        PyErr_SetString(PyExc_MemoryError, ("no memory for a float64 copy of an argument of " +
+                                            std::to_string(elements) + " elements").c_str());
+        throw py::error_already_set();
+    }
+    return array;
+}
+
 Float64 AsFloat64(const py::object& argument)
 {
     // Booleans and numbers of any dtype convert; text and objects do not.
@@ -17,7 +31,9 @@ Float64 AsFloat64(const py::object& argument)
     const char kind = any.dtype().kind();
     if (kind != 'b' && kind != 'i' && kind != 'u' && kind != 'f')
         throw py::type_error("expected numbers, got an array of dtype " + py::str(any.dtype()).cast<std::string>());
-    return Float64::ensure(any);
+    // Aligned too: an array read from a byte stream (a pickle, a file) may
+    // start at any byte.
+    return Checked(Float64::ensure(py::module_::import("numpy").attr("require")(any, "float64", "CA")), any.size());
 }
 
 std::vector<long> ShapeOf(const py::array& array)
@@ -47,7 +63,8 @@ BroadcastInputs Broadcast(const std::vector<py::object>& arguments)
         // One value serves every element; an argument of the full shape is
         // read as it is; any other is spread out to the full shape first.
         if (array.size() != 1 && ShapeOf(array) != inputs.shape)
-            array = Float64::ensure(numpy.attr("ascontiguousarray")(numpy.attr("broadcast_to")(array, inputs.shape)));
+            array = Checked(Float64::ensure(numpy.attr("ascontiguousarray")(numpy.attr("broadcast_to")(array, inputs.shape))),
+                            inputs.size);
         inputs.data.push_back(array.data());
         inputs.step.push_back(array.size() == 1 ? 0 : 1);
     }

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cmath>
 #include <exception>
 #include <functional>
@@ -23,10 +24,27 @@
 
 namespace svpy {
 
+// Looks for Ctrl-C while the GIL is released: at most every few hundredths
+// of a second it takes the GIL back for Python's signal handlers. Once they
+// raised (KeyboardInterrupt), Python's error stays set for the caller to
+// throw as pybind11::error_already_set when it holds the GIL again.
+class InterruptWatch {
+public:
+    InterruptWatch();
+    bool Interrupted();
+
+private:
+    bool interrupted_ = false;
+    std::chrono::steady_clock::time_point next_{};
+};
+
 // Runs work(begin, end) over 0..size in stretches, on all cores (on this
 // thread alone for small sizes), and returns when all are done. Stretches
-// start in increasing order; several may run at once.
-void RunInStretches(long size, const std::function<void(long begin, long end)>& work);
+// start in increasing order; several may run at once. Called without the
+// GIL: between stretches the calling thread looks for Ctrl-C, and on one
+// the threads stop after their current stretch and it returns false.
+// A thread that cannot be started leaves its stretches to the others.
+bool RunInStretches(long size, const std::function<void(long begin, long end)>& work);
 
 // The first refused element of a loop: its flat index (-1 for none) and the
 // program's message.
@@ -116,14 +134,15 @@ bool CheckedBlock(Kernel& kernel, const BroadcastInputs& in, double* out, long b
     return true;
 }
 
-// Applies a Kernel element by element. Kernel: default-constructible (one per
-// stretch, so it may cache what its last element worked out), with
+// Applies a Kernel element by element. Kernel: copied from prototype once per
+// stretch (so it may cache what its last element worked out), with
 // `static constexpr int Arity` and `double operator()(const double* args)`,
 // which throws std::exception (the program's message as what()) for an
 // element the program refuses; optionally with an unchecked path (above).
 // An element with a NaN argument gives NaN.
 template <typename Kernel>
-pybind11::object Elementwise(const std::vector<pybind11::object>& arguments, const std::string& errors)
+pybind11::object Elementwise(const std::vector<pybind11::object>& arguments, const std::string& errors,
+                             const Kernel& prototype = Kernel())
 {
     static_assert(Kernel::Arity > 0);
     const ErrorMode mode = ParseErrorMode(errors);
@@ -131,13 +150,14 @@ pybind11::object Elementwise(const std::vector<pybind11::object>& arguments, con
     pybind11::array_t<double> result(in.shape);
     double* out = result.mutable_data();
     FirstRefusal refusal;
+    bool finished = true;
     {
         pybind11::gil_scoped_release unlocked;
-        RunInStretches(in.size, [&](long begin, long end) {
+        finished = RunInStretches(in.size, [&](long begin, long end) {
             // A lower element already failed: the rest cannot matter.
             if (mode == ErrorMode::Raise && refusal.Before(begin))
                 return;
-            Kernel kernel;
+            Kernel kernel = prototype;
             for (long block = begin; block < end; block += kFlagBlock) {
                 const long blockEnd = std::min(end, block + kFlagBlock);
                 if (!UncheckedBlock(kernel, in, out, block, blockEnd) &&
@@ -146,6 +166,8 @@ pybind11::object Elementwise(const std::vector<pybind11::object>& arguments, con
             }
         });
     }
+    if (!finished)
+        throw pybind11::error_already_set();
     if (refusal.Index() >= 0)
         RaiseElementError(refusal.Message(), in.shape, refusal.Index(), in.scalarCall);
     if (in.scalarCall)

@@ -35,6 +35,8 @@ namespace {
 
 // The program's generator is one for the whole process.
 std::mutex generatorMutex;
+// The draws run on one thread: it looks for Ctrl-C between runs of this many.
+constexpr long kDrawsBetweenSignalChecks = 4096;
 
 // The distribution names, in the order of the windows' lists.
 const char* const kDistributionNames[] = {"uniform", "normal", "lognormal", "exponential", "weibull"};
@@ -53,6 +55,7 @@ DistributionKind KindOf(const std::string& name)
 struct RunFailure {
     long index = -1;
     std::string message;
+    bool interrupted = false;  // Ctrl-C: Python's KeyboardInterrupt is set
 };
 
 void Seed(const std::optional<std::uint32_t>& seed)
@@ -73,18 +76,24 @@ RunFailure RunPopulation(long count, int valuesPerParticle, int columns, const s
     RunFailure failure;
     std::vector<double> drawn(static_cast<std::size_t>(count) * valuesPerParticle);
     long drawnCount = 0;
+    InterruptWatch watch;
     {
         const std::lock_guard<std::mutex> lock(generatorMutex);
         Seed(seed);
         try {
-            for (; drawnCount < count; ++drawnCount)
+            for (; drawnCount < count; ++drawnCount) {
+                if (drawnCount % kDrawsBetweenSignalChecks == 0 && watch.Interrupted()) {
+                    failure.interrupted = true;
+                    return failure;
+                }
                 drawOne(drawn.data() + drawnCount * valuesPerParticle);
+            }
         } catch (const std::exception& error) {
             failure = {drawnCount, error.what()};
         }
     }
     FirstRefusal refusal;
-    RunInStretches(drawnCount, [&](long begin, long end) {
+    failure.interrupted = !RunInStretches(drawnCount, [&](long begin, long end) {
         for (long i = begin; i < end && !refusal.Before(i); ++i) {
             try {
                 valuesOf(drawn.data() + i * valuesPerParticle, out + i * columns);
@@ -94,8 +103,10 @@ RunFailure RunPopulation(long count, int valuesPerParticle, int columns, const s
             }
         }
     });
-    if (refusal.Index() >= 0)
-        failure = {refusal.Index(), refusal.Message()};
+    if (refusal.Index() >= 0) {
+        failure.index = refusal.Index();
+        failure.message = refusal.Message();
+    }
     return failure;
 }
 
@@ -128,8 +139,21 @@ populations::ParticleProperties PropertiesOf(double T, double S, double rho_p)
 
 void RaiseRunFailure(const RunFailure& failure, long n)
 {
+    if (failure.interrupted)
+        throw py::error_already_set();
     if (failure.index >= 0)
         RaiseElementError(failure.message, {n}, failure.index, false);
+}
+
+// A sequence of numbers (list, tuple, array); anything else is a TypeError.
+std::vector<double> NumbersOf(const py::object& given, const char* name)
+{
+    try {
+        return given.cast<std::vector<double>>();
+    } catch (const py::cast_error&) {
+        throw py::type_error(std::string(name) + " must be a sequence of numbers, not " +
+                             py::str(py::type::of(given).attr("__name__")).cast<std::string>());
+    }
 }
 
 std::optional<double> Given(const py::object& value)
@@ -186,23 +210,28 @@ py::array_t<double> SphereRun(long n, populations::SphereMode mode, const std::o
                     });
 }
 
+populations::SphereMode ModeOf(const std::string& mode)
+{
+    if (mode != "diameters" && mode != "velocities")
+        RaiseValueError("mode must be 'diameters' or 'velocities', not '" + mode + "'");
+    return mode == "diameters" ? populations::SphereMode::VelocitiesFromDiameters
+                               : populations::SphereMode::DiametersFromVelocities;
+}
+
 py::array_t<double> SpherePopulation(long n, const std::string& distribution, py::object lower, py::object upper,
                                      py::object mean, py::object scale, py::object shape, py::object cumulative,
-                                     py::object diameters, const std::string& drawn,
+                                     py::object diameters, const std::string& modeName,
                                      std::optional<std::uint32_t> seed, double T, double S, double rho_p)
 {
-    if (drawn != "diameter" && drawn != "velocity")
-        RaiseValueError("drawn must be 'diameter' or 'velocity', not '" + drawn + "'");
-    const auto mode = drawn == "diameter" ? populations::SphereMode::VelocitiesFromDiameters
-                                          : populations::SphereMode::DiametersFromVelocities;
+    const auto mode = ModeOf(modeName);
     if (distribution == "empirical") {
         if (mode != populations::SphereMode::VelocitiesFromDiameters)
             RaiseValueError("the empirical distribution draws diameters only");
         if (cumulative.is_none() || diameters.is_none())
             RaiseValueError("cumulative and diameters are needed for the empirical distribution");
         CheckCount(n);
-        const auto cum = cumulative.cast<TDoubleDynArray>();
-        const auto values = diameters.cast<TDoubleDynArray>();
+        const auto cum = NumbersOf(cumulative, "cumulative");
+        const auto values = NumbersOf(diameters, "diameters");
         if (cum.empty())
             RaiseValueError(populations::kNoDataText);
         const auto properties = PropertiesOf(T, S, rho_p);
@@ -215,7 +244,7 @@ py::array_t<double> SpherePopulation(long n, const std::string& distribution, py
         return SphereRun(n, mode, seed, properties, [&] { return static_cast<double>(table->Draw()); });
     }
     const DistributionKind kind = KindOf(distribution);
-    const double A = Required(lower, "lower", distribution);
+    const double A = Required(lower, "min", distribution);
     double B = 0;
     double C = 0;
     switch (kind) {
@@ -227,10 +256,10 @@ py::array_t<double> SpherePopulation(long n, const std::string& distribution, py
         C = Required(shape, "shape", distribution);
         break;
     default:
-        B = Required(upper, "upper", distribution);
+        B = Required(upper, "max", distribution);
     }
     CheckCount(n);
-    CheckNotZero(B, kind == DistributionKind::Exponential ? "mean" : kind == DistributionKind::Weibull ? "scale" : "upper");
+    CheckNotZero(B, kind == DistributionKind::Exponential ? "mean" : kind == DistributionKind::Weibull ? "scale" : "max");
     if (kind == DistributionKind::Weibull)
         CheckNotZero(C, "shape");
     if (const auto refusal = populations::CheckSphereParameters(kind, A, B, C))
@@ -242,14 +271,14 @@ py::array_t<double> SpherePopulation(long n, const std::string& distribution, py
     return SphereRun(n, mode, seed, properties, [&] { return populations::DrawValue(kind, parameters); });
 }
 
-// One axis's parameters as given, in mm: (lower, second) or, for Weibull,
-// (lower, second, shape).
+// One axis's parameters as given, in mm: (min, second) or, for Weibull,
+// (min, scale, shape).
 std::vector<double> AxisParameters(const py::object& given, const char* axis, DistributionKind kind)
 {
-    const auto values = given.cast<std::vector<double>>();
+    const auto values = NumbersOf(given, axis);
     const std::size_t needed = kind == DistributionKind::Weibull ? 3 : 2;
     if (values.size() != needed)
-        RaiseValueError(std::string(axis) + " must hold " + (needed == 3 ? "(lower, scale, shape)" : "(lower, second)") +
+        RaiseValueError(std::string(axis) + " must hold " + (needed == 3 ? "(min, scale, shape)" : "(min, second)") +
                         " for this distribution");
     // The window reports any parameter field left at 0; a lower limit of 0
     // gets the population checks' message, as in the batch command.
@@ -260,7 +289,7 @@ std::vector<double> AxisParameters(const py::object& given, const char* axis, Di
 }
 
 py::array_t<double> GrainPopulation(long n, int shapeClass, const std::string& distribution, py::object longAxis,
-                                    py::object shortAxis, py::object interAxis, std::optional<std::uint32_t> seed,
+                                    py::object interAxis, py::object shortAxis, std::optional<std::uint32_t> seed,
                                     double T, double S, double rho_p)
 {
     if (shapeClass < 0 || shapeClass > 8)
@@ -270,6 +299,8 @@ py::array_t<double> GrainPopulation(long n, int shapeClass, const std::string& d
     const bool threeAxes = populations::HasInterAxis(shapeClass);
     if (threeAxes && interAxis.is_none())
         RaiseValueError("inter_axis is needed for shape classes 0 and 8");
+    if (shortAxis.is_none())
+        throw py::type_error("grain_population() needs short_axis");
     const auto longP = AxisParameters(longAxis, "long_axis", kind);
     const auto shortP = AxisParameters(shortAxis, "short_axis", kind);
     const auto interP = threeAxes ? AxisParameters(interAxis, "inter_axis", kind) : std::vector<double>{0, 0, 0};
@@ -317,127 +348,126 @@ namespace svpy {
 
 namespace {
 
-const char* const kSphereDoc = R"(sphere_population(n, distribution, lower=None, upper=None, *, mean=None, scale=None, shape=None, cumulative=None, diameters=None, drawn="diameter", seed=None, T=20, S=0, rho_p=2500)
+const char* const kSphereDoc = R"(sphere_population(count, distribution, min=None, max=None, *, mean=None, scale=None, shape=None, cumulative=None, diameters=None, mode="diameters", seed=None, temperature=20, salinity=0, grain_density=2500)
 
-A random population of n spheres, as the program's sphere population window
-draws it: an (n, 3) float64 array, one row per particle, with the columns of
-the window's list at full precision.
+A random population of ``count`` spheres, as the program's sphere population
+window draws it (and ``settle population``, whose options the keywords are
+named after): a structured NumPy array, one record per particle, with the
+fields of the command's CSV columns, at full precision (with pandas,
+``pandas.DataFrame(result)`` makes it a table).
 
-drawn="diameter": a fall diameter (mm) is drawn and the settling law gives
-the velocity; columns diameter (mm), settling velocity (m/s), mass (mg).
-drawn="velocity": a settling velocity (m/s) is drawn and the inverse law
-gives the diameter; columns velocity (m/s), diameter (mm), mass (mg).
+mode="diameters": a fall diameter (mm) is drawn and the settling law gives
+the velocity; fields diameter_mm, velocity_m_s, mass_mg.
+mode="velocities": a settling velocity (m/s) is drawn and the inverse law
+gives the diameter; fields velocity_m_s, diameter_mm, mass_mg.
 The mass is the sphere's volume times the grain density.
 
 Distributions, with their parameters in the unit of the drawn value:
 
-- "uniform": between lower and upper;
-- "normal", "lognormal": mean (lower + upper) / 2 and standard deviation
-  (upper - lower) / 6, drawn again while below lower;
-- "exponential": lower plus an exponential variate of mean ``mean``;
-- "weibull": location lower, scale ``scale``, shape ``shape`` (> 1);
+- "uniform": between min and max;
+- "normal", "lognormal": mean (min + max) / 2 and standard deviation
+  (max - min) / 6, drawn again while below min;
+- "exponential": min plus an exponential variate of mean ``mean``;
+- "weibull": location min, scale ``scale``, shape ``shape`` (> 1);
 - "empirical": a table of cumulative probabilities ``cumulative``
   (ascending, 0 < F <= 1) and ``diameters`` (mm) at them, interpolated
-  linearly; diameters only.
+  linearly; diameters only. Both are sequences of numbers (TypeError
+  otherwise).
 
-The window's checks and messages are kept: "No particles count!" for n <= 0,
-"Minimum > Maximum!!!" unless lower < upper, "Minimum > MeanX!!!" unless
-lower < mean, "Shape parameter must be greater than 1 otherwise the
+The window's checks and messages are kept: "No particles count!" for
+count <= 0, "Minimum > Maximum!!!" unless min < max, "Minimum > MeanX!!!"
+unless min < mean, "Shape parameter must be greater than 1 otherwise the
 distribution is exponential!"; a second parameter or shape of 0 is refused,
 since the window draws nothing from it. As in ``settle population``, no
 population holds a grain that settling_velocity or fall_diameter refuses:
 "Minimum particle diameter must be greater than 0!!!" (or settling
-velocity) for lower <= 0, "Maximum particle diameter is out of range!!!"
-when the grain of upper (or of lower plus mean or scale) lies beyond the
-law, an empirical table's probabilities outside 0 to 1 or diameters
-refused likewise; a drawn particle refused all the same (the tail of an
-unbounded distribution) raises ValueError naming its row.
+velocity) for min <= 0, "Maximum particle diameter is out of range!!!"
+when the grain of max (or of min plus mean or scale) lies beyond the law,
+an empirical table's probabilities outside 0 to 1 or diameters refused
+likewise; a drawn particle refused all the same (the tail of an unbounded
+distribution) raises ValueError naming its row.
 
 The program's generator (a 32-bit linear congruential generator) is seeded
 with ``seed`` (0 to 2**32 - 1), or from the clock when seed is None: the
 same seed gives the same particles as the window after the same seeding.
 The draws run in order on one thread; the particles' values on all cores,
-without the GIL. T (degrees Celsius), S (g/kg) and rho_p (kg/m3) give the
-water and grain as in settling_velocity, rounded as the window shows them.
-A particle the settling law refuses raises ValueError naming its row.
+without the GIL. temperature (degrees Celsius), salinity (practical
+salinity) and grain_density (kg/m3) give the water and grain as in
+settling_velocity, rounded as the window shows them. A particle the
+settling law refuses raises ValueError naming its row.
 )";
 
-const char* const kGrainDoc = R"(grain_population(n, shape, distribution, long_axis, short_axis, inter_axis=None, *, seed=None, T=20, S=0, rho_p=2500)
+const char* const kGrainDoc = R"(grain_population(count, shape_class, distribution, long_axis, inter_axis=None, short_axis=None, *, seed=None, temperature=20, salinity=0, grain_density=2500)
 
-A random population of n non-spherical grains of one shape class, as the
-program's non-spherical population window draws it: an array of float64,
-one row per grain, with the columns of the window's list at full precision:
-short axis (mm), intermediate axis (mm), long axis (mm), settling velocity
-(m/s), mass (mg) for classes 0 and 8 (5 columns); short axis, long axis,
-settling velocity, mass for classes 1 to 7 (4 columns). Natural grains (8)
-weigh as the ellipsoid of their axes.
+A random population of ``count`` non-spherical grains of one shape class, as
+the program's non-spherical population window draws it: a structured NumPy
+array, one record per grain, with the fields of the command's CSV columns at
+full precision: long_mm, inter_mm, short_mm, velocity_m_s, mass_mg for
+classes 0 and 8; long_mm, short_mm, velocity_m_s, mass_mg for classes 1 to
+7. Natural grains (8) weigh as the ellipsoid of their axes.
 
-shape: the class 0 to 8, as in shape_velocity. Each axis is drawn from
+shape_class: 0 to 8, as in shape_velocity. Each axis is drawn from
 ``distribution`` ("uniform", "normal", "lognormal", "exponential",
-"weibull") with its own parameters, in mm: ``(lower, second)``, or for
-"weibull" ``(lower, scale, shape)``; second is the upper limit (uniform;
-normal and log-normal with mean (lower + second) / 2 and standard deviation
-(second - lower) / 6, drawn again while below lower), the mean
-(exponential) or the scale (weibull). inter_axis is needed for classes 0
-and 8 only. Per grain the long axis is drawn first, then the short, then
-the intermediate axis.
+"weibull") with its own parameters, in mm, a sequence (TypeError otherwise):
+``(min, second)``, or for "weibull" ``(min, scale, shape)``; second is the
+maximum (uniform; normal and log-normal with mean (min + second) / 2 and
+standard deviation (second - min) / 6, drawn again while below min), the
+mean (exponential) or the scale (weibull). inter_axis is needed for classes
+0 and 8 only; short_axis always. Per grain the long axis is drawn first,
+then the short, then the intermediate axis.
 
-The window's checks and messages are kept: "No particles count!" for n <= 0,
-"Wrong distribution parameters data" for a parameter of 0, "Minimum long
-diameter > Maximum long diameter" (and short, inter) unless second > lower,
-and for classes 0 to 7 "Minimum Reynolds number is wrong (Re =  ...)!!!" or
-"Maximum ..." when the grain of the lower limits or of the second
-parameters lies outside the Reynolds range of the class's law. As in
-``settle population``, no population holds a grain that shape_velocity
+The window's checks and messages are kept: "No particles count!" for
+count <= 0, "Wrong distribution parameters data" for a parameter of 0,
+"Minimum long diameter > Maximum long diameter" (and short, inter) unless
+second > min, and for classes 0 to 7 "Minimum Reynolds number is wrong
+(Re =  ...)!!!" or "Maximum ..." when the grain of the minima or of the
+second parameters lies outside the Reynolds range of the class's law. As
+in ``settle population``, no population holds a grain that shape_velocity
 refuses: "Minimum long diameter must be greater than 0!!!" (short, inter)
-for a lower limit not above 0 (checked first), "Maximum short diameter >
+for a minimum not above 0 (checked first), "Maximum short diameter >
 Minimum long diameter" unless the axes' ranges lie apart in the order of
 their names (classes 0 to 7; for 0 also inter), natural grains beyond
 their law ("Maximum grain: Natural grain out of range: ..."); the largest
-draw of an axis counts as its upper limit, or its lower limit plus mean
-or scale. A drawn grain refused all the same raises ValueError naming its
-row.
+draw of an axis counts as its maximum, or its minimum plus mean or scale.
+A drawn grain refused all the same raises ValueError naming its row.
 
-seed, T, S and rho_p as in sphere_population.
+seed, temperature, salinity and grain_density as in sphere_population.
 )";
 
-const char* const kColumnsDoc = R"(population_columns(shape=None, drawn="diameter")
+const char* const kColumnsDoc = R"(population_columns(shape_class=None, mode="diameters")
 
-The column names of the program's population lists, in the order of the
-rows of sphere_population (shape None; drawn "diameter" or "velocity") and
-grain_population (shape 0 to 8).
+The field names of the records of sphere_population (shape_class None;
+mode "diameters" or "velocities") and grain_population (shape_class 0 to 8):
+the column names of ``settle population --format csv``.
 
 >>> population_columns()
-['Diam. (mm)', 'SetVel (m/s)', 'Mass (mg)']
+['diameter_mm', 'velocity_m_s', 'mass_mg']
 )";
 
 }  // namespace
 
 void AddPopulationFunctions(py::module_& m)
 {
-    m.def("sphere_population", &SpherePopulation, "n"_a, "distribution"_a, "lower"_a = py::none(),
-          "upper"_a = py::none(), py::kw_only(), "mean"_a = py::none(), "scale"_a = py::none(),
-          "shape"_a = py::none(), "cumulative"_a = py::none(), "diameters"_a = py::none(), "drawn"_a = "diameter",
-          "seed"_a = py::none(), "T"_a = kDefaultTemperature, "S"_a = kDefaultSalinity,
-          "rho_p"_a = kDefaultGrainDensity, kSphereDoc);
-    m.def("grain_population", &GrainPopulation, "n"_a, "shape"_a, "distribution"_a, "long_axis"_a, "short_axis"_a,
-          "inter_axis"_a = py::none(), py::kw_only(), "seed"_a = py::none(), "T"_a = kDefaultTemperature,
-          "S"_a = kDefaultSalinity, "rho_p"_a = kDefaultGrainDensity, kGrainDoc);
+    m.def("sphere_population", &SpherePopulation, "count"_a, "distribution"_a, "min"_a = py::none(),
+          "max"_a = py::none(), py::kw_only(), "mean"_a = py::none(), "scale"_a = py::none(),
+          "shape"_a = py::none(), "cumulative"_a = py::none(), "diameters"_a = py::none(), "mode"_a = "diameters",
+          "seed"_a = py::none(), "temperature"_a = kDefaultTemperature, "salinity"_a = kDefaultSalinity,
+          "grain_density"_a = kDefaultGrainDensity, kSphereDoc);
+    m.def("grain_population", &GrainPopulation, "count"_a, "shape_class"_a, "distribution"_a, "long_axis"_a,
+          "inter_axis"_a = py::none(), "short_axis"_a = py::none(), py::kw_only(), "seed"_a = py::none(),
+          "temperature"_a = kDefaultTemperature, "salinity"_a = kDefaultSalinity,
+          "grain_density"_a = kDefaultGrainDensity, kGrainDoc);
     m.def(
         "population_columns",
-        [](std::optional<int> shape, const std::string& drawn) {
+        [](std::optional<int> shape, const std::string& mode) {
             if (shape) {
                 if (*shape < 0 || *shape > 8)
                     RaiseValueError(rt::kRangeCheckText);
                 return Names(populations::GrainColumnNames(*shape));
             }
-            if (drawn != "diameter" && drawn != "velocity")
-                RaiseValueError("drawn must be 'diameter' or 'velocity', not '" + drawn + "'");
-            return Names(populations::SphereColumnNames(drawn == "diameter"
-                                                            ? populations::SphereMode::VelocitiesFromDiameters
-                                                            : populations::SphereMode::DiametersFromVelocities));
+            return Names(populations::SphereColumnNames(ModeOf(mode)));
         },
-        "shape"_a = py::none(), "drawn"_a = "diameter", kColumnsDoc);
+        "shape_class"_a = py::none(), "mode"_a = "diameters", kColumnsDoc);
 }
 
 }  // namespace svpy

@@ -34,7 +34,7 @@ py::object AsFlags(const py::object& values)
     return py::module_::import("numpy").attr("equal")(values, 1.0);
 }
 
-const char* const kDensityDoc = R"(water_density(T, S=0, *, errors="raise")
+const char* const kDensityDoc = R"(water_density(temperature, salinity=0, *, errors="raise")
 
 Density of sea water at atmospheric pressure, in kg/m3.
 
@@ -44,24 +44,24 @@ precision and returned as float64.
 
 Parameters
 ----------
-T : array_like
+temperature : array_like
     Temperature, degrees Celsius. The equation of state was fitted from -2
-    to 40 degrees and practical salinity 0 to 42 (S in g/kg is taken as
-    practical salinity); outside 0 to 40 degrees and 0 to 42 g/kg (where
-    the viscosity's correlation holds too) the water is computed all the
-    same: see water_in_range.
-S : array_like, default 0
-    Salinity, g/kg (grams of salt per kilogram of sea water). A negative
-    salinity is refused with "Invalid floating point operation"; a density
-    that comes out not above 0 (below about -132 degrees) with "Water density
-    must be greater than 0!!!".
+    to 40 degrees and practical salinity 0 to 42; outside 0 to 40 degrees
+    and salinity 0 to 42 (where the viscosity's correlation holds too) the
+    water is computed all the same: see water_in_range.
+salinity : array_like, default 0
+    Practical salinity (PSS-78), the salinity the 1980 equation of state
+    takes; the program's window labels it g/kg. A negative salinity is
+    refused with "Invalid floating point operation"; a density that comes
+    out not above 0 (below about -132 degrees) with "Water density must be
+    greater than 0!!!".
 errors : {"raise", "nan"}
     "raise": ValueError for the first refused element (its index in the
     message and in the exception's ``index``); "nan": NaN there instead.
 
 Returns
 -------
-float or ndarray of float64, in the broadcast shape of T and S.
+float or ndarray of float64, in the broadcast shape of the arguments.
 
 Examples
 --------
@@ -69,7 +69,7 @@ Examples
 998.2063
 )";
 
-const char* const kViscosityDoc = R"(water_viscosity(T, S=0, *, errors="raise")
+const char* const kViscosityDoc = R"(water_viscosity(temperature, salinity=0, *, errors="raise")
 
 Dynamic viscosity of sea water at atmospheric pressure, in kg/(m s) (Pa s).
 
@@ -78,21 +78,21 @@ fraction S/1000, computed in 80-bit extended precision.
 
 Parameters
 ----------
-T : array_like
+temperature : array_like
     Temperature, degrees Celsius. The correlation was fitted from 0 to 180
-    degrees and 0 to 150 g/kg; outside 0 to 40 degrees and 0 to 42 g/kg
+    degrees and 0 to 150 g/kg; outside 0 to 40 degrees and salinity 0 to 42
     (where the density's equation holds too) the water is computed all the
     same: see water_in_range. Its denominator vanishes near -40.879 and
     -89.107 degrees; between them the viscosity would be negative, and such
     water is refused with "Water viscosity must be greater than 0!!!".
-S : array_like, default 0
-    Salinity, g/kg.
+salinity : array_like, default 0
+    Practical salinity, as for water_density.
 errors : {"raise", "nan"}
     As for water_density.
 
 Returns
 -------
-float or ndarray of float64, in the broadcast shape of T and S.
+float or ndarray of float64, in the broadcast shape of the arguments.
 
 Examples
 --------
@@ -100,20 +100,20 @@ Examples
 1.001762
 )";
 
-const char* const kInRangeDoc = R"(water_in_range(T, S=0)
+const char* const kInRangeDoc = R"(water_in_range(temperature, salinity=0)
 
-Whether water at temperature T (degrees Celsius) and salinity S (g/kg) lies
-in the range its equations were fitted for: 0 to 40 degrees and 0 to 42
-g/kg, both ends included (the density's 1980 equation of state holds from
+Whether water at ``temperature`` (degrees Celsius) and ``salinity``
+(practical salinity) lies in the range its equations were fitted for: 0 to
+40 degrees and salinity 0 to 42, both ends included (the density's 1980 equation of state holds from
 -2 to 40 degrees and practical salinity 0 to 42, the viscosity's
 correlation from 0 to 180 degrees and 0 to 150 g/kg). Water outside it is
-computed all the same by every function that takes T and S; this is the
-flag ``settle`` writes as its column water_in_range.
+computed all the same by every function that takes temperature and
+salinity; this is the flag ``settle`` writes as its column water_in_range.
 
 Returns
 -------
-bool or ndarray of bool, in the broadcast shape of T and S (False where T
-or S is NaN).
+bool or ndarray of bool, in the broadcast shape of the arguments (False
+where an argument is NaN).
 
 Examples
 --------
@@ -130,16 +130,16 @@ void AddWaterFunctions(py::module_& m)
         [](py::object T, py::object S, const std::string& errors) {
             return Elementwise<DensityKernel>({T, S}, errors);
         },
-        "T"_a, "S"_a = 0.0, py::kw_only(), "errors"_a = "raise", kDensityDoc);
+        "temperature"_a, "salinity"_a = 0.0, py::kw_only(), "errors"_a = "raise", kDensityDoc);
     m.def(
         "water_viscosity",
         [](py::object T, py::object S, const std::string& errors) {
             return Elementwise<ViscosityKernel>({T, S}, errors);
         },
-        "T"_a, "S"_a = 0.0, py::kw_only(), "errors"_a = "raise", kViscosityDoc);
+        "temperature"_a, "salinity"_a = 0.0, py::kw_only(), "errors"_a = "raise", kViscosityDoc);
     m.def(
         "water_in_range", [](py::object T, py::object S) { return AsFlags(Elementwise<InRangeKernel>({T, S}, "nan")); },
-        "T"_a, "S"_a = 0.0, kInRangeDoc);
+        "temperature"_a, "salinity"_a = 0.0, kInRangeDoc);
 }
 
 }  // namespace svpy

@@ -16,7 +16,9 @@ const populations::ParticleProperties& WindowConditions::At(double T, double S, 
         error_.clear();
         spheres_.reset();
         try {
-            properties_ = grains::WindowProperties(grains::CheckedWaterAt(T, S), grainDensity);
+            const auto water = grains::CheckedWaterAt(T, S);
+            properties_ = exact_ ? grains::ExactProperties(water, grainDensity)
+                                 : grains::WindowProperties(water, grainDensity);
             if (const auto refusal = grains::CheckGrainHeavier(properties_))
                 error_ = *refusal;
         } catch (const rt::Error& error) {

@@ -20,6 +20,9 @@ constexpr double kDefaultSalinity = 0;
 // is dearer than a grain's settling law.
 class WindowConditions {
 public:
+    // exact: the water's unrounded density and viscosity (the batch
+    // command's --exact-fluid) instead of the window's rounded ones.
+    explicit WindowConditions(bool exact = false) : exact_(exact) {}
     // T in degrees Celsius, S in g/kg, grain density in kg/m3. Raises the
     // window's error (rt::Error) when the water cannot be computed.
     const populations::ParticleProperties& At(double T, double S, double grainDensity);
@@ -27,6 +30,7 @@ public:
     const grains::SphereGrains& Spheres();
 
 private:
+    bool exact_ = false;
     bool known_ = false;
     double T_ = 0, S_ = 0, grainDensity_ = 0;
     populations::ParticleProperties properties_;

@@ -22,6 +22,9 @@ packages=(
   python3-numpy
   # the Python module, built for Debian's own python3, and its tests
   python3-dev pybind11-dev python3-pytest
+  # the module's inputs of every kind, a cluster of worker processes, and
+  # `pip install .` into a virtual environment
+  python3-pandas python3-xarray python3-dask python3-distributed python3-venv
   # the reference of the extended power, exponential and logarithm's accuracy test
   python3-mpmath
 )

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <memory>
 
 #include "cli/Csv.h"
@@ -147,7 +148,9 @@ void GrainPopulation(const Arguments& arguments, Population& p, const std::funct
     }
 
     p.names = populations::GrainColumnNames(shapeClass);
-    p.csvHeader = threeAxes ? "short_mm,inter_mm,long_mm,velocity_m_s,mass_mg" : "short_mm,long_mm,velocity_m_s,mass_mg";
+    // The window's list has the axes short to long; CSV has them long, inter,
+    // short, as every other input and output of the program and the module.
+    p.csvHeader = threeAxes ? "long_mm,inter_mm,short_mm,velocity_m_s,mass_mg" : "long_mm,short_mm,velocity_m_s,mass_mg";
     const auto kind = p.kind;
     const auto properties = p.properties;
     p.datLines = [=](std::string& text, int count) {
@@ -166,7 +169,9 @@ void GrainPopulation(const Arguments& arguments, Population& p, const std::funct
         const populations::GrainValues v = populations::GrainValuesOf(
             shapeClass, physics::MillimetresFromCentimetres(cm[0]), physics::MillimetresFromCentimetres(cm[2]),
             physics::MillimetresFromCentimetres(cm[1]), *law, properties.ParticleDensity);
-        return std::vector<long double>(v.begin(), v.begin() + populations::ColumnCount(shapeClass));
+        std::vector<long double> row(v.begin(), v.begin() + populations::ColumnCount(shapeClass));
+        std::reverse(row.begin(), row.begin() + (threeAxes ? 3 : 2));
+        return row;
     };
 }
 

@@ -228,13 +228,16 @@ TEST(SettlePopulation, GrainFileIsTheWindowsListWithItsNamesLine)
         const auto datLines = Lines(dat.out);
         const auto csvLines = Lines(csv.out);
         ASSERT_EQ(csvLines.size(), datLines.size());
+        EXPECT_EQ(csvLines[0], columns == 5 ? "long_mm,inter_mm,short_mm,velocity_m_s,mass_mg"
+                                            : "long_mm,short_mm,velocity_m_s,mass_mg");
         for (std::size_t i = 1; i < csvLines.size(); ++i) {
             const auto cells = Cells(csvLines[i]);
             ASSERT_EQ(static_cast<int>(cells.size()), columns);
+            // CSV has the axes long to short, the window's list short to long.
             const std::string line =
-                columns == 5 ? populations::ValuesLine({std::stold(cells[0]), std::stold(cells[1]), std::stold(cells[2]),
+                columns == 5 ? populations::ValuesLine({std::stold(cells[2]), std::stold(cells[1]), std::stold(cells[0]),
                                                         std::stold(cells[3]), std::stold(cells[4])})
-                             : populations::ValuesLine({std::stold(cells[0]), std::stold(cells[1]), std::stold(cells[2]),
+                             : populations::ValuesLine({std::stold(cells[1]), std::stold(cells[0]), std::stold(cells[2]),
                                                         std::stold(cells[3])});
             EXPECT_EQ(datLines[i], line + "\r") << c.shapeClass << " " << i;
         }

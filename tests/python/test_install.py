@@ -17,7 +17,7 @@ def test_installed_module_imports_from_the_python_path(tmp_path):
                    env=dict(cmake_env, DESTDIR=str(tmp_path)), timeout=120)
     target = os.path.join(prefix, folder)
     staged = str(tmp_path) + target
-    assert any(name.startswith("settling_velocity.") for name in os.listdir(staged))
+    assert any(name.startswith("_core.") for name in os.listdir(os.path.join(staged, "settling_velocity")))
     if prefix in ("/usr", "/usr/local"):
         assert target in sys.path
     env = {k: v for k, v in os.environ.items() if k != "PYTHONPATH"}

@@ -20,32 +20,40 @@ def shown_as(value, text):
     return abs(value - shown) <= half_digit * (1 + 1e-9)
 
 
-def assert_rows_as_lines(rows, lines):
-    assert len(rows) == len(lines)
-    for row, line in zip(rows, lines):
+# The window lists' columns, by the module's field names.
+WINDOW_ORDER = {3: ["diameter_mm", "velocity_m_s", "mass_mg"], 4: ["short_mm", "long_mm", "velocity_m_s", "mass_mg"],
+                5: ["short_mm", "inter_mm", "long_mm", "velocity_m_s", "mass_mg"]}
+
+
+def assert_rows_as_lines(records, lines):
+    assert len(records) == len(lines)
+    names = list(records.dtype.names)
+    order = names if names[0] == "velocity_m_s" else WINDOW_ORDER[len(names)]
+    for record, line in zip(records, lines):
+        row = [record[n] for n in order]
         texts = line.split()
         assert len(texts) == len(row) and all(shown_as(v, t) for v, t in zip(row, texts)), (row, line)
 
 
 def sphere_keywords(kind, a, b, c):
     if kind == "exponential":
-        return dict(lower=a, mean=b)
+        return dict(min=a, mean=b)
     if kind == "weibull":
-        return dict(lower=a, scale=b, shape=c)
-    return dict(lower=a, upper=b)
+        return dict(min=a, scale=b, shape=c)
+    return dict(min=a, max=b)
 
 
-@pytest.mark.parametrize("drawn, mode, a, b, c", [
-    ("diameter", 0, 0.05, 4.0, 2.5),     # mm
-    ("velocity", 1, 0.001, 0.3, 1.5),    # m/s
+@pytest.mark.parametrize("mode, window_mode, a, b, c", [
+    ("diameters", 0, 0.05, 4.0, 2.5),     # mm
+    ("velocities", 1, 0.001, 0.3, 1.5),   # m/s
 ])
 @pytest.mark.parametrize("kind", KINDS)
-def test_sphere_rows_are_the_window_lines(reference, kind, drawn, mode, a, b, c):
+def test_sphere_rows_are_the_window_lines(reference, kind, mode, window_mode, a, b, c):
     water = (15, 30, 2650)
-    [lines] = reference([("sphere_lines", SEED, 40, mode, KINDS[kind], a, b, c, *water)])
-    rows = sv.sphere_population(40, kind, **sphere_keywords(kind, a, b, c), drawn=drawn, seed=SEED,
-                                T=water[0], S=water[1], rho_p=water[2])
-    assert rows.shape == (40, 3) and rows.dtype == np.float64
+    [lines] = reference([("sphere_lines", SEED, 40, window_mode, KINDS[kind], a, b, c, *water)])
+    rows = sv.sphere_population(40, kind, **sphere_keywords(kind, a, b, c), mode=mode, seed=SEED,
+                                temperature=water[0], salinity=water[1], grain_density=water[2])
+    assert rows.shape == (40,) and list(rows.dtype.names) == sv.population_columns(mode=mode)
     assert_rows_as_lines(rows, lines)
 
 
@@ -62,8 +70,8 @@ def test_grain_rows_are_the_window_lines(reference, shape, kind, axes):
     cm = [tuple(v / 10 for v in axis[:2]) + (axis[2] if len(axis) > 2 else 0,) if axis else (0, 0, 0)
           for axis in (long_axis, short_axis, inter_axis)]
     [lines] = reference([("grain_lines", SEED, 30, shape, KINDS[kind], *cm[0], *cm[1], *cm[2], 20, 0, 2500)])
-    rows = sv.grain_population(30, shape, kind, long_axis, short_axis, inter_axis, seed=SEED)
-    assert rows.shape == (30, 5 if shape in (0, 8) else 4)
+    rows = sv.grain_population(30, shape, kind, long_axis, inter_axis, short_axis, seed=SEED)
+    assert len(rows.dtype.names) == (5 if shape in (0, 8) else 4)
     assert_rows_as_lines(rows, lines)
 
 
@@ -71,25 +79,28 @@ def test_the_same_seed_gives_the_same_particles():
     first = sv.sphere_population(1000, "normal", 0.1, 2.0, seed=7)
     assert np.array_equal(first, sv.sphere_population(1000, "normal", 0.1, 2.0, seed=7))
     assert not np.array_equal(first, sv.sphere_population(1000, "normal", 0.1, 2.0, seed=8))
-    assert sv.sphere_population(3, "uniform", 0.1, 2.0).shape == (3, 3)   # seeded from the clock
+    assert sv.sphere_population(3, "uniform", 0.1, 2.0).shape == (3,)   # seeded from the clock
 
 
 def test_large_population_split_over_cores_equals_a_small_one():
-    large = sv.grain_population(200_000, 2, "uniform", (1.0, 3.0), (0.5, 1.0), seed=99)
-    assert np.array_equal(large[:500], sv.grain_population(500, 2, "uniform", (1.0, 3.0), (0.5, 1.0), seed=99))
+    large = sv.grain_population(200_000, 2, "uniform", (1.0, 3.0), short_axis=(0.5, 1.0), seed=99)
+    assert np.array_equal(large[:500], sv.grain_population(500, 2, "uniform", (1.0, 3.0), short_axis=(0.5, 1.0),
+                                                           seed=99))
 
 
 def test_sphere_columns_are_consistent_with_the_element_functions():
-    rows = sv.sphere_population(200, "uniform", 0.01, 5.0, seed=3, T=25, S=35)
-    assert rows[:, 1] == pytest.approx(sv.settling_velocity(rows[:, 0], T=25, S=35), rel=1e-14)
-    rows = sv.sphere_population(200, "uniform", 0.001, 0.5, drawn="velocity", seed=3)
-    assert rows[:, 1] == pytest.approx(sv.fall_diameter(rows[:, 0]), rel=1e-14)
+    rows = sv.sphere_population(200, "uniform", 0.01, 5.0, seed=3, temperature=25, salinity=35)
+    assert rows["velocity_m_s"] == pytest.approx(
+        sv.settling_velocity(rows["diameter_mm"], temperature=25, salinity=35), rel=1e-14)
+    rows = sv.sphere_population(200, "uniform", 0.001, 0.5, mode="velocities", seed=3)
+    assert rows["diameter_mm"] == pytest.approx(sv.fall_diameter(rows["velocity_m_s"]), rel=1e-14)
 
 
 def test_empirical_table_draws_between_its_first_and_last_diameter():
     rows = sv.sphere_population(2000, "empirical", cumulative=[0.2, 0.5, 0.8], diameters=[1.0, 2.0, 4.0], seed=1)
-    assert rows[:, 0].min() >= 1.0 and rows[:, 0].max() <= 4.0
-    assert np.median(rows[:, 0]) == pytest.approx(2.0, abs=0.2)
+    diameters = rows["diameter_mm"]
+    assert diameters.min() >= 1.0 and diameters.max() <= 4.0
+    assert np.median(diameters) == pytest.approx(2.0, abs=0.2)
 
 
 @pytest.mark.parametrize("call, message", [
@@ -101,16 +112,16 @@ def test_empirical_table_draws_between_its_first_and_last_diameter():
      "Shape parameter must be greater than 1 otherwise the distribution is exponential!"),
     (lambda: sv.sphere_population(5, "uniform", 0, 1), "Minimum particle diameter must be greater than 0!!!"),
     (lambda: sv.sphere_population(5, "empirical", cumulative=[], diameters=[]), "No data!"),
-    (lambda: sv.grain_population(5, 0, "uniform", (2, 1), (0.05, 0.1), (0.07, 0.12)),
+    (lambda: sv.grain_population(5, 0, "uniform", (2, 1), (0.07, 0.12), (0.05, 0.1)),
      "Minimum long diameter > Maximum long diameter"),
-    (lambda: sv.grain_population(5, 8, "uniform", (1, 2), (0.5, 1), (1, 0.5)),
+    (lambda: sv.grain_population(5, 8, "uniform", (1, 2), (1, 0.5), (0.5, 1)),
      "Minimum inter diameter > Maximum inter diameter"),
-    (lambda: sv.grain_population(5, 3, "uniform", (1, 2), (0.5, 0)), "Wrong distribution parameters data"),
-    (lambda: sv.grain_population(5, 0, "uniform", (1, 2), (0.5, 1), (0.7, 1.5)),
+    (lambda: sv.grain_population(5, 3, "uniform", (1, 2), short_axis=(0.5, 0)), "Wrong distribution parameters data"),
+    (lambda: sv.grain_population(5, 0, "uniform", (1, 2), (0.7, 1.5), (0.5, 1)),
      "Minimum Reynolds number is wrong (Re =  "),
-    (lambda: sv.grain_population(5, 0, "uniform", (0.1, 0.2), (0.05, 0.1), (0.07, 0.15)),
+    (lambda: sv.grain_population(5, 0, "uniform", (0.1, 0.2), (0.07, 0.15), (0.05, 0.1)),
      "Maximum Reynolds number is wrong (Re =  1.977521)!!!"),
-    (lambda: sv.grain_population(5, 9, "uniform", (1, 2), (0.5, 1)), "Range check error"),
+    (lambda: sv.grain_population(5, 9, "uniform", (1, 2), short_axis=(0.5, 1)), "Range check error"),
 ])
 def test_the_windows_checks(call, message):
     with pytest.raises(ValueError) as error:
@@ -125,17 +136,19 @@ def test_the_windows_checks(call, message):
     (lambda: sv.sphere_population(100, "uniform", 1, 500, seed=4), "Maximum particle diameter is out of range!!!"),
     (lambda: sv.sphere_population(100, "uniform", 60, 90, seed=4), "Maximum particle diameter is out of range!!!"),
     (lambda: sv.sphere_population(100, "uniform", -1, 1, seed=4), "Minimum particle diameter must be greater than 0!!!"),
-    (lambda: sv.sphere_population(100, "uniform", -0.05, 0.5, drawn="velocity", seed=4),
+    (lambda: sv.sphere_population(100, "uniform", -0.05, 0.5, mode="velocities", seed=4),
      "Minimum settling velocity must be greater than 0!!!"),
     (lambda: sv.sphere_population(100, "empirical", cumulative=[0, 1.5], diameters=[0.1, 0.5], seed=4),
      "The cumulative frequencies of the empirical table must lie from 0 to 1."),
     (lambda: sv.sphere_population(100, "empirical", cumulative=[0, 1], diameters=[0.1, 100], seed=4),
      "Maximum particle diameter is out of range!!!"),
-    (lambda: sv.grain_population(100, 1, "uniform", (1, 2), (1.5, 3)), "Maximum short diameter > Minimum long diameter"),
-    (lambda: sv.grain_population(100, 2, "uniform", (-1, 2), (0.5, 1)), "Minimum long diameter must be greater than 0!!!"),
+    (lambda: sv.grain_population(100, 1, "uniform", (1, 2), short_axis=(1.5, 3)),
+     "Maximum short diameter > Minimum long diameter"),
+    (lambda: sv.grain_population(100, 2, "uniform", (-1, 2), short_axis=(0.5, 1)),
+     "Minimum long diameter must be greater than 0!!!"),
     (lambda: sv.grain_population(100, 8, "uniform", (1, 5), (1, 4), (1, 4)),
      "Maximum grain: Natural grain out of range: its shape factor lies outside 0.813 to 1!!!"),
-    (lambda: sv.sphere_population(100, "uniform", 0.1, 1, T=-41), "Water viscosity must be greater than 0!!!"),
+    (lambda: sv.sphere_population(100, "uniform", 0.1, 1, temperature=-41), "Water viscosity must be greater than 0!!!"),
 ])
 def test_parameters_that_draw_refused_grains_are_refused(call, message):
     with pytest.raises(ValueError) as error:
@@ -144,21 +157,25 @@ def test_parameters_that_draw_refused_grains_are_refused(call, message):
 
 
 def test_a_particle_the_law_refuses_is_named_by_its_row():
-    # The normal distribution's tail passes its upper limit: a grain beyond
-    # the law ends the run where it is drawn.
+    # The normal distribution's tail passes its maximum: a grain beyond the
+    # law ends the run where it is drawn.
     with pytest.raises(ValueError, match=r"^Particle diameter is out of range!!! \(at index \d+\)$") as error:
         sv.sphere_population(20000, "normal", 1, 70, seed=20261212)
     first = error.value.index
     assert first > 0
     before = sv.sphere_population(first, "normal", 1, 70, seed=20261212)
-    assert (before[:, 0] < 72).all() and (before[:, 1] > 0).all()
+    assert (before["diameter_mm"] < 72).all() and (before["velocity_m_s"] > 0).all()
 
 
-def test_population_columns_are_the_windows_names():
-    assert sv.population_columns() == ["Diam. (mm)", "SetVel (m/s)", "Mass (mg)"]
-    assert sv.population_columns(drawn="velocity") == ["SetVel (m/s)", "Diam. (mm)", "Mass (mg)"]
-    assert sv.population_columns(0) == ["DShort (mm)", "DInter (mm)", "DLong  (mm)", "SetVel (m/s)", "Mass (mg)"]
-    assert sv.population_columns(4) == ["DShort (mm)", "DLong (mm)", "SetVel (m/s)", "Mass (mg)"]
+@pytest.mark.parametrize("call", [
+    lambda: sv.sphere_population(5, "empirical", cumulative=0.5, diameters=[1.0]),
+    lambda: sv.sphere_population(5, "empirical", cumulative=[0.5, 1], diameters="12"),
+    lambda: sv.grain_population(5, 3, "uniform", 1.0, short_axis=(0.5, 1)),
+    lambda: sv.grain_population(5, 3, "uniform", (1, 2)),
+])
+def test_a_parameter_list_that_is_no_sequence_is_a_type_error(call):
+    with pytest.raises(TypeError):
+        call()
 
 
 def test_populations_drawn_at_once_from_several_threads_keep_their_seeds():

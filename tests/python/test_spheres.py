@@ -34,7 +34,7 @@ def test_equal_to_the_window_steps_bit_for_bit(reference, name, values):
 
 @pytest.mark.parametrize("call, value, digits", [
     (lambda: sv.settling_velocity(1), 0.1480443, 7),
-    (lambda: sv.settling_velocity(1, rho_p=2500, T=20, S=0), 0.1480443, 7),
+    (lambda: sv.settling_velocity(1, grain_density=2500, temperature=20, salinity=0), 0.1480443, 7),
     (lambda: sv.fall_diameter(0.1), 0.6886112, 7),
     (lambda: sv.sieve_diameter(1), 1.4258, 4),
 ])
@@ -65,7 +65,7 @@ def test_beyond_the_law_is_the_window_message(call):
     (lambda: sv.fall_diameter(0), "Settling velocity must be greater than 0!!!"),
     (lambda: sv.fall_diameter(1e308), "Particle diameter is out of range!!!"),
     (lambda: sv.sieve_diameter_from_velocity(-0.1), "Settling velocity must be greater than 0!!!"),
-    (lambda: sv.settling_velocity(1, T=-41), "Water viscosity must be greater than 0!!!"),
+    (lambda: sv.settling_velocity(1, temperature=-41), "Water viscosity must be greater than 0!!!"),
 ])
 def test_sizes_no_grain_has_are_refused(call, message):
     with pytest.raises(ValueError) as error:
@@ -74,9 +74,9 @@ def test_sizes_no_grain_has_are_refused(call, message):
 
 
 def test_temperature_moves_the_end_of_the_law():
-    assert sv.settling_velocity(70, T=20) > 0
+    assert sv.settling_velocity(70, temperature=20) > 0
     with pytest.raises(ValueError, match="out of range"):
-        sv.settling_velocity(70, T=30)
+        sv.settling_velocity(70, temperature=30)
 
 
 def test_velocity_and_diameter_invert_each_other():
@@ -91,13 +91,13 @@ def test_sieve_diameter_from_either_side_agrees():
 
 
 def test_a_grain_no_heavier_than_the_water_is_refused_as_by_settle():
-    for rho_p in (900, 500):
+    for grain_density in (900, 500):
         with pytest.raises(ValueError, match=r"^Grain density <= Water density!!!$"):
-            sv.settling_velocity(1, rho_p=rho_p)
+            sv.settling_velocity(1, grain_density=grain_density)
     with pytest.raises(ValueError, match=r"^Grain density <= Water density!!!$"):
-        sv.sphere_population(5, "uniform", 0.1, 1, rho_p=900)
+        sv.sphere_population(5, "uniform", 0.1, 1, grain_density=900)
     with pytest.raises(ValueError) as error:
-        sv.settling_velocity([1, 1], rho_p=[2500, 900])
+        sv.settling_velocity([1, 1], grain_density=[2500, 900])
     assert error.value.index == 1
 
 

@@ -24,7 +24,7 @@ def test_equal_to_the_physics_bit_for_bit(reference, name):
 def test_known_values(T, S, density, viscosity):
     assert sv.water_density(T, S) == pytest.approx(density, abs=5e-5)
     assert sv.water_viscosity(T, S) == pytest.approx(viscosity, rel=1e-6)
-    assert sv.water_density(T=T, S=S) == sv.water_density(T, S)
+    assert sv.water_density(temperature=T, salinity=S) == sv.water_density(T, S)
 
 
 def test_negative_salinity_is_refused_by_the_density_only():
