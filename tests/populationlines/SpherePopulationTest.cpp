@@ -50,7 +50,9 @@ Outcome Population(SphereMode mode, const std::vector<double>& drawn)
     std::size_t next = 0;
     try {
         populations::AppendSphereLines(outcome.text, static_cast<int>(drawn.size()), mode, kQuartzInWater,
-                                       [&] { return drawn[next++]; });
+                                       // After an error the run draws its stretch again
+                                       // up to the failing particle: values wrap round.
+                                       [&] { return drawn[next++ % drawn.size()]; });
     } catch (const rt::Error& error) {
         outcome.error = error.what();
     }
