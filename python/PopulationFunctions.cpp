@@ -58,6 +58,25 @@ struct RunFailure {
     bool interrupted = false;  // Ctrl-C: Python's KeyboardInterrupt is set
 };
 
+// The generator's seed as given: None (the clock) or an integer in the
+// generator's range, as settle population's --seed takes it.
+std::optional<std::uint32_t> SeedOf(const py::object& given)
+{
+    if (given.is_none())
+        return std::nullopt;
+    if (!PyIndex_Check(given.ptr()) || PyBool_Check(given.ptr()))
+        throw py::type_error("seed must be an integer or None, not " +
+                             py::str(py::type::of(given).attr("__name__")).cast<std::string>());
+    PyObject* index = PyNumber_Index(given.ptr());
+    if (!index)
+        throw py::error_already_set();
+    const py::int_ value = py::reinterpret_steal<py::int_>(index);
+    if (value < py::int_(0) || value > py::int_(0xFFFFFFFFull))
+        RaiseValueError("seed must be " + std::string(populations::kSeedRangeText) + ", not " +
+                        py::repr(value).cast<std::string>());
+    return value.cast<std::uint32_t>();
+}
+
 void Seed(const std::optional<std::uint32_t>& seed)
 {
     if (seed)
@@ -119,13 +138,6 @@ void CheckCount(long n)
 {
     if (n <= 0)
         RaiseValueError(populations::kNoCountText);
-}
-
-// The windows draw nothing when a parameter field is empty or "0".
-void CheckNotZero(double value, const char* name)
-{
-    if (value == 0)
-        RaiseValueError(std::string(name) + " is 0: the program draws no particle from a parameter of 0");
 }
 
 populations::ParticleProperties PropertiesOf(double T, double S, double rho_p)
@@ -221,8 +233,9 @@ populations::SphereMode ModeOf(const std::string& mode)
 py::array_t<double> SpherePopulation(long n, const std::string& distribution, py::object lower, py::object upper,
                                      py::object mean, py::object scale, py::object shape, py::object cumulative,
                                      py::object diameters, const std::string& modeName,
-                                     std::optional<std::uint32_t> seed, double T, double S, double rho_p)
+                                     py::object seedGiven, double T, double S, double rho_p)
 {
+    const auto seed = SeedOf(seedGiven);
     const auto mode = ModeOf(modeName);
     if (distribution == "empirical") {
         if (mode != populations::SphereMode::VelocitiesFromDiameters)
@@ -259,13 +272,10 @@ py::array_t<double> SpherePopulation(long n, const std::string& distribution, py
         B = Required(upper, "max", distribution);
     }
     CheckCount(n);
-    CheckNotZero(B, kind == DistributionKind::Exponential ? "mean" : kind == DistributionKind::Weibull ? "scale" : "max");
-    if (kind == DistributionKind::Weibull)
-        CheckNotZero(C, "shape");
     if (const auto refusal = populations::CheckSphereParameters(kind, A, B, C))
         RaiseValueError(refusal->message);
     const auto properties = PropertiesOf(T, S, rho_p);
-    if (const auto refusal = grains::CheckSpherePopulation(mode, kind, A, B, properties))
+    if (const auto refusal = grains::CheckSpherePopulation(mode, kind, A, B, C, properties))
         RaiseValueError(*refusal);
     const populations::DrawParameters parameters{A, B, C};
     return SphereRun(n, mode, seed, properties, [&] { return populations::DrawValue(kind, parameters); });
@@ -280,18 +290,14 @@ std::vector<double> AxisParameters(const py::object& given, const char* axis, Di
     if (values.size() != needed)
         RaiseValueError(std::string(axis) + " must hold " + (needed == 3 ? "(min, scale, shape)" : "(min, second)") +
                         " for this distribution");
-    // The window reports any parameter field left at 0; a lower limit of 0
-    // gets the population checks' message, as in the batch command.
-    for (std::size_t k = 1; k < values.size(); ++k)
-        if (values[k] == 0)
-            RaiseValueError(populations::kWrongParameters);
     return values;
 }
 
 py::array_t<double> GrainPopulation(long n, int shapeClass, const std::string& distribution, py::object longAxis,
-                                    py::object interAxis, py::object shortAxis, std::optional<std::uint32_t> seed,
+                                    py::object interAxis, py::object shortAxis, py::object seedGiven,
                                     double T, double S, double rho_p)
 {
+    const auto seed = SeedOf(seedGiven);
     if (shapeClass < 0 || shapeClass > 8)
         RaiseValueError(rt::kRangeCheckText);
     const DistributionKind kind = KindOf(distribution);
@@ -310,12 +316,13 @@ py::array_t<double> GrainPopulation(long n, int shapeClass, const std::string& d
                                        physics::CentimetresFromMillimetres(p[1])};
     };
     populations::GrainLimits limits{axisOf(longP), axisOf(shortP), axisOf(interP)};
+    const auto shapeOf = [](const std::vector<double>& p) { return p.size() > 2 ? p[2] : 0.0; };
+    const grains::AxisShapes shapes{shapeOf(longP), shapeOf(shortP), shapeOf(interP)};
     const auto properties = PropertiesOf(T, S, rho_p);
-    if (const auto refusal = grains::CheckGrainPopulation(shapeClass, kind, limits, properties))
+    if (const auto refusal = grains::CheckGrainPopulation(shapeClass, kind, limits, shapes, properties))
         RaiseValueError(*refusal);
     const auto drawOf = [&](const populations::AxisLimits& l, const std::vector<double>& p) {
-        return populations::DrawParameters{static_cast<double>(l.Min), static_cast<double>(l.Max),
-                                           p.size() > 2 ? p[2] : 0.0};
+        return populations::DrawParameters{static_cast<double>(l.Min), static_cast<double>(l.Max), shapeOf(p)};
     };
     const populations::AxesParameters axes{drawOf(limits.Long, longP), drawOf(limits.Short, shortP),
                                            drawOf(limits.Inter, interP)};

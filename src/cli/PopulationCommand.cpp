@@ -109,7 +109,8 @@ std::uint32_t SeedOption(const std::string& text)
         used = 0;
     }
     if (used == 0 || used != text.size() || text[0] == '-' || value > 0xFFFFFFFFull)
-        throw UsageError{"option '--seed' needs a whole number from 0 to 4294967295, not '" + text + "'"};
+        throw UsageError{"option '--seed' needs " + std::string(populations::kSeedRangeText) + ", not '" + text +
+                         "'"};
     return static_cast<std::uint32_t>(value);
 }
 

@@ -83,7 +83,7 @@ void SpherePopulation(const Arguments& arguments, Population& p, const std::func
     windowChecks();
     if (const auto refusal = populations::CheckSphereParameters(p.kind, A, B, C))
         throw Refusal{refusal->message};
-    if (const auto refusal = grains::CheckSpherePopulation(mode, p.kind, A, B, p.properties))
+    if (const auto refusal = grains::CheckSpherePopulation(mode, p.kind, A, B, C, p.properties))
         throw Refusal{*refusal};
     // The draws take 8-byte reals: a limit beyond their range is an overflow.
     const populations::DrawParameters parameters{physics::ToDouble(A), physics::ToDouble(B), physics::ToDouble(C)};
@@ -127,25 +127,23 @@ void GrainPopulation(const Arguments& arguments, Population& p, const std::funct
     limits.Short = {centimetres("short-min"), centimetres("short-max")};
     if (threeAxes)
         limits.Inter = {centimetres("inter-min"), centimetres("inter-max")};
+    grains::AxisShapes shapes;
     if (weibull) {
-        RequiredReal(arguments, "long-shape");
-        RequiredReal(arguments, "short-shape");
+        shapes.Long = RequiredReal(arguments, "long-shape");
+        shapes.Short = RequiredReal(arguments, "short-shape");
         if (threeAxes)
-            RequiredReal(arguments, "inter-shape");
+            shapes.Inter = RequiredReal(arguments, "inter-shape");
     }
     windowChecks();
-    if (const auto refusal = grains::CheckGrainPopulation(shapeClass, p.kind, limits, p.properties))
+    if (const auto refusal = grains::CheckGrainPopulation(shapeClass, p.kind, limits, shapes, p.properties))
         throw Refusal{*refusal};
     populations::AxesParameters axes;
     axes.Long = {physics::ToDouble(limits.Long.Min), physics::ToDouble(limits.Long.Max), 0};
     axes.Short = {physics::ToDouble(limits.Short.Min), physics::ToDouble(limits.Short.Max), 0};
     axes.Inter = {physics::ToDouble(limits.Inter.Min), physics::ToDouble(limits.Inter.Max), 0};
-    if (weibull) {
-        axes.Long.Shape = physics::ToDouble(RequiredReal(arguments, "long-shape"));
-        axes.Short.Shape = physics::ToDouble(RequiredReal(arguments, "short-shape"));
-        if (threeAxes)
-            axes.Inter.Shape = physics::ToDouble(RequiredReal(arguments, "inter-shape"));
-    }
+    axes.Long.Shape = physics::ToDouble(shapes.Long);
+    axes.Short.Shape = physics::ToDouble(shapes.Short);
+    axes.Inter.Shape = physics::ToDouble(shapes.Inter);
 
     p.names = populations::GrainColumnNames(shapeClass);
     // The window's list has the axes short to long; CSV has them long, inter,
