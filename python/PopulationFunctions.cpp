@@ -333,10 +333,12 @@ py::array_t<double> GrainPopulation(long n, int shapeClass, const std::string& d
             grains::CheckDrawnGrain(shapeClass, physics::MillimetresFromCentimetres(axesCm[0]),
                                     physics::MillimetresFromCentimetres(axesCm[2]),
                                     physics::MillimetresFromCentimetres(axesCm[1]));
-            return populations::GrainValuesOf(shapeClass, physics::MillimetresFromCentimetres(axesCm[0]),
-                                              physics::MillimetresFromCentimetres(axesCm[2]),
-                                              physics::MillimetresFromCentimetres(axesCm[1]), law,
-                                              properties.ParticleDensity);
+            auto values = populations::GrainValuesOf(shapeClass, physics::MillimetresFromCentimetres(axesCm[0]),
+                                                     physics::MillimetresFromCentimetres(axesCm[2]),
+                                                     physics::MillimetresFromCentimetres(axesCm[1]), law,
+                                                     properties.ParticleDensity);
+            populations::GrainValuesToFieldOrder(shapeClass, values.data());
+            return values;
         });
 }
 
@@ -470,9 +472,9 @@ void AddPopulationFunctions(py::module_& m)
             if (shape) {
                 if (*shape < 0 || *shape > 8)
                     RaiseValueError(rt::kRangeCheckText);
-                return Names(populations::GrainColumnNames(*shape));
+                return Names(populations::GrainFieldNames(*shape));
             }
-            return Names(populations::SphereColumnNames(ModeOf(mode)));
+            return Names(populations::SphereFieldNames(ModeOf(mode)));
         },
         "shape_class"_a = py::none(), "mode"_a = "diameters", kColumnsDoc);
 }

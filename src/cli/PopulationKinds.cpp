@@ -53,6 +53,15 @@ long double RequiredReal(const Arguments& arguments, const std::string& name)
     return RealOption(name, *text);
 }
 
+// The CSV header of these column names.
+std::string Joined(const TStringDynArray& names)
+{
+    std::string header;
+    for (const auto& name : names)
+        header += (header.empty() ? "" : ",") + name;
+    return header;
+}
+
 // Options that belong to the other kind of population.
 void Refuse(const Arguments& arguments, std::initializer_list<const char*> names, const char* why)
 {
@@ -89,8 +98,7 @@ void SpherePopulation(const Arguments& arguments, Population& p, const std::func
     const populations::DrawParameters parameters{physics::ToDouble(A), physics::ToDouble(B), physics::ToDouble(C)};
 
     p.names = populations::SphereColumnNames(mode);
-    p.csvHeader = mode == populations::SphereMode::VelocitiesFromDiameters ? "diameter_mm,velocity_m_s,mass_mg"
-                                                                           : "velocity_m_s,diameter_mm,mass_mg";
+    p.csvHeader = Joined(populations::SphereFieldNames(mode));
     const auto kind = p.kind;
     const auto properties = p.properties;
     const auto spheres = std::make_shared<grains::SphereGrains>(properties);
@@ -148,7 +156,7 @@ void GrainPopulation(const Arguments& arguments, Population& p, const std::funct
     p.names = populations::GrainColumnNames(shapeClass);
     // The window's list has the axes short to long; CSV has them long, inter,
     // short, as every other input and output of the program and the module.
-    p.csvHeader = threeAxes ? "long_mm,inter_mm,short_mm,velocity_m_s,mass_mg" : "long_mm,short_mm,velocity_m_s,mass_mg";
+    p.csvHeader = Joined(populations::GrainFieldNames(shapeClass));
     const auto kind = p.kind;
     const auto properties = p.properties;
     p.datLines = [=](std::string& text, int count) {
@@ -168,7 +176,7 @@ void GrainPopulation(const Arguments& arguments, Population& p, const std::funct
             shapeClass, physics::MillimetresFromCentimetres(cm[0]), physics::MillimetresFromCentimetres(cm[2]),
             physics::MillimetresFromCentimetres(cm[1]), *law, properties.ParticleDensity);
         std::vector<long double> row(v.begin(), v.begin() + populations::ColumnCount(shapeClass));
-        std::reverse(row.begin(), row.begin() + (threeAxes ? 3 : 2));
+        populations::GrainValuesToFieldOrder(shapeClass, row.data());
         return row;
     };
 }
@@ -236,7 +244,7 @@ void EmpiricalPopulation(const Arguments& arguments, std::istream& table, const 
     // The window draws diameters from the table and computes the rest as for mode 0.
     const auto mode = populations::SphereMode::VelocitiesFromDiameters;
     p.names = populations::SphereColumnNames(mode);
-    p.csvHeader = "diameter_mm,velocity_m_s,mass_mg";
+    p.csvHeader = Joined(populations::SphereFieldNames(mode));
     const auto properties = p.properties;
     const auto draw = [=] { return static_cast<double>(empirical->Draw()); };
     p.datLines = [=](std::string& text, int count) {
