@@ -379,25 +379,29 @@ Distributions, with their parameters in the unit of the drawn value:
 - "exponential": min plus an exponential variate of mean ``mean``;
 - "weibull": location min, scale ``scale``, shape ``shape`` (> 1);
 - "empirical": a table of cumulative probabilities ``cumulative``
-  (ascending, 0 < F <= 1) and ``diameters`` (mm) at them, interpolated
+  (ascending, from 0 to 1) and ``diameters`` (mm) at them, interpolated
   linearly; diameters only. Both are sequences of numbers (TypeError
   otherwise).
 
 The window's checks and messages are kept: "No particles count!" for
 count <= 0, "Minimum > Maximum!!!" unless min < max, "Minimum > MeanX!!!"
 unless min < mean, "Shape parameter must be greater than 1 otherwise the
-distribution is exponential!"; a second parameter or shape of 0 is refused,
-since the window draws nothing from it. As in ``settle population``, no
-population holds a grain that settling_velocity or fall_diameter refuses:
+distribution is exponential!". As in ``settle population``, with the same
+messages, no population holds a grain that settling_velocity or
+fall_diameter refuses, nor one of a meaningless distribution:
 "Minimum particle diameter must be greater than 0!!!" (or settling
-velocity) for min <= 0, "Maximum particle diameter is out of range!!!"
+velocity) for min <= 0, "Scale parameter must be greater than 0!!!" for a
+weibull scale <= 0 (it would draw min every time, or below it), "Shape
+parameter is out of range!!!" for an infinite shape, "Maximum particle
+diameter is out of range!!!"
 when the grain of max (or of min plus mean or scale) lies beyond the law,
 an empirical table's probabilities outside 0 to 1 or diameters refused
 likewise; a drawn particle refused all the same (the tail of an unbounded
 distribution) raises ValueError naming its row.
 
 The program's generator (a 32-bit linear congruential generator) is seeded
-with ``seed`` (0 to 2**32 - 1), or from the clock when seed is None: the
+with ``seed`` (an integer from 0 to 4294967295, ValueError otherwise), or
+from the clock when seed is None: the
 same seed gives the same particles as the window after the same seeding.
 The draws run in order on one thread; the particles' values on all cores,
 without the GIL. temperature (degrees Celsius), salinity (practical
@@ -426,14 +430,16 @@ mean (exponential) or the scale (weibull). inter_axis is needed for classes
 then the short, then the intermediate axis.
 
 The window's checks and messages are kept: "No particles count!" for
-count <= 0, "Wrong distribution parameters data" for a parameter of 0,
-"Minimum long diameter > Maximum long diameter" (and short, inter) unless
-second > min, and for classes 0 to 7 "Minimum Reynolds number is wrong
+count <= 0, "Minimum long diameter > Maximum long diameter" (and short,
+inter) unless second > min, and for classes 0 to 7 "Minimum Reynolds number is wrong
 (Re =  ...)!!!" or "Maximum ..." when the grain of the minima or of the
 second parameters lies outside the Reynolds range of the class's law. As
-in ``settle population``, no population holds a grain that shape_velocity
-refuses: "Minimum long diameter must be greater than 0!!!" (short, inter)
-for a minimum not above 0 (checked first), "Maximum short diameter >
+in ``settle population``, with the same messages, no population holds a
+grain that shape_velocity refuses: "Minimum long diameter must be greater
+than 0!!!" (short, inter) for a minimum not above 0 (checked first), "Shape
+of the long diameter must be greater than 0!!!" for a weibull shape not
+above 0 ("... is out of range!!!" if infinite), "Maximum long diameter is
+out of range!!!" for an infinite second parameter, "Maximum short diameter >
 Minimum long diameter" unless the axes' ranges lie apart in the order of
 their names (classes 0 to 7; for 0 also inter), natural grains beyond
 their law ("Maximum grain: Natural grain out of range: ..."); the largest

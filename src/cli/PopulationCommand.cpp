@@ -75,12 +75,14 @@ const char* const kHelp =
     "diameter), \"Maximum particle diameter is out of range!!!\" (the grain of\n"
     "the upper limit, or of the location plus the mean or scale, beyond the\n"
     "law), \"Maximum short diameter > Minimum long diameter\" (axes' ranges\n"
-    "apart in the order of their names), natural grains beyond their law, and\n"
-    "an empirical table's probabilities outside 0 to 1. A drawn particle that\n"
-    "is refused all the same (the tail of an unbounded distribution), or that\n"
-    "the settling law cannot compute, ends the run with its message; a file\n"
-    "given by -o is left as it was. Water outside the range of its equations\n"
-    "gives a warning on standard error (exit status 0).\n";
+    "apart in the order of their names), natural grains beyond their law,\n"
+    "an empirical table's probabilities outside 0 to 1, \"Scale parameter must\n"
+    "be greater than 0!!!\" (weibull spheres) and \"Shape of the long diameter\n"
+    "must be greater than 0!!!\" (weibull grains; short, inter). A drawn\n"
+    "particle that is refused all the same (the tail of an unbounded\n"
+    "distribution), or that the settling law cannot compute, ends the run with\n"
+    "its message; a file given by -o is left as it was. Water outside the range\n"
+    "of its equations gives a warning on standard error (exit status 0).\n";
 
 populations::DistributionKind DistributionOption(const std::string& text)
 {
