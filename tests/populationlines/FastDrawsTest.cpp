@@ -24,13 +24,18 @@ struct Outcome {
     std::string text;
     std::string error;
     std::uint32_t seedAfter = 0;
+    int checkedDraws = 0;  // draws under the full guards
 };
 
 // Lines of the drawn values in hexadecimal, so that every bit shows.
 Outcome DrawRun(int count, std::uint32_t seed, const populations::SphereDraw& draw, bool fast)
 {
+    Outcome outcome;
     populations::ParticleRunSteps steps;
-    steps.draw = [&](double* values) { values[0] = draw.draw(); };
+    steps.draw = [&](double* values) {
+        ++outcome.checkedDraws;
+        values[0] = draw.draw();
+    };
     if (fast)
         steps.fastDraw = [&](double* values) { values[0] = draw.fastDraw(); };
     steps.line = [](const double* values, std::string& text) {
@@ -38,7 +43,6 @@ Outcome DrawRun(int count, std::uint32_t seed, const populations::SphereDraw& dr
         std::snprintf(line, sizeof line, "%a\n", values[0]);
         text += line;
     };
-    Outcome outcome;
     rt::SetRandSeed(seed);
     try {
         populations::AppendParticleLines(outcome.text, count, steps);
@@ -75,7 +79,9 @@ TEST(FastDraws, EveryDistributionDrawsTheCheckedValues)
     for (const auto& c : cases) {
         for (const std::uint32_t seed : {1u, 2026u, 4294967295u}) {
             SCOPED_TRACE(testing::Message() << c.name << ", seed " << seed);
-            ExpectSame(DrawRun(70000, seed, c.draw, true), DrawRun(70000, seed, c.draw, false));
+            const Outcome fast = DrawRun(70000, seed, c.draw, true);
+            ExpectSame(fast, DrawRun(70000, seed, c.draw, false));
+            EXPECT_EQ(fast.checkedDraws, 0);
         }
     }
 }
