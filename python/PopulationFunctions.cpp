@@ -85,13 +85,14 @@ void Seed(const std::optional<std::uint32_t>& seed)
         rt::Randomize();
 }
 
-// Draws count particles of valuesPerParticle values in the generator's order,
-// then works out each particle's values on all cores. A failed draw ends the
-// draws there; the run's failure is the first particle that failed.
-template <typename DrawOne, typename ValuesOf>
-RunFailure RunPopulation(long count, int valuesPerParticle, int columns, const std::optional<std::uint32_t>& seed,
-                         DrawOne drawOne, ValuesOf valuesOf, double* out)
+// Draws count particles (draws: see ParticleRunSteps) in the generator's
+// order, then works out each particle's values on all cores. A failed draw
+// ends the draws there; the run's failure is the first particle that failed.
+template <typename ValuesOf>
+RunFailure RunPopulation(long count, int columns, const std::optional<std::uint32_t>& seed,
+                         const populations::ParticleRunSteps& draws, ValuesOf valuesOf, double* out)
 {
+    const int valuesPerParticle = draws.valuesPerParticle;
     RunFailure failure;
     std::vector<double> drawn(static_cast<std::size_t>(count) * valuesPerParticle);
     long drawnCount = 0;
@@ -99,16 +100,21 @@ RunFailure RunPopulation(long count, int valuesPerParticle, int columns, const s
     {
         const std::lock_guard<std::mutex> lock(generatorMutex);
         Seed(seed);
+        std::exception_ptr error;
         try {
-            for (; drawnCount < count; ++drawnCount) {
-                if (drawnCount % kDrawsBetweenSignalChecks == 0 && watch.Interrupted()) {
-                    failure.interrupted = true;
-                    return failure;
-                }
-                drawOne(drawn.data() + drawnCount * valuesPerParticle);
+            drawnCount = populations::DrawParticles(
+                drawn.data(), 0, count, draws, [&](long) { return !watch.Interrupted(); },
+                kDrawsBetweenSignalChecks, error);
+        } catch (const populations::RunCancelled&) {
+            failure.interrupted = true;
+            return failure;
+        }
+        if (error) {
+            try {
+                std::rethrow_exception(error);
+            } catch (const std::exception& e) {
+                failure = {drawnCount, e.what()};
             }
-        } catch (const std::exception& error) {
-            failure = {drawnCount, error.what()};
         }
     }
     FirstRefusal refusal;
@@ -186,9 +192,10 @@ double Required(const py::object& value, const char* name, const std::string& di
 // A population table of n rows: the GIL released, the settling law of the
 // conditions set up once, the draws and each particle's values worked out by
 // RunPopulation, and its first failure raised.
-template <typename DrawOne, typename ValuesOf>
-py::array_t<double> RunTable(long n, int valuesPerParticle, int columns, const std::optional<std::uint32_t>& seed,
-                             const populations::ParticleProperties& properties, DrawOne drawOne, ValuesOf valuesOf)
+template <typename ValuesOf>
+py::array_t<double> RunTable(long n, int columns, const std::optional<std::uint32_t>& seed,
+                             const populations::ParticleProperties& properties,
+                             const populations::ParticleRunSteps& draws, ValuesOf valuesOf)
 {
     auto table = Table(n, columns);
     double* out = table.mutable_data();
@@ -198,7 +205,7 @@ py::array_t<double> RunTable(long n, int valuesPerParticle, int columns, const s
         const physics::SphereLaw law(properties.ParticleDensity, properties.FluidDensity,
                                      properties.FluidViscosity);
         failure = RunPopulation(
-            n, valuesPerParticle, columns, seed, drawOne,
+            n, columns, seed, draws,
             [&](const double* values, double* row) {
                 const auto line = valuesOf(law, values);
                 for (int c = 0; c < columns; ++c)
@@ -212,10 +219,13 @@ py::array_t<double> RunTable(long n, int valuesPerParticle, int columns, const s
 
 py::array_t<double> SphereRun(long n, populations::SphereMode mode, const std::optional<std::uint32_t>& seed,
                               const populations::ParticleProperties& properties,
-                              const std::function<double()>& draw)
+                              const populations::SphereDraw& draw)
 {
     const grains::SphereGrains spheres(properties);
-    return RunTable(n, 1, 3, seed, properties, [&](double* values) { values[0] = draw(); },
+    populations::ParticleRunSteps draws;
+    draws.draw = [&](double* values) { values[0] = draw.draw(); };
+    draws.fastDraw = [&](double* values) { values[0] = draw.fastDraw(); };
+    return RunTable(n, 3, seed, properties, draws,
                     [&](const physics::SphereLaw& law, const double* values) {
                         grains::CheckDrawnSphere(mode, values[0], spheres);
                         return populations::SphereValuesOf(mode, values[0], law, properties.ParticleDensity);
@@ -254,7 +264,7 @@ py::array_t<double> SpherePopulation(long n, const std::string& distribution, py
         } catch (const std::exception& error) {
             RaiseValueError(error.what());
         }
-        return SphereRun(n, mode, seed, properties, [&] { return static_cast<double>(table->Draw()); });
+        return SphereRun(n, mode, seed, properties, populations::SphereDrawOf(*table));
     }
     const DistributionKind kind = KindOf(distribution);
     const double A = Required(lower, "min", distribution);
@@ -278,7 +288,7 @@ py::array_t<double> SpherePopulation(long n, const std::string& distribution, py
     if (const auto refusal = grains::CheckSpherePopulation(mode, kind, A, B, C, properties))
         RaiseValueError(*refusal);
     const populations::DrawParameters parameters{A, B, C};
-    return SphereRun(n, mode, seed, properties, [&] { return populations::DrawValue(kind, parameters); });
+    return SphereRun(n, mode, seed, properties, populations::SphereDrawOf(kind, parameters));
 }
 
 // One axis's parameters as given, in mm: (min, second) or, for Weibull,
@@ -326,9 +336,12 @@ py::array_t<double> GrainPopulation(long n, int shapeClass, const std::string& d
     };
     const populations::AxesParameters axes{drawOf(limits.Long, longP), drawOf(limits.Short, shortP),
                                            drawOf(limits.Inter, interP)};
+    populations::ParticleRunSteps draws;
+    draws.valuesPerParticle = 3;
+    draws.draw = [&](double* axesCm) { populations::DrawGrainAxes(shapeClass, kind, axes, axesCm); };
+    draws.fastDraw = [&](double* axesCm) { populations::DrawGrainAxesUnchecked(shapeClass, kind, axes, axesCm); };
     return RunTable(
-        n, 3, populations::ColumnCount(shapeClass), seed, properties,
-        [&](double* axesCm) { populations::DrawGrainAxes(shapeClass, kind, axes, axesCm); },
+        n, populations::ColumnCount(shapeClass), seed, properties, draws,
         [&](const physics::SphereLaw& law, const double* axesCm) {
             grains::CheckDrawnGrain(shapeClass, physics::MillimetresFromCentimetres(axesCm[0]),
                                     physics::MillimetresFromCentimetres(axesCm[2]),
