@@ -3,7 +3,9 @@
 // same order, the same values as the windows' lists (at full precision).
 #include <pybind11/stl.h>
 
+#include <algorithm>
 #include <array>
+#include <functional>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -23,6 +25,7 @@
 #include "populationlines/SphereParameters.h"
 #include "populationlines/SpherePopulation.h"
 #include "physics/Units.h"
+#include "runtime/FloatCheck.h"
 #include "runtime/Random.h"
 
 namespace py = pybind11;
@@ -85,12 +88,61 @@ void Seed(const std::optional<std::uint32_t>& seed)
         rt::Randomize();
 }
 
+// How a run works out the row of a drawn particle.
+struct ParticleRows {
+    // Raises the error that refuses the particle.
+    std::function<void(const double* values)> check;
+    // Its row, under the full guards.
+    std::function<void(const double* values, double* row)> row;
+    // The same row without the error flags' tests: the same when no flag is
+    // raised; it neither clears nor tests them.
+    std::function<void(const double* values, double* row)> fastRow;
+};
+
+// Particles begin .. end - 1 (their values from values on) checked, then
+// their rows by fastRow with one test of the error flags at the end; false
+// when an error or a flag was raised, for the block to be made again by
+// CheckedRows. The checks come first since they may clear the flags.
+bool FastRows(const ParticleRows& rows, const double* values, int valuesPerParticle, long begin, long end,
+              double* out, int columns)
+{
+    try {
+        const double* v = values;
+        for (long i = begin; i < end; ++i, v += valuesPerParticle)
+            rows.check(v);
+        rt::ClearErrorFlags();
+        v = values;
+        for (long i = begin; i < end; ++i, v += valuesPerParticle)
+            rows.fastRow(v, out + i * columns);
+    } catch (...) {
+        return false;
+    }
+    return !rt::ErrorFlagRaised();
+}
+
+// The same particles one by one under the full guards; false at the first
+// one refused, offered to refusal.
+bool CheckedRows(const ParticleRows& rows, const double* values, int valuesPerParticle, long begin, long end,
+                 double* out, int columns, FirstRefusal& refusal)
+{
+    for (long i = begin; i < end; ++i, values += valuesPerParticle) {
+        try {
+            rows.check(values);
+            rows.row(values, out + i * columns);
+        } catch (const std::exception& error) {
+            refusal.Offer(i, error.what());
+            return false;
+        }
+    }
+    return true;
+}
+
 // Draws count particles (draws: see ParticleRunSteps) in the generator's
-// order, then works out each particle's values on all cores. A failed draw
-// ends the draws there; the run's failure is the first particle that failed.
-template <typename ValuesOf>
+// order, then works out each particle's row on all cores, a block at a time
+// by FastRows when it can. A failed draw ends the draws there; the run's
+// failure is the first particle that failed.
 RunFailure RunPopulation(long count, int columns, const std::optional<std::uint32_t>& seed,
-                         const populations::ParticleRunSteps& draws, ValuesOf valuesOf, double* out)
+                         const populations::ParticleRunSteps& draws, const ParticleRows& rows, double* out)
 {
     const int valuesPerParticle = draws.valuesPerParticle;
     RunFailure failure;
@@ -119,13 +171,12 @@ RunFailure RunPopulation(long count, int columns, const std::optional<std::uint3
     }
     FirstRefusal refusal;
     failure.interrupted = !RunInStretches(drawnCount, [&](long begin, long end) {
-        for (long i = begin; i < end && !refusal.Before(i); ++i) {
-            try {
-                valuesOf(drawn.data() + i * valuesPerParticle, out + i * columns);
-            } catch (const std::exception& error) {
-                refusal.Offer(i, error.what());
+        for (long block = begin; block < end && !refusal.Before(block); block += kFlagBlock) {
+            const long blockEnd = std::min(end, block + kFlagBlock);
+            const double* values = drawn.data() + block * valuesPerParticle;
+            if (!FastRows(rows, values, valuesPerParticle, block, blockEnd, out, columns) &&
+                !CheckedRows(rows, values, valuesPerParticle, block, blockEnd, out, columns, refusal))
                 return;
-            }
         }
     });
     if (refusal.Index() >= 0) {
@@ -191,11 +242,14 @@ double Required(const py::object& value, const char* name, const std::string& di
 
 // A population table of n rows: the GIL released, the settling law of the
 // conditions set up once, the draws and each particle's values worked out by
-// RunPopulation, and its first failure raised.
-template <typename ValuesOf>
+// RunPopulation, and its first failure raised. check raises the error that
+// refuses a particle; valuesOf(law, values) and fastValuesOf give its values
+// under the full guards and without the error flags' tests.
+template <typename Check, typename ValuesOf, typename FastValuesOf>
 py::array_t<double> RunTable(long n, int columns, const std::optional<std::uint32_t>& seed,
                              const populations::ParticleProperties& properties,
-                             const populations::ParticleRunSteps& draws, ValuesOf valuesOf)
+                             const populations::ParticleRunSteps& draws, Check check, ValuesOf valuesOf,
+                             FastValuesOf fastValuesOf)
 {
     auto table = Table(n, columns);
     double* out = table.mutable_data();
@@ -204,14 +258,15 @@ py::array_t<double> RunTable(long n, int columns, const std::optional<std::uint3
         py::gil_scoped_release unlocked;
         const physics::SphereLaw law(properties.ParticleDensity, properties.FluidDensity,
                                      properties.FluidViscosity);
-        failure = RunPopulation(
-            n, columns, seed, draws,
-            [&](const double* values, double* row) {
-                const auto line = valuesOf(law, values);
-                for (int c = 0; c < columns; ++c)
-                    row[c] = static_cast<double>(line[c]);
-            },
-            out);
+        const auto toRow = [columns](const auto& line, double* row) {
+            for (int c = 0; c < columns; ++c)
+                row[c] = static_cast<double>(line[c]);
+        };
+        ParticleRows rows;
+        rows.check = check;
+        rows.row = [&](const double* values, double* row) { toRow(valuesOf(law, values), row); };
+        rows.fastRow = [&](const double* values, double* row) { toRow(fastValuesOf(law, values), row); };
+        failure = RunPopulation(n, columns, seed, draws, rows, out);
     }
     RaiseRunFailure(failure, n);
     return table;
@@ -225,11 +280,14 @@ py::array_t<double> SphereRun(long n, populations::SphereMode mode, const std::o
     populations::ParticleRunSteps draws;
     draws.draw = [&](double* values) { values[0] = draw.draw(); };
     draws.fastDraw = [&](double* values) { values[0] = draw.fastDraw(); };
-    return RunTable(n, 3, seed, properties, draws,
-                    [&](const physics::SphereLaw& law, const double* values) {
-                        grains::CheckDrawnSphere(mode, values[0], spheres);
-                        return populations::SphereValuesOf(mode, values[0], law, properties.ParticleDensity);
-                    });
+    return RunTable(
+        n, 3, seed, properties, draws, [&](const double* values) { grains::CheckDrawnSphere(mode, values[0], spheres); },
+        [&](const physics::SphereLaw& law, const double* values) {
+            return populations::SphereValuesOf(mode, values[0], law, properties.ParticleDensity);
+        },
+        [&](const physics::SphereLaw& law, const double* values) {
+            return populations::SphereValuesOfUnchecked(mode, values[0], law, properties.ParticleDensity);
+        });
 }
 
 populations::SphereMode ModeOf(const std::string& mode)
@@ -340,18 +398,21 @@ py::array_t<double> GrainPopulation(long n, int shapeClass, const std::string& d
     draws.valuesPerParticle = 3;
     draws.draw = [&](double* axesCm) { populations::DrawGrainAxes(shapeClass, kind, axes, axesCm); };
     draws.fastDraw = [&](double* axesCm) { populations::DrawGrainAxesUnchecked(shapeClass, kind, axes, axesCm); };
+    const auto mm = [](double cm) { return physics::MillimetresFromCentimetres(cm); };
+    const auto valuesOf = [&](auto grainValuesOf, const physics::SphereLaw& law, const double* axesCm) {
+        auto values = grainValuesOf(shapeClass, mm(axesCm[0]), mm(axesCm[2]), mm(axesCm[1]), law,
+                                    properties.ParticleDensity);
+        populations::GrainValuesToFieldOrder(shapeClass, values.data());
+        return values;
+    };
     return RunTable(
         n, populations::ColumnCount(shapeClass), seed, properties, draws,
+        [&](const double* axesCm) { grains::CheckDrawnGrain(shapeClass, mm(axesCm[0]), mm(axesCm[2]), mm(axesCm[1])); },
         [&](const physics::SphereLaw& law, const double* axesCm) {
-            grains::CheckDrawnGrain(shapeClass, physics::MillimetresFromCentimetres(axesCm[0]),
-                                    physics::MillimetresFromCentimetres(axesCm[2]),
-                                    physics::MillimetresFromCentimetres(axesCm[1]));
-            auto values = populations::GrainValuesOf(shapeClass, physics::MillimetresFromCentimetres(axesCm[0]),
-                                                     physics::MillimetresFromCentimetres(axesCm[2]),
-                                                     physics::MillimetresFromCentimetres(axesCm[1]), law,
-                                                     properties.ParticleDensity);
-            populations::GrainValuesToFieldOrder(shapeClass, values.data());
-            return values;
+            return valuesOf(populations::GrainValuesOf, law, axesCm);
+        },
+        [&](const physics::SphereLaw& law, const double* axesCm) {
+            return valuesOf(populations::GrainValuesOfUnchecked, law, axesCm);
         });
 }
 
