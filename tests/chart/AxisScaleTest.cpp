@@ -22,7 +22,7 @@ TEST(AxisScaleTest, LinearLabelsStepByOneTwoOrFiveTimesAPowerOfTen)
         {1, 5, 1, 0, {1, 2, 3, 4, 5}},
     };
     for (const Case& k : cases) {
-        const std::vector<double> got = LinearLabels(k.min, k.max, k.minStep, k.increment, true);
+        const std::vector<double> got = LinearLabels(k.min, k.max, k.minStep, k.increment, true, 1000);
         ASSERT_EQ(got.size(), k.expected.size()) << k.min << ".." << k.max;
         for (size_t i = 0; i < got.size(); ++i)
             EXPECT_NEAR(got[i], k.expected[i], 1e-12) << k.min << ".." << k.max;
@@ -31,7 +31,7 @@ TEST(AxisScaleTest, LinearLabelsStepByOneTwoOrFiveTimesAPowerOfTen)
 
 TEST(AxisScaleTest, WithoutRoundingTheFirstLabelIsTheMinimum)
 {
-    const std::vector<double> got = LinearLabels(0.3, 2.9, 0.4, 0, false);
+    const std::vector<double> got = LinearLabels(0.3, 2.9, 0.4, 0, false, 1000);
     ASSERT_FALSE(got.empty());
     EXPECT_DOUBLE_EQ(got.front(), 0.3);
     EXPECT_NEAR(got[1], 0.8, 1e-12);

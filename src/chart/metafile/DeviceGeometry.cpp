@@ -108,15 +108,15 @@ QPoint toDevicePoint(const QPointF& point, const QRectF& area)
     return {int(std::lround(x)), int(std::lround(y))};
 }
 
-QVector<QPolygon> clippedLine(const QPolygonF& line, const QRectF& area)
+QVector<QPolygonF> cutLine(const QPolygonF& line, const QRectF& area)
 {
     if (allInside(line, area))
-        return line.size() >= 2 ? QVector<QPolygon>{rounded(line, area)} : QVector<QPolygon>{};
-    QVector<QPolygon> parts;
+        return line.size() >= 2 ? QVector<QPolygonF>{line} : QVector<QPolygonF>{};
+    QVector<QPolygonF> parts;
     QPolygonF current;
     const auto close = [&] {
         if (current.size() >= 2)
-            parts << rounded(current, area);
+            parts << current;
         current.clear();
     };
     for (int i = 0; i + 1 < line.size(); ++i) {
@@ -138,6 +138,14 @@ QVector<QPolygon> clippedLine(const QPolygonF& line, const QRectF& area)
             close();
     }
     close();
+    return parts;
+}
+
+QVector<QPolygon> clippedLine(const QPolygonF& line, const QRectF& area)
+{
+    QVector<QPolygon> parts;
+    for (const QPolygonF& part : cutLine(line, area))
+        parts << rounded(part, area);
     return parts;
 }
 
