@@ -19,6 +19,7 @@ struct BackdropShape {
     QVector<QPolygonF> fill;  // closed polygons, painted without outline
     Qt::FillRule rule = Qt::OddEvenFill;
     QVector<QPolygonF> outline;  // open lines, painted without fill
+    QVector<QPolygonF> closedOutline;  // closed figures wholly in the area, painted without fill
 
     void paint(QPainter& painter) const;
 };
@@ -29,6 +30,9 @@ bool withinArea(const QPolygonF& devicePoints, const QRectF& area);
 // Closed figures (the painter's coordinates) under `t` cut to `area`
 // (device coordinates), back in the painter's coordinates. A figure with a
 // point that is not finite is left out, as the picture's records leave it.
+// A figure is closed when it ends where it starts; its outline is cut from
+// a corner outside the area, so that the cuts, not its corners, fall on
+// the ends of the lines.
 BackdropShape cutShape(const QVector<QPolygonF>& figures, Qt::FillRule rule, const QTransform& t,
                        const QRectF& area);
 

@@ -59,6 +59,14 @@ QPointF along(const QPointF& a, const QPointF& b, double t)
     return t == 0 ? a : t == 1 ? b : a + (b - a) * t;
 }
 
+// A point where a segment crosses `area`: from an end far away the sum
+// loses all precision, and the crossing lies on the area anyway.
+QPointF crossing(const QPointF& a, const QPointF& b, double t, const QRectF& area)
+{
+    const QPointF p = along(a, b, t);
+    return {std::clamp(p.x(), area.left(), area.right()), std::clamp(p.y(), area.top(), area.bottom())};
+}
+
 // One Sutherland-Hodgman pass: the polygon cut by one edge of the area.
 template <class Inside, class Cross>
 QPolygonF cutBy(const QPolygonF& in, Inside isIn, Cross cross)
@@ -128,12 +136,12 @@ QVector<QPolygonF> cutLine(const QPolygonF& line, const QRectF& area)
             close();
             continue;
         }
-        const QPointF from = along(a, b, t0);
+        const QPointF from = crossing(a, b, t0, area);
         if (current.isEmpty() || t0 > 0) {
             close();
             current << from;
         }
-        current << along(a, b, t1);
+        current << crossing(a, b, t1, area);
         if (t1 < 1)
             close();
     }
