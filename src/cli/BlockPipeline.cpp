@@ -62,7 +62,10 @@ void BlockPipeline::Submit(bool last)
     // A table of one block, or a thread count of 1, takes no worker.
     if (workers_.empty() && (threads_ == 1 || last || !StartWorker())) {
         compute_(slot.block, 0);
+        const std::lock_guard<std::mutex> lock(mutex_);
         slot.state = State::Done;
+        // No worker takes this block; one started later begins after it.
+        taken_ = filling_ + 1;
         filling_ = -1;
     } else {
         bool busy = false;

@@ -11,11 +11,11 @@ namespace grains {
 
 std::optional<std::string> CheckSize(const char* name, long double value)
 {
+    if (SizeAccepted(value))
+        return std::nullopt;
     if (!(value > 0))
         return std::string(name) + " must be greater than 0!!!";
-    if (std::isinf(value))
-        return std::string(name) + " is out of range!!!";
-    return std::nullopt;
+    return std::string(name) + " is out of range!!!";
 }
 
 std::optional<std::string> CheckTypedSize(const char* name, long double value)

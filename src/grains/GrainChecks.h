@@ -2,6 +2,7 @@
 // The checks of a grain before it is computed for a user: a size that no
 // grain has, axes out of the order of their names, a natural grain beyond
 // its law. Each gives the message the window shows, or none.
+#include <cmath>
 #include <optional>
 #include <string>
 
@@ -13,6 +14,11 @@ namespace grains {
 // NaN) gives "<name> must be greater than 0!!!", an infinite one "<name> is
 // out of range!!!".
 std::optional<std::string> CheckSize(const char* name, long double value);
+// True when CheckSize gives no message: inline, for loops over many grains.
+inline bool SizeAccepted(long double value)
+{
+    return value > 0 && !std::isinf(value);
+}
 // The same with 0 let through: the window computes while a number is typed,
 // and "0.5" passes "0" on the way (a zero grain settles at 0).
 std::optional<std::string> CheckTypedSize(const char* name, long double value);

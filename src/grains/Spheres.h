@@ -82,8 +82,8 @@ private:
     template <typename VelocityOnlyOf>
     static long double VelocityMsOrRaise(long double diameterMm, VelocityOnlyOf velocityOnly)
     {
-        if (const auto refusal = CheckSize(kDiameterName, diameterMm))
-            throw rt::Error(*refusal);
+        if (!SizeAccepted(diameterMm))
+            throw rt::Error(*CheckSize(kDiameterName, diameterMm));
         const VelocityStep step = velocityOnly(physics::CentimetresFromMillimetres(diameterMm));
         if (step.outOfRange)
             throw rt::Error(kOutOfRange);

@@ -15,19 +15,21 @@ const long double ShapeExponents[8] = {2.5L, 0.7L, 2.0L, 1.3L, 0.8L, 1.6L, 2.8L,
 
 namespace {
 
+// Checked: under the error flags' tests, else without them.
+template <bool Checked>
 long double classVolume(std::uint8_t ShapeClass, long double Long, long double Inter,
                         long double Short)
 {
     switch (ShapeClass) {
     case 0:
-        return EllipsoidVolume(Long, Inter, Short);
+        return Checked ? EllipsoidVolume(Long, Inter, Short) : EllipsoidVolumeUnchecked(Long, Inter, Short);
     case 1:
     case 2:
     case 3:
     case 4:
-        return SpheroidVolume(Long, Short);
+        return Checked ? SpheroidVolume(Long, Short) : SpheroidVolumeUnchecked(Long, Short);
     default:
-        return CylinderVolume(Long, Short);
+        return Checked ? CylinderVolume(Long, Short) : CylinderVolumeUnchecked(Long, Short);
     }
 }
 
@@ -45,23 +47,35 @@ long double flatness(long double Long, long double Short)
 }
 
 // sphereVelocity(D): the settling velocity of a sphere of diameter D (cm).
-template <typename SphereVelocity>
+template <bool Checked, typename SphereVelocity>
 long double naturalGrainVelocity(long double Long, long double Inter, long double Short,
                                  const SphereVelocity& sphereVelocity)
 {
     const long double g = NaturalGrainDiameter(Long, Inter, Short);
     const long double Ws = sphereVelocity(g / 10.0L);
-    return (NaturalGrainFactor(g) - NaturalGrainFactorLow) * Ws / 0.187L;
+    const long double factor = Checked ? NaturalGrainFactor(g) : NaturalGrainFactorUnchecked(g);
+    return (factor - NaturalGrainFactorLow) * Ws / 0.187L;
 }
 
-template <typename SphereVelocity>
+template <bool Checked, typename SphereVelocity>
 long double geometricClassVelocity(std::uint8_t ShapeClass, long double Long, long double Inter,
                                    long double Short, const SphereVelocity& sphereVelocity)
 {
-    const long double V = classVolume(ShapeClass, Long, Inter, Short);
+    const long double V = classVolume<Checked>(ShapeClass, Long, Inter, Short);
     const long double Ws = sphereVelocity(nominalDiameter(V));
     const long double e = flatness(Long, Short);
     return Ws * (1.0L - 0.572L * rt::Power(e, ShapeExponents[ShapeClass]));
+}
+
+template <bool Checked, typename SphereVelocity>
+long double shapeVelocityOf(std::uint8_t ShapeClass, long double Long, long double Inter, long double Short,
+                            const SphereVelocity& sphereVelocity)
+{
+    if (ShapeClass >= ShapeClassCount)
+        rt::raiseRangeCheck();
+    if (ShapeClass == NaturalGrainClass)
+        return naturalGrainVelocity<Checked>(Long, Inter, Short, sphereVelocity);
+    return geometricClassVelocity<Checked>(ShapeClass, Long, Inter, Short, sphereVelocity);
 }
 
 template <typename SphereVelocity>
@@ -70,11 +84,7 @@ long double shapeVelocity(std::uint8_t ShapeClass, long double Long, long double
 {
     if (ShapeClass >= ShapeClassCount)
         rt::raiseRangeCheck();
-    return Guarded<long double>([&] {
-        if (ShapeClass == NaturalGrainClass)
-            return naturalGrainVelocity(Long, Inter, Short, sphereVelocity);
-        return geometricClassVelocity(ShapeClass, Long, Inter, Short, sphereVelocity);
-    });
+    return Guarded<long double>([&] { return shapeVelocityOf<true>(ShapeClass, Long, Inter, Short, sphereVelocity); });
 }
 
 }  // namespace
@@ -93,6 +103,13 @@ long double ShapeFallVelocity(std::uint8_t ShapeClass, long double Long, long do
     return shapeVelocity(ShapeClass, Long, Inter, Short, [&](long double D) { return law.FallVelocity(D); });
 }
 
+long double ShapeFallVelocityUnchecked(std::uint8_t ShapeClass, long double Long, long double Inter,
+                                       long double Short, const physics::SphereLaw& law)
+{
+    return shapeVelocityOf<false>(ShapeClass, Long, Inter, Short,
+                                  [&](long double D) { return law.FallVelocityUnchecked(D); });
+}
+
 long double NaturalGrainDiameter(long double Long, long double Inter, long double Short)
 {
     return rt::Power(Long * Inter * Short, OneThird);
@@ -100,12 +117,15 @@ long double NaturalGrainDiameter(long double Long, long double Inter, long doubl
 
 long double NaturalGrainFactor(long double D)
 {
+    return Guarded<long double>([&] { return NaturalGrainFactorUnchecked(D); });
+}
+
+long double NaturalGrainFactorUnchecked(long double D)
+{
     // The factor is a polynomial fit in the geometric-mean diameter; its
     // leading term is the cube, P(D) = D^3.
-    return Guarded<long double>([&] {
-        const long double P = rt::Power(D, 3);
-        if (D < 0.065L)
-            return -100.13L * P + 3.6533L * (D * D) + 0.7515L * D + 0.8903L;
-        return -0.0631L * P + 0.18L * (D * D) - 0.1473L * D + 0.9437L;
-    });
+    const long double P = rt::Power(D, 3);
+    if (D < 0.065L)
+        return -100.13L * P + 3.6533L * (D * D) + 0.7515L * D + 0.8903L;
+    return -0.0631L * P + 0.18L * (D * D) - 0.1473L * D + 0.9437L;
 }

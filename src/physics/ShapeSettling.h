@@ -29,10 +29,17 @@ class SphereLaw;
 long double ShapeFallVelocity(std::uint8_t ShapeClass, long double Long, long double Inter,
                               long double Short, const physics::SphereLaw& law);
 
+// The same without the error flags' tests, for a loop's fast path
+// (rt::ErrorFlagRaised): the same value when no flag is raised.
+long double ShapeFallVelocityUnchecked(std::uint8_t ShapeClass, long double Long, long double Inter,
+                                       long double Short, const physics::SphereLaw& law);
+
 // Shape factor of a natural grain whose geometric-mean diameter is D (mm).
 // The law holds where it lies from NaturalGrainFactorLow to 1: below, the
 // grain would settle upwards (from about 2.2 mm).
 long double NaturalGrainFactor(long double D);
+// The same without the error flags' tests.
+long double NaturalGrainFactorUnchecked(long double D);
 constexpr long double NaturalGrainFactorLow = 0.813L;
 constexpr long double NaturalGrainFactorHigh = 1.0L;
 

@@ -49,6 +49,8 @@ public:
     // (rt::ErrorFlagRaised): the same value when no flag is raised.
     long double FallVelocityUnchecked(long double D) const;
     long double FallDiameter(long double W) const;
+    // FallDiameter without the error flags' tests, as FallVelocityUnchecked.
+    long double FallDiameterUnchecked(long double W) const;
     // Bit for bit what SieveDiameterFromVelocity and SieveDiameterFromFallDiameter give.
     long double SieveDiameterFromVelocity(long double W) const;
     long double SieveDiameterFromFallDiameter(long double D) const;
@@ -115,6 +117,13 @@ inline long double SphereLaw::FallVelocityUnchecked(long double D) const
     if (!clean_)
         return FallVelocity(D);
     return VelocityOf(D, [this] { return diameterScale_.value; }, [this] { return velocityScale_.value; });
+}
+
+inline long double SphereLaw::FallDiameterUnchecked(long double W) const
+{
+    if (!clean_)
+        return FallDiameter(W);
+    return Div(DimensionlessDiameter(W * velocityScale_.value), diameterScale_.value);
 }
 
 }  // namespace physics

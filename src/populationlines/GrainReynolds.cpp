@@ -8,13 +8,29 @@
 
 namespace populations {
 
-long double GrainVolume(int shapeClass, long double longAxis, long double interAxis, long double shortAxis)
+namespace {
+
+template <bool Checked>
+long double VolumeOfClass(int shapeClass, long double longAxis, long double interAxis, long double shortAxis)
 {
     if (shapeClass == 0 || shapeClass == 8)
-        return EllipsoidVolume(longAxis, interAxis, shortAxis);
+        return Checked ? EllipsoidVolume(longAxis, interAxis, shortAxis)
+                       : EllipsoidVolumeUnchecked(longAxis, interAxis, shortAxis);
     if (shapeClass >= 1 && shapeClass <= 4)
-        return SpheroidVolume(longAxis, shortAxis);
-    return CylinderVolume(longAxis, shortAxis);
+        return Checked ? SpheroidVolume(longAxis, shortAxis) : SpheroidVolumeUnchecked(longAxis, shortAxis);
+    return Checked ? CylinderVolume(longAxis, shortAxis) : CylinderVolumeUnchecked(longAxis, shortAxis);
+}
+
+}  // namespace
+
+long double GrainVolume(int shapeClass, long double longAxis, long double interAxis, long double shortAxis)
+{
+    return VolumeOfClass<true>(shapeClass, longAxis, interAxis, shortAxis);
+}
+
+long double GrainVolumeUnchecked(int shapeClass, long double longAxis, long double interAxis, long double shortAxis)
+{
+    return VolumeOfClass<false>(shapeClass, longAxis, interAxis, shortAxis);
 }
 
 long double GrainReynolds(int shapeClass, long double longAxis, long double interAxis, long double shortAxis,

@@ -26,25 +26,32 @@ void DrawGrainAxes(int shapeClass, DistributionKind kind, const AxesParameters& 
     values[2] = HasInterAxis(shapeClass) ? DrawValue(kind, axes.Inter) : 0.0;
 }
 
-GrainValues GrainValuesOf(int shapeClass, long double longMm, long double interMm, long double shortMm,
-                          const physics::SphereLaw& law, long double particleDensity)
+namespace {
+
+// The values of a grain; Checked: under the error flags' tests, else
+// without them (the same values when no flag is raised).
+template <bool Checked>
+GrainValues ValuesOf(int shapeClass, long double longMm, long double interMm, long double shortMm,
+                     const physics::SphereLaw& law, long double particleDensity)
 {
     // Natural grains weigh as the ellipsoid of their axes.
-    const long double volume = GrainVolume(shapeClass, longMm, interMm, shortMm);
+    const long double volume = Checked ? GrainVolume(shapeClass, longMm, interMm, shortMm)
+                                       : GrainVolumeUnchecked(shapeClass, longMm, interMm, shortMm);
     const long double mass = volume * particleDensity;
-    const long double w = ShapeFallVelocity(static_cast<std::uint8_t>(shapeClass), longMm, interMm, shortMm, law);
+    const auto c = static_cast<std::uint8_t>(shapeClass);
+    const long double w = Checked ? ShapeFallVelocity(c, longMm, interMm, shortMm, law)
+                                  : ShapeFallVelocityUnchecked(c, longMm, interMm, shortMm, law);
     if (HasInterAxis(shapeClass))
         return {shortMm, interMm, longMm, w / 100, mass};
     return {shortMm, longMm, w / 100, mass, 0};
 }
 
-namespace {
-
 // One grain's line, with the sphere law worked out for the whole run.
+template <bool Checked>
 void AppendGrainLine(std::string& text, int shapeClass, long double longMm, long double interMm,
                      long double shortMm, const physics::SphereLaw& law, long double particleDensity)
 {
-    const GrainValues v = GrainValuesOf(shapeClass, longMm, interMm, shortMm, law, particleDensity);
+    const GrainValues v = ValuesOf<Checked>(shapeClass, longMm, interMm, shortMm, law, particleDensity);
     if (HasInterAxis(shapeClass))
         AppendValuesLine(text, {v[0], v[1], v[2], v[3], v[4]});
     else
@@ -58,11 +65,17 @@ physics::SphereLaw LawOf(const ParticleProperties& p)
 
 }  // namespace
 
+GrainValues GrainValuesOf(int shapeClass, long double longMm, long double interMm, long double shortMm,
+                          const physics::SphereLaw& law, long double particleDensity)
+{
+    return ValuesOf<true>(shapeClass, longMm, interMm, shortMm, law, particleDensity);
+}
+
 std::string GrainLine(int shapeClass, long double longMm, long double interMm, long double shortMm,
                       const ParticleProperties& p)
 {
     std::string line;
-    AppendGrainLine(line, shapeClass, longMm, interMm, shortMm, LawOf(p), p.ParticleDensity);
+    AppendGrainLine<true>(line, shapeClass, longMm, interMm, shortMm, LawOf(p), p.ParticleDensity);
     return line;
 }
 
@@ -81,11 +94,23 @@ void AppendGrainLines(const LineSink& sink, int count, int shapeClass, Distribut
     ParticleRunSteps steps;
     steps.valuesPerParticle = 3;  // long, short, intermediate (cm)
     steps.draw = [&](double* values) { DrawGrainAxes(shapeClass, kind, axes, values); };
+    // Axes in mm: long, intermediate, short.
+    const auto grain = [](const double* values) {
+        return std::array<long double, 3>{values[0] * 10.0L, values[2] * 10.0L, values[1] * 10.0L};
+    };
+    if (check)
+        steps.check = [&](const double* values) {
+            const auto [longMm, interMm, shortMm] = grain(values);
+            check(longMm, interMm, shortMm);
+        };
     steps.line = [&](const double* values, std::string& lines) {
-        if (check)
-            check(values[0] * 10.0L, values[2] * 10.0L, values[1] * 10.0L);
-        AppendGrainLine(lines, shapeClass, values[0] * 10.0L, values[2] * 10.0L, values[1] * 10.0L, law,
-                        properties.ParticleDensity);
+        const auto [longMm, interMm, shortMm] = grain(values);
+        AppendGrainLine<true>(lines, shapeClass, longMm, interMm, shortMm, law, properties.ParticleDensity);
+        lines += '\n';
+    };
+    steps.fastLine = [&](const double* values, std::string& lines) {
+        const auto [longMm, interMm, shortMm] = grain(values);
+        AppendGrainLine<false>(lines, shapeClass, longMm, interMm, shortMm, law, properties.ParticleDensity);
         lines += '\n';
     };
     AppendParticleLines(sink, count, steps, progress);

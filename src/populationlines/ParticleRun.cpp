@@ -8,6 +8,7 @@
 #include <thread>
 #include <vector>
 
+#include "runtime/FloatCheck.h"
 #include "runtime/Random.h"
 
 namespace populations {
@@ -30,17 +31,62 @@ struct Slice {
     std::exception_ptr error;
 };
 
-void MakeLines(Slice& slice, const std::vector<double>& drawn, const ParticleRunSteps& steps)
+// Particles per test of the error flags on the fast path.
+constexpr int kFlagBlock = 512;
+
+// Particles first .. end - 1 with check and line, one by one; false when one
+// raised (slice.failed and slice.error tell which and what).
+bool CheckedLines(Slice& slice, int first, int end, const std::vector<double>& drawn, const ParticleRunSteps& steps)
 {
     const int k = steps.valuesPerParticle;
-    for (int i = slice.first; i < slice.first + slice.count; ++i) {
+    for (int i = first; i < end; ++i) {
+        const double* values = drawn.data() + static_cast<std::size_t>(i) * k;
         try {
-            steps.line(drawn.data() + static_cast<std::size_t>(i) * k, slice.text);
+            if (steps.check)
+                steps.check(values);
+            steps.line(values, slice.text);
         } catch (...) {
             slice.failed = i;
             slice.error = std::current_exception();
-            return;
+            return false;
         }
+    }
+    return true;
+}
+
+// The same particles' checks, then their lines by fastLine, with one test of
+// the error flags; false (and the text as before) when an error or a flag
+// was raised. The checks come first since they may clear the flags.
+bool FastLines(Slice& slice, int first, int end, const std::vector<double>& drawn, const ParticleRunSteps& steps)
+{
+    const int k = steps.valuesPerParticle;
+    const std::size_t before = slice.text.size();
+    try {
+        if (steps.check)
+            for (int i = first; i < end; ++i)
+                steps.check(drawn.data() + static_cast<std::size_t>(i) * k);
+        rt::ClearErrorFlags();
+        for (int i = first; i < end; ++i)
+            steps.fastLine(drawn.data() + static_cast<std::size_t>(i) * k, slice.text);
+    } catch (...) {
+        slice.text.resize(before);
+        return false;
+    }
+    if (!rt::ErrorFlagRaised())
+        return true;
+    slice.text.resize(before);
+    return false;
+}
+
+void MakeLines(Slice& slice, const std::vector<double>& drawn, const ParticleRunSteps& steps)
+{
+    const int end = slice.first + slice.count;
+    for (int block = slice.first; block < end; block += kFlagBlock) {
+        const int blockEnd = std::min(end, block + kFlagBlock);
+        if (steps.fastLine && FastLines(slice, block, blockEnd, drawn, steps))
+            continue;
+        if (!CheckedLines(slice, block, blockEnd, drawn, steps))
+            return;
     }
 }
 

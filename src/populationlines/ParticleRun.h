@@ -24,9 +24,19 @@ struct ParticleRunSteps {
     int valuesPerParticle = 1;
     // Draws the values of the next particle.
     std::function<void(double* values)> draw;
+    // Raises the error that refuses a particle drawn with these values; may
+    // be empty. Runs before the particle's line, on the same thread.
+    std::function<void(const double* values)> check;
     // Appends the line of a particle drawn with these values, with its line
     // break. May run on any thread, for several particles at once.
     std::function<void(const double* values, std::string& text)> line;
+    // The same line without the error flags' tests: the same text when no
+    // flag is raised; it neither clears nor tests them. May be empty. When
+    // given, a block of particles is checked, then lined up this way with
+    // one test of the flags at the end; a block that raised a flag or an
+    // error is made again with check and line, particle by particle, so its
+    // text and first error are those of line.
+    std::function<void(const double* values, std::string& text)> fastLine;
 };
 
 // Where the lines of a run go, in order, a stretch of particles at a time.

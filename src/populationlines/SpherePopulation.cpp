@@ -8,11 +8,30 @@ namespace populations {
 
 namespace {
 
+// The values of a particle; Checked: under the error flags' tests, else
+// without them (the same values when no flag is raised).
+template <bool Checked>
+SphereValues ValuesOf(SphereMode mode, double drawn, const physics::SphereLaw& law, long double particleDensity)
+{
+    const auto volume = [](long double D) { return Checked ? SphereVolume(D) : SphereVolumeUnchecked(D); };
+    if (mode == SphereMode::VelocitiesFromDiameters) {
+        const long double D = drawn / 10.0L;
+        const long double W = Checked ? law.FallVelocity(D) : law.FallVelocityUnchecked(D);
+        const long double M = volume(10 * D) * particleDensity;
+        return {10 * D, W / 100, M};
+    }
+    const long double W = 100.0L * drawn;
+    const long double D = Checked ? law.FallDiameter(W) : law.FallDiameterUnchecked(W);
+    const long double M = volume(10 * D) * particleDensity;
+    return {W / 100, 10 * D, M};
+}
+
 // One particle's line, with the law worked out for the whole run.
+template <bool Checked>
 void AppendSphereLine(std::string& text, SphereMode mode, double drawn, const physics::SphereLaw& law,
                       long double particleDensity)
 {
-    const SphereValues values = SphereValuesOf(mode, drawn, law, particleDensity);
+    const SphereValues values = ValuesOf<Checked>(mode, drawn, law, particleDensity);
     AppendValuesLine(text, {values[0], values[1], values[2]});
 }
 
@@ -25,22 +44,13 @@ physics::SphereLaw LawOf(const ParticleProperties& p)
 
 SphereValues SphereValuesOf(SphereMode mode, double drawn, const physics::SphereLaw& law, long double particleDensity)
 {
-    if (mode == SphereMode::VelocitiesFromDiameters) {
-        const long double D = drawn / 10.0L;
-        const long double W = law.FallVelocity(D);
-        const long double M = SphereVolume(10 * D) * particleDensity;
-        return {10 * D, W / 100, M};
-    }
-    const long double W = 100.0L * drawn;
-    const long double D = law.FallDiameter(W);
-    const long double M = SphereVolume(10 * D) * particleDensity;
-    return {W / 100, 10 * D, M};
+    return ValuesOf<true>(mode, drawn, law, particleDensity);
 }
 
 std::string SphereLine(SphereMode mode, double drawn, const ParticleProperties& p)
 {
     std::string line;
-    AppendSphereLine(line, mode, drawn, LawOf(p), p.ParticleDensity);
+    AppendSphereLine<true>(line, mode, drawn, LawOf(p), p.ParticleDensity);
     return line;
 }
 
@@ -57,10 +67,14 @@ void AppendSphereLines(const LineSink& sink, int count, SphereMode mode, const P
     ParticleRunSteps steps;
     steps.valuesPerParticle = 1;
     steps.draw = [&](double* values) { values[0] = draw(); };
+    if (check)
+        steps.check = [&](const double* values) { check(values[0]); };
     steps.line = [&](const double* values, std::string& lines) {
-        if (check)
-            check(values[0]);
-        AppendSphereLine(lines, mode, values[0], law, properties.ParticleDensity);
+        AppendSphereLine<true>(lines, mode, values[0], law, properties.ParticleDensity);
+        lines += '\n';
+    };
+    steps.fastLine = [&](const double* values, std::string& lines) {
+        AppendSphereLine<false>(lines, mode, values[0], law, properties.ParticleDensity);
         lines += '\n';
     };
     AppendParticleLines(sink, count, steps, progress);

@@ -69,6 +69,30 @@ std::vector<TextExtent> DrawnTexts(TChart& c)
     return device.Texts();
 }
 
+// The drawn value marks (the counts, written without a thousands separator)
+// and the other texts (axis labels carry one, or a decimal point), leaving
+// out the chart's title, the legend and, unless asked, the axis titles.
+struct MarksAndOthers {
+    std::vector<TextExtent> marks, others;
+};
+MarksAndOthers SplitDrawnTexts(TChart& c, bool withAxisTitles)
+{
+    QStringList counts;
+    const TChartSeries& bar = *c.SeriesList().front();
+    for (int i = 0; i < bar.Count(); ++i)
+        counts << QString::number(bar.YValues[i], 'f', 0);
+    const std::vector<TextExtent> texts = DrawnTexts(c);
+    const QRect legend = c.Legend.RectLegend;
+    MarksAndOthers split;
+    for (const TextExtent& t : texts) {
+        if (t.text == kTitle || (!withAxisTitles && kAxisTitles.contains(t.text)) ||
+            legend.contains(t.rect.center().toPoint()))
+            continue;
+        (counts.contains(t.text) ? split.marks : split.others).push_back(t);
+    }
+    return split;
+}
+
 // The six faces of the box as the layout projected it.
 std::vector<QPolygonF> BoxFaces(const TChart& c)
 {
@@ -146,20 +170,7 @@ TEST(Turned3DLayout, NoMarkStandsOverTheAxisTextsOrOutsideThePanel)
     for (const View& v : kViews) {
         TChart c;
         GraphWindowChart(c, v, true);
-        // The marks' texts are the counts written without a thousands
-        // separator; the axis labels carry one, or a decimal point.
-        QStringList counts;
-        const TChartSeries& bar = *c.SeriesList().front();
-        for (int i = 0; i < bar.Count(); ++i)
-            counts << QString::number(bar.YValues[i], 'f', 0);
-        const std::vector<TextExtent> texts = DrawnTexts(c);
-        const QRect legend = c.Legend.RectLegend;
-        std::vector<TextExtent> marks, axisTexts;
-        for (const TextExtent& t : texts) {
-            if (t.text == kTitle || legend.contains(t.rect.center().toPoint()))
-                continue;
-            (counts.contains(t.text) ? marks : axisTexts).push_back(t);
-        }
+        const auto [marks, axisTexts] = SplitDrawnTexts(c, true);
         // Marks that would cover others are left out; most stay.
         EXPECT_GE(marks.size(), 6u) << v.name;
         for (const TextExtent& mark : marks) {
@@ -200,30 +211,20 @@ TEST(Turned3DLayout, NoTwoMarksCoverEachOtherNoAxisLabelsTouchAndMarksStayInTheP
 {
     for (const Setting& s : kSettings) {
         TChart c;
-        GraphWindowChart(c, View{s.name, s.rotation, s.elevation, s.perspective, false, 45}, true);
+        const View view{s.name, s.rotation, s.elevation, s.perspective, false, 45};
+        GraphWindowChart(c, view, true);
         c.View3D = s.view3D;
-        QStringList counts;
-        const TChartSeries& bar = *c.SeriesList().front();
-        for (int i = 0; i < bar.Count(); ++i)
-            counts << QString::number(bar.YValues[i], 'f', 0);
-        const std::vector<TextExtent> texts = DrawnTexts(c);
-        const QRect legend = c.Legend.RectLegend;
-        std::vector<TextExtent> marks, labels;
-        for (const TextExtent& t : texts) {
-            if (t.text == kTitle || kAxisTitles.contains(t.text) || legend.contains(t.rect.center().toPoint()))
-                continue;
-            (counts.contains(t.text) ? marks : labels).push_back(t);
-        }
+        const auto [marks, labels] = SplitDrawnTexts(c, false);
         EXPECT_GE(marks.size(), 4u) << s.name;
         for (size_t i = 0; i < marks.size(); ++i) {
-            EXPECT_TRUE(QRectF(0, 0, 442, 331).contains(marks[i].rect)) << s.name << ": " << Describe(View{s.name}, marks[i]);
+            EXPECT_TRUE(QRectF(0, 0, 442, 331).contains(marks[i].rect)) << Describe(view, marks[i]);
             for (size_t j = i + 1; j < marks.size(); ++j)
                 EXPECT_FALSE(marks[i].rect.intersects(marks[j].rect))
-                    << Describe(View{s.name}, marks[i]) << " over " << Describe(View{s.name}, marks[j]);
+                    << Describe(view, marks[i]) << " over " << Describe(view, marks[j]);
         }
         for (size_t i = 0; i < labels.size(); ++i)
             for (size_t j = i + 1; j < labels.size(); ++j)
                 EXPECT_FALSE(Touch(labels[i].rect, labels[j].rect))
-                    << Describe(View{s.name}, labels[i]) << " touches " << Describe(View{s.name}, labels[j]);
+                    << Describe(view, labels[i]) << " touches " << Describe(view, labels[j]);
     }
 }

@@ -194,8 +194,11 @@ std::string ReadAll(int fd)
     return text;
 }
 
+// Runs settle on a pipe kept open: writes input, reads until the expected
+// output came (or to the end when waitForTheEnd), then writes later (which
+// must fit in the pipe) and reads to the end, at most 10 s without output.
 PipeRun RunOnOpenPipe(const std::vector<std::string>& args, const std::string& input, const std::string& expected,
-                      bool waitForTheEnd)
+                      bool waitForTheEnd, const std::string& later = "")
 {
     int in[2], out[2], err[2];
     EXPECT_EQ(pipe(in) | pipe(out) | pipe(err), 0);
@@ -227,8 +230,18 @@ PipeRun RunOnOpenPipe(const std::vector<std::string>& args, const std::string& i
         }
         run.out.append(chunk, static_cast<std::size_t>(n));
     }
+    if (!later.empty())
+        EXPECT_EQ(write(in[1], later.data(), later.size()), static_cast<ssize_t>(later.size()));
     close(in[1]);
-    run.out += ReadAll(out[0]);
+    ssize_t n = 1;
+    while (n > 0 && poll(&ready, 1, 10000) == 1) {
+        char chunk[4096];
+        n = read(out[0], chunk, sizeof chunk);
+        if (n > 0)
+            run.out.append(chunk, static_cast<std::size_t>(n));
+    }
+    if (n > 0)
+        kill(child, SIGKILL);  // hung: no output and no end for 10 s
     run.err = ReadAll(err[0]);
     close(out[0]);
     close(err[0]);
@@ -281,6 +294,25 @@ TEST(SettleFiles, RowsOfASlowPipeComeOutAtOnce)
         EXPECT_EQ(run.status, c.status) << name;
         // A run stopped by a row does not wait for the rest of its input.
         EXPECT_EQ(run.endedOnItsOwn, c.status != 0) << name;
+    }
+}
+
+// A producer that pauses after its first rows, then sends more than a block:
+// the first rows were computed while the reader waited, and the workers
+// started afterwards still take every block that follows.
+TEST(SettleFiles, RowsAfterAPauseStillReachTheWorkers)
+{
+    std::string later, output = kOutput;
+    for (int i = 0; i < 3000; ++i) {
+        later += "1\n";
+        output += kOutput.substr(kOutput.find('\n') + 1);
+    }
+    for (const char* threads : {"1", "4"}) {
+        const PipeRun run = RunOnOpenPipe({"velocity", "--digits", "2", "--threads", threads}, kInput, kOutput,
+                                          false, later);
+        EXPECT_TRUE(run.out == output) << threads << " threads: " << run.out.size() << " bytes";
+        EXPECT_EQ(run.err, "") << threads << " threads";
+        EXPECT_EQ(run.status, 0) << threads << " threads";
     }
 }
 

@@ -64,8 +64,23 @@ TEST(SphereLaw, SameBitsAndErrorsAsTheLawPerCall)
     }
 }
 
-// The unchecked velocity of a loop's fast path: the checked bits where no
-// error flag is raised; where the checked velocity fails, an error or a flag.
+// checked's outcome against unchecked's: the checked bits where no error
+// flag is raised; where the checked call fails, an error or a flag.
+void ExpectUncheckedAgrees(const std::function<long double()>& checked,
+                           const std::function<long double()>& unchecked)
+{
+    const std::string expected = Outcome(checked);
+    rt::ClearErrorFlags();
+    const std::string actual = Outcome(unchecked);
+    const bool flagged = rt::ErrorFlagRaised();
+    rt::ClearErrorFlags();
+    if (expected.rfind("value", 0) == 0)
+        EXPECT_EQ(actual, expected);
+    else
+        EXPECT_TRUE(flagged || actual.rfind("value", 0) != 0) << expected;
+}
+
+// The unchecked velocity and diameter of a loop's fast path.
 TEST(SphereLaw, UncheckedVelocityHasTheCheckedBitsOrRaisesAFlag)
 {
     for (const Properties& p : kProperties) {
@@ -73,15 +88,26 @@ TEST(SphereLaw, UncheckedVelocityHasTheCheckedBitsOrRaisesAFlag)
         for (long double x : kSizes) {
             SCOPED_TRACE(testing::Message() << static_cast<double>(p.RhoP) << " " << static_cast<double>(p.RhoF)
                                             << " " << static_cast<double>(p.Mu) << " x=" << static_cast<double>(x));
-            const std::string checked = Outcome([&] { return law.FallVelocity(x); });
-            rt::ClearErrorFlags();
-            const std::string unchecked = Outcome([&] { return law.FallVelocityUnchecked(x); });
-            const bool flagged = rt::ErrorFlagRaised();
-            rt::ClearErrorFlags();
-            if (checked.rfind("value", 0) == 0)
-                EXPECT_EQ(unchecked, checked);
-            else
-                EXPECT_TRUE(flagged || unchecked.rfind("value", 0) != 0) << checked;
+            ExpectUncheckedAgrees([&] { return law.FallVelocity(x); }, [&] { return law.FallVelocityUnchecked(x); });
+            ExpectUncheckedAgrees([&] { return law.FallDiameter(x); }, [&] { return law.FallDiameterUnchecked(x); });
+        }
+    }
+}
+
+const long double kAxes[][3] = {{0.2L, 0.15L, 0.1L}, {3.0L, 2.0L, 0.5L}, {0.1L, 0.1L, 0.1L},
+                                {2.0L, 1.0L, -1.0L}, {0.5L, 1.0L, 2.0L}, {1e1000L, 1e1000L, 1e1000L}};
+
+TEST(SphereLaw, UncheckedShapeClassesHaveTheCheckedBitsOrRaiseAFlag)
+{
+    for (const Properties& p : kProperties) {
+        const physics::SphereLaw law(p.RhoP, p.RhoF, p.Mu);
+        for (std::uint8_t shapeClass = 0; shapeClass <= ShapeClassCount; ++shapeClass) {
+            for (const auto& a : kAxes) {
+                SCOPED_TRACE(testing::Message() << static_cast<double>(p.RhoP) << " class " << int(shapeClass)
+                                                << " long " << static_cast<double>(a[0]));
+                ExpectUncheckedAgrees([&] { return ShapeFallVelocity(shapeClass, a[0], a[1], a[2], law); },
+                                      [&] { return ShapeFallVelocityUnchecked(shapeClass, a[0], a[1], a[2], law); });
+            }
         }
     }
 }

@@ -2,10 +2,12 @@
 // particle after another: the same text, error and generator state.
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 
 #include "populationlines/ParticleRun.h"
 #include "runtime/Errors.h"
+#include "runtime/FloatCheck.h"
 #include "runtime/Random.h"
 
 namespace {
@@ -105,6 +107,82 @@ TEST(AppendParticleLines, ProgressCanStopTheRun)
                                                   }),
                  populations::RunCancelled);
     EXPECT_EQ(calls, 10);
+}
+
+// Particle i's value is i. The checked line fails on errorAt; the fast line
+// writes a wrong line there and on flagAt and raises a flag instead (as the
+// unchecked physics does); the check refuses checkAt.
+struct FastRun {
+    int count;
+    std::set<int> flagAt;
+    std::set<int> errorAt;
+    std::set<int> checkAt;
+
+    populations::ParticleRunSteps Steps(int& next, bool fast) const
+    {
+        populations::ParticleRunSteps steps;
+        steps.draw = [&next](double* values) { values[0] = next++; };
+        steps.check = [this](const double* values) {
+            if (checkAt.count(static_cast<int>(values[0])))
+                throw rt::Error("refused " + std::to_string(values[0]));
+        };
+        steps.line = [this](const double* values, std::string& text) {
+            rt::FloatCheck guard;
+            if (errorAt.count(static_cast<int>(values[0])))
+                throw rt::MathError("failed " + std::to_string(values[0]));
+            text += std::to_string(values[0]) + '\n';
+            guard.check();
+        };
+        if (fast)
+            steps.fastLine = [this](const double* values, std::string& text) {
+                const int i = static_cast<int>(values[0]);
+                if (flagAt.count(i) || errorAt.count(i)) {
+                    volatile double zero = 0;
+                    text += std::to_string(1 / zero) + '\n';
+                    return;
+                }
+                text += std::to_string(values[0]) + '\n';
+            };
+        return steps;
+    }
+
+    Outcome Run(bool fast) const
+    {
+        Outcome outcome;
+        int next = 0;
+        try {
+            populations::AppendParticleLines(outcome.text, count, Steps(next, fast));
+        } catch (const rt::Error& error) {
+            outcome.error = error.what();
+        }
+        return outcome;
+    }
+};
+
+TEST(AppendParticleLines, FastLinesGiveTheCheckedTextAndFirstError)
+{
+    const FastRun runs[] = {
+        {3000, {}, {}, {}},
+        {3000, {0, 511, 512, 1023, 2999}, {}, {}},     // flags only: every line as checked
+        {3000, {}, {0}, {}},                           // the first particle fails
+        {3000, {}, {511}, {}},                         // the last of a block
+        {3000, {}, {512}, {}},                         // the first of the next block
+        {3000, {}, {2999}, {}},                        // the last particle
+        {3000, {700}, {900, 901}, {}},                 // a flag before the error in its block
+        {3000, {}, {600}, {601}},                      // the line's error before the next check's
+        {3000, {}, {601}, {600}},                      // the check's error first
+        {100000, {5, 40000}, {77777}, {}},             // across slices on several cores
+        {100000, {}, {99999}, {50000}},
+    };
+    for (const FastRun& run : runs) {
+        SCOPED_TRACE(testing::Message() << run.count << " flags " << run.flagAt.size() << " errors "
+                                        << (run.errorAt.empty() ? -1 : *run.errorAt.begin()) << " checks "
+                                        << (run.checkAt.empty() ? -1 : *run.checkAt.begin()));
+        const Outcome expected = run.Run(false);
+        const Outcome actual = run.Run(true);
+        EXPECT_EQ(actual.error, expected.error);
+        EXPECT_TRUE(actual.text == expected.text) << actual.text.size() << " vs " << expected.text.size();
+    }
 }
 
 }  // namespace
