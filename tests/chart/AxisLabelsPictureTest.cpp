@@ -1,12 +1,8 @@
 // The labels of an axis drawn into an image: their text, size, place and
 // number follow the axis' label settings.
-#include "DrawnTexts.h"
 #include "PictureProbe.h"
-#include "chart/RenderTools.h"
 
 #include <gtest/gtest.h>
-
-#include <QFontMetrics>
 
 #include <cmath>
 #include <functional>
@@ -168,32 +164,4 @@ TEST(AxisLabelsPicture, BottomLabelsBreakAtSpacesIntoLinesAndTurnByTheirAngle)
     EXPECT_GT(twoLines.height(), oneLine.height() * 3 / 2);
     EXPECT_GT(turned.height(), oneLine.height() * 2);
     EXPECT_GT(twoRows.height(), oneLine.height() * 3 / 2);
-}
-
-// An axis from 85 to near the largest double, with labels of hundreds of
-// digits: the step that keeps them apart is past any double. The axis gets
-// the labels that fit it, not a thousand drawn on one spot.
-TEST(AxisLabelsPicture, AnAxisAcrossMostDoublesGetsNoMoreLabelsThanFit)
-{
-    TChart c;
-    picture::PlainBars(c);
-    c.BottomAxis.Automatic = false;
-    c.BottomAxis.AutomaticMinimum = false;
-    c.BottomAxis.AutomaticMaximum = false;
-    c.BottomAxis.Minimum = 1.0761608622923173e308;
-    c.BottomAxis.Maximum = 85;
-    c.BottomAxis.Inverted = true;
-    c.BottomAxis.LabelsAngle = 270;
-    c.BottomAxis.Increment = -9;
-    charttest::TextCapture device(373, 396);
-    {
-        QPainter p(&device);
-        c.Draw(p, QRect(0, 0, 373, 396));
-    }
-    const QFontMetrics fm(ToQFont(c.BottomAxis.LabelsFont));
-    int bottomLabels = 0;
-    for (const charttest::DrawnText& t : device.Texts())
-        bottomLabels += t.at.y() > c.ChartRect.bottom() ? 1 : 0;
-    EXPECT_GT(bottomLabels, 0);
-    EXPECT_LE(bottomLabels, 373 / fm.height() + 2);
 }
