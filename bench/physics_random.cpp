@@ -56,8 +56,9 @@ void BM_RandomFromCumulativeTable(benchmark::State& state)
 }
 BENCHMARK(BM_RandomFromCumulativeTable);
 
-// A table of 10^5 rows, checked once, as a population draws from it.
-void BM_CumulativeTableLarge(benchmark::State& state)
+// A table of 10^5 rows, checked once, as a population draws from it: with
+// the guard, and without it as a population's blocks draw.
+void BM_CumulativeTableLarge(benchmark::State& state, long double (CumulativeTable::*draw)() const)
 {
     TDoubleDynArray Cum, Values;
     for (int i = 0; i <= 100000; ++i) {
@@ -67,8 +68,24 @@ void BM_CumulativeTableLarge(benchmark::State& state)
     const CumulativeTable table(Cum, Values);
     rt::SetRandSeed(1);
     for (auto _ : state)
-        benchmark::DoNotOptimize(table.Draw());
+        benchmark::DoNotOptimize((table.*draw)());
 }
-BENCHMARK(BM_CumulativeTableLarge);
+BENCHMARK_CAPTURE(BM_CumulativeTableLarge, Guarded, &CumulativeTable::Draw);
+BENCHMARK_CAPTURE(BM_CumulativeTableLarge, Unchecked, &CumulativeTable::DrawUnchecked);
+
+// The same draws without the guard, as a population draws them a block at a
+// time (its one test of the error flags per block is not counted here).
+template <typename... Parameters>
+void BM_UncheckedDraw(benchmark::State& state, double (*draw)(Parameters...), Parameters... parameters)
+{
+    rt::SetRandSeed(1);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(draw(parameters...));
+}
+BENCHMARK_CAPTURE(BM_UncheckedDraw, Weibull, RandomWeibullUnchecked, 0.2, 0.01, 1.5);
+BENCHMARK_CAPTURE(BM_UncheckedDraw, Uniform, RandomUniformUnchecked, 0.01, 0.5);
+BENCHMARK_CAPTURE(BM_UncheckedDraw, Normal, RandomNormalUnchecked, 0.25, 0.05);
+BENCHMARK_CAPTURE(BM_UncheckedDraw, LogNormal, RandomLogNormalUnchecked, 0.25, 0.05);
+BENCHMARK_CAPTURE(BM_UncheckedDraw, Exponential, RandomExponentialUnchecked, 0.2, 0.01);
 
 }  // namespace

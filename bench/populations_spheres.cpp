@@ -32,6 +32,9 @@
 #include "populations/ParticleList.h"
 #include "populations/TfrmRandNonSferPartik.h"
 #include "populations/TfrmRandPartik.h"
+#include "populationlines/ParticleRun.h"
+#include "populationlines/SpherePopulation.h"
+#include "runtime/Random.h"
 
 namespace {
 
@@ -174,6 +177,29 @@ void BM_FrequencyOfColumn(benchmark::State& state)
     state.counters["peak_rss_MB"] = PeakRssMegabytes();
 }
 BENCHMARK(BM_FrequencyOfColumn)->Arg(1000000)->Arg(10000000)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The draws of a population alone, on the calling thread, with lines that
+// are empty: 10^6 diameters of the distribution range(0) (the windows'
+// order), range(1) = 1 a block at a time without the flags' tests, 0 each
+// draw under the full guards (as before the fast path).
+void BM_PopulationDraws(benchmark::State& state)
+{
+    const auto kind = static_cast<populations::DistributionKind>(state.range(0));
+    const populations::DrawParameters parameters{0.01, kind == populations::DistributionKind::Uniform ? 0.05 : 0.02,
+                                                 1.5};
+    const populations::SphereDraw draw = populations::SphereDrawOf(kind, parameters);
+    populations::ParticleRunSteps steps;
+    steps.draw = [&](double* values) { values[0] = draw.draw(); };
+    if (state.range(1) == 1)
+        steps.fastDraw = [&](double* values) { values[0] = draw.fastDraw(); };
+    steps.line = [](const double*, std::string&) {};
+    rt::SetRandSeed(1);
+    for (auto _ : state) {
+        std::string text;
+        populations::AppendParticleLines(text, 1000000, steps);
+    }
+}
+BENCHMARK(BM_PopulationDraws)->ArgsProduct({{0, 1, 2, 3, 4}, {0, 1}})->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -58,6 +58,25 @@ struct RunFailure {
     bool interrupted = false;  // Ctrl-C: Python's KeyboardInterrupt is set
 };
 
+// The generator's seed as given: None (the clock) or an integer in the
+// generator's range, as settle population's --seed takes it.
+std::optional<std::uint32_t> SeedOf(const py::object& given)
+{
+    if (given.is_none())
+        return std::nullopt;
+    if (!PyIndex_Check(given.ptr()) || PyBool_Check(given.ptr()))
+        throw py::type_error("seed must be an integer or None, not " +
+                             py::str(py::type::of(given).attr("__name__")).cast<std::string>());
+    PyObject* index = PyNumber_Index(given.ptr());
+    if (!index)
+        throw py::error_already_set();
+    const py::int_ value = py::reinterpret_steal<py::int_>(index);
+    if (value < py::int_(0) || value > py::int_(0xFFFFFFFFull))
+        RaiseValueError("seed must be " + std::string(populations::kSeedRangeText) + ", not " +
+                        py::repr(value).cast<std::string>());
+    return value.cast<std::uint32_t>();
+}
+
 void Seed(const std::optional<std::uint32_t>& seed)
 {
     if (seed)
@@ -119,13 +138,6 @@ void CheckCount(long n)
 {
     if (n <= 0)
         RaiseValueError(populations::kNoCountText);
-}
-
-// The windows draw nothing when a parameter field is empty or "0".
-void CheckNotZero(double value, const char* name)
-{
-    if (value == 0)
-        RaiseValueError(std::string(name) + " is 0: the program draws no particle from a parameter of 0");
 }
 
 populations::ParticleProperties PropertiesOf(double T, double S, double rho_p)
@@ -221,8 +233,9 @@ populations::SphereMode ModeOf(const std::string& mode)
 py::array_t<double> SpherePopulation(long n, const std::string& distribution, py::object lower, py::object upper,
                                      py::object mean, py::object scale, py::object shape, py::object cumulative,
                                      py::object diameters, const std::string& modeName,
-                                     std::optional<std::uint32_t> seed, double T, double S, double rho_p)
+                                     py::object seedGiven, double T, double S, double rho_p)
 {
+    const auto seed = SeedOf(seedGiven);
     const auto mode = ModeOf(modeName);
     if (distribution == "empirical") {
         if (mode != populations::SphereMode::VelocitiesFromDiameters)
@@ -259,13 +272,10 @@ py::array_t<double> SpherePopulation(long n, const std::string& distribution, py
         B = Required(upper, "max", distribution);
     }
     CheckCount(n);
-    CheckNotZero(B, kind == DistributionKind::Exponential ? "mean" : kind == DistributionKind::Weibull ? "scale" : "max");
-    if (kind == DistributionKind::Weibull)
-        CheckNotZero(C, "shape");
     if (const auto refusal = populations::CheckSphereParameters(kind, A, B, C))
         RaiseValueError(refusal->message);
     const auto properties = PropertiesOf(T, S, rho_p);
-    if (const auto refusal = grains::CheckSpherePopulation(mode, kind, A, B, properties))
+    if (const auto refusal = grains::CheckSpherePopulation(mode, kind, A, B, C, properties))
         RaiseValueError(*refusal);
     const populations::DrawParameters parameters{A, B, C};
     return SphereRun(n, mode, seed, properties, [&] { return populations::DrawValue(kind, parameters); });
@@ -280,18 +290,14 @@ std::vector<double> AxisParameters(const py::object& given, const char* axis, Di
     if (values.size() != needed)
         RaiseValueError(std::string(axis) + " must hold " + (needed == 3 ? "(min, scale, shape)" : "(min, second)") +
                         " for this distribution");
-    // The window reports any parameter field left at 0; a lower limit of 0
-    // gets the population checks' message, as in the batch command.
-    for (std::size_t k = 1; k < values.size(); ++k)
-        if (values[k] == 0)
-            RaiseValueError(populations::kWrongParameters);
     return values;
 }
 
 py::array_t<double> GrainPopulation(long n, int shapeClass, const std::string& distribution, py::object longAxis,
-                                    py::object interAxis, py::object shortAxis, std::optional<std::uint32_t> seed,
+                                    py::object interAxis, py::object shortAxis, py::object seedGiven,
                                     double T, double S, double rho_p)
 {
+    const auto seed = SeedOf(seedGiven);
     if (shapeClass < 0 || shapeClass > 8)
         RaiseValueError(rt::kRangeCheckText);
     const DistributionKind kind = KindOf(distribution);
@@ -310,12 +316,13 @@ py::array_t<double> GrainPopulation(long n, int shapeClass, const std::string& d
                                        physics::CentimetresFromMillimetres(p[1])};
     };
     populations::GrainLimits limits{axisOf(longP), axisOf(shortP), axisOf(interP)};
+    const auto shapeOf = [](const std::vector<double>& p) { return p.size() > 2 ? p[2] : 0.0; };
+    const grains::AxisShapes shapes{shapeOf(longP), shapeOf(shortP), shapeOf(interP)};
     const auto properties = PropertiesOf(T, S, rho_p);
-    if (const auto refusal = grains::CheckGrainPopulation(shapeClass, kind, limits, properties))
+    if (const auto refusal = grains::CheckGrainPopulation(shapeClass, kind, limits, shapes, properties))
         RaiseValueError(*refusal);
     const auto drawOf = [&](const populations::AxisLimits& l, const std::vector<double>& p) {
-        return populations::DrawParameters{static_cast<double>(l.Min), static_cast<double>(l.Max),
-                                           p.size() > 2 ? p[2] : 0.0};
+        return populations::DrawParameters{static_cast<double>(l.Min), static_cast<double>(l.Max), shapeOf(p)};
     };
     const populations::AxesParameters axes{drawOf(limits.Long, longP), drawOf(limits.Short, shortP),
                                            drawOf(limits.Inter, interP)};
@@ -326,10 +333,12 @@ py::array_t<double> GrainPopulation(long n, int shapeClass, const std::string& d
             grains::CheckDrawnGrain(shapeClass, physics::MillimetresFromCentimetres(axesCm[0]),
                                     physics::MillimetresFromCentimetres(axesCm[2]),
                                     physics::MillimetresFromCentimetres(axesCm[1]));
-            return populations::GrainValuesOf(shapeClass, physics::MillimetresFromCentimetres(axesCm[0]),
-                                              physics::MillimetresFromCentimetres(axesCm[2]),
-                                              physics::MillimetresFromCentimetres(axesCm[1]), law,
-                                              properties.ParticleDensity);
+            auto values = populations::GrainValuesOf(shapeClass, physics::MillimetresFromCentimetres(axesCm[0]),
+                                                     physics::MillimetresFromCentimetres(axesCm[2]),
+                                                     physics::MillimetresFromCentimetres(axesCm[1]), law,
+                                                     properties.ParticleDensity);
+            populations::GrainValuesToFieldOrder(shapeClass, values.data());
+            return values;
         });
 }
 
@@ -370,25 +379,29 @@ Distributions, with their parameters in the unit of the drawn value:
 - "exponential": min plus an exponential variate of mean ``mean``;
 - "weibull": location min, scale ``scale``, shape ``shape`` (> 1);
 - "empirical": a table of cumulative probabilities ``cumulative``
-  (ascending, 0 < F <= 1) and ``diameters`` (mm) at them, interpolated
+  (ascending, from 0 to 1) and ``diameters`` (mm) at them, interpolated
   linearly; diameters only. Both are sequences of numbers (TypeError
   otherwise).
 
 The window's checks and messages are kept: "No particles count!" for
 count <= 0, "Minimum > Maximum!!!" unless min < max, "Minimum > MeanX!!!"
 unless min < mean, "Shape parameter must be greater than 1 otherwise the
-distribution is exponential!"; a second parameter or shape of 0 is refused,
-since the window draws nothing from it. As in ``settle population``, no
-population holds a grain that settling_velocity or fall_diameter refuses:
+distribution is exponential!". As in ``settle population``, with the same
+messages, no population holds a grain that settling_velocity or
+fall_diameter refuses, nor one of a meaningless distribution:
 "Minimum particle diameter must be greater than 0!!!" (or settling
-velocity) for min <= 0, "Maximum particle diameter is out of range!!!"
+velocity) for min <= 0, "Scale parameter must be greater than 0!!!" for a
+weibull scale <= 0 (it would draw min every time, or below it), "Shape
+parameter is out of range!!!" for an infinite shape, "Maximum particle
+diameter is out of range!!!"
 when the grain of max (or of min plus mean or scale) lies beyond the law,
 an empirical table's probabilities outside 0 to 1 or diameters refused
 likewise; a drawn particle refused all the same (the tail of an unbounded
 distribution) raises ValueError naming its row.
 
 The program's generator (a 32-bit linear congruential generator) is seeded
-with ``seed`` (0 to 2**32 - 1), or from the clock when seed is None: the
+with ``seed`` (an integer from 0 to 4294967295, ValueError otherwise), or
+from the clock when seed is None: the
 same seed gives the same particles as the window after the same seeding.
 The draws run in order on one thread; the particles' values on all cores,
 without the GIL. temperature (degrees Celsius), salinity (practical
@@ -417,14 +430,16 @@ mean (exponential) or the scale (weibull). inter_axis is needed for classes
 then the short, then the intermediate axis.
 
 The window's checks and messages are kept: "No particles count!" for
-count <= 0, "Wrong distribution parameters data" for a parameter of 0,
-"Minimum long diameter > Maximum long diameter" (and short, inter) unless
-second > min, and for classes 0 to 7 "Minimum Reynolds number is wrong
+count <= 0, "Minimum long diameter > Maximum long diameter" (and short,
+inter) unless second > min, and for classes 0 to 7 "Minimum Reynolds number is wrong
 (Re =  ...)!!!" or "Maximum ..." when the grain of the minima or of the
 second parameters lies outside the Reynolds range of the class's law. As
-in ``settle population``, no population holds a grain that shape_velocity
-refuses: "Minimum long diameter must be greater than 0!!!" (short, inter)
-for a minimum not above 0 (checked first), "Maximum short diameter >
+in ``settle population``, with the same messages, no population holds a
+grain that shape_velocity refuses: "Minimum long diameter must be greater
+than 0!!!" (short, inter) for a minimum not above 0 (checked first), "Shape
+of the long diameter must be greater than 0!!!" for a weibull shape not
+above 0 ("... is out of range!!!" if infinite), "Maximum long diameter is
+out of range!!!" for an infinite second parameter, "Maximum short diameter >
 Minimum long diameter" unless the axes' ranges lie apart in the order of
 their names (classes 0 to 7; for 0 also inter), natural grains beyond
 their law ("Maximum grain: Natural grain out of range: ..."); the largest
@@ -463,9 +478,9 @@ void AddPopulationFunctions(py::module_& m)
             if (shape) {
                 if (*shape < 0 || *shape > 8)
                     RaiseValueError(rt::kRangeCheckText);
-                return Names(populations::GrainColumnNames(*shape));
+                return Names(populations::GrainFieldNames(*shape));
             }
-            return Names(populations::SphereColumnNames(ModeOf(mode)));
+            return Names(populations::SphereFieldNames(ModeOf(mode)));
         },
         "shape_class"_a = py::none(), "mode"_a = "diameters", kColumnsDoc);
 }

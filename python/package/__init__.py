@@ -129,23 +129,9 @@ def shape_reynolds(shape_class, long_axis, inter_axis=0.0, short_axis=None, temp
                   (long_axis, inter_axis, short_axis), (temperature, salinity, grain_density), exact_fluid, errors)
 
 
-# The window lists' column names and the batch command's CSV columns for them.
-_COMMAND_COLUMNS = {
-    "Diam. (mm)": "diameter_mm", "SetVel (m/s)": "velocity_m_s", "Mass (mg)": "mass_mg",
-    "DLong  (mm)": "long_mm", "DLong (mm)": "long_mm", "DInter (mm)": "inter_mm", "DShort (mm)": "short_mm",
-}
-_AXES = ("long_mm", "inter_mm", "short_mm")
-
-
-def _fields(window_names):
-    """The command's names of a window list's columns, axes first in the order long, inter, short."""
-    names = [_COMMAND_COLUMNS[n] for n in window_names]
-    return [n for n in _AXES if n in names] + [n for n in names if n not in _AXES]
-
-
-def _records(table, window_names):
-    names = [_COMMAND_COLUMNS[n] for n in window_names]
-    records = np.empty(len(table), dtype=[(n, np.float64) for n in _fields(window_names)])
+def _records(table, names):
+    """The table's columns as the fields of a structured array."""
+    records = np.empty(len(table), dtype=[(n, np.float64) for n in names])
     for column, n in enumerate(names):
         records[n] = table[:, column]
     return records
@@ -153,7 +139,7 @@ def _records(table, window_names):
 
 @_documented(_core.population_columns)
 def population_columns(shape_class=None, mode="diameters"):
-    return _fields(_core.population_columns(shape_class, mode))
+    return _core.population_columns(shape_class, mode)
 
 
 @_documented(_core.sphere_population)

@@ -75,12 +75,14 @@ const char* const kHelp =
     "diameter), \"Maximum particle diameter is out of range!!!\" (the grain of\n"
     "the upper limit, or of the location plus the mean or scale, beyond the\n"
     "law), \"Maximum short diameter > Minimum long diameter\" (axes' ranges\n"
-    "apart in the order of their names), natural grains beyond their law, and\n"
-    "an empirical table's probabilities outside 0 to 1. A drawn particle that\n"
-    "is refused all the same (the tail of an unbounded distribution), or that\n"
-    "the settling law cannot compute, ends the run with its message; a file\n"
-    "given by -o is left as it was. Water outside the range of its equations\n"
-    "gives a warning on standard error (exit status 0).\n";
+    "apart in the order of their names), natural grains beyond their law,\n"
+    "an empirical table's probabilities outside 0 to 1, \"Scale parameter must\n"
+    "be greater than 0!!!\" (weibull spheres) and \"Shape of the long diameter\n"
+    "must be greater than 0!!!\" (weibull grains; short, inter). A drawn\n"
+    "particle that is refused all the same (the tail of an unbounded\n"
+    "distribution), or that the settling law cannot compute, ends the run with\n"
+    "its message; a file given by -o is left as it was. Water outside the range\n"
+    "of its equations gives a warning on standard error (exit status 0).\n";
 
 populations::DistributionKind DistributionOption(const std::string& text)
 {
@@ -109,7 +111,8 @@ std::uint32_t SeedOption(const std::string& text)
         used = 0;
     }
     if (used == 0 || used != text.size() || text[0] == '-' || value > 0xFFFFFFFFull)
-        throw UsageError{"option '--seed' needs a whole number from 0 to 4294967295, not '" + text + "'"};
+        throw UsageError{"option '--seed' needs " + std::string(populations::kSeedRangeText) + ", not '" + text +
+                         "'"};
     return static_cast<std::uint32_t>(value);
 }
 

@@ -1,4 +1,3 @@
-#include <algorithm>
 #include <memory>
 
 #include "cli/Csv.h"
@@ -53,6 +52,15 @@ long double RequiredReal(const Arguments& arguments, const std::string& name)
     return RealOption(name, *text);
 }
 
+// The CSV header of these column names.
+std::string Joined(const TStringDynArray& names)
+{
+    std::string header;
+    for (const auto& name : names)
+        header += (header.empty() ? "" : ",") + name;
+    return header;
+}
+
 // Options that belong to the other kind of population.
 void Refuse(const Arguments& arguments, std::initializer_list<const char*> names, const char* why)
 {
@@ -83,14 +91,13 @@ void SpherePopulation(const Arguments& arguments, Population& p, const std::func
     windowChecks();
     if (const auto refusal = populations::CheckSphereParameters(p.kind, A, B, C))
         throw Refusal{refusal->message};
-    if (const auto refusal = grains::CheckSpherePopulation(mode, p.kind, A, B, p.properties))
+    if (const auto refusal = grains::CheckSpherePopulation(mode, p.kind, A, B, C, p.properties))
         throw Refusal{*refusal};
     // The draws take 8-byte reals: a limit beyond their range is an overflow.
     const populations::DrawParameters parameters{physics::ToDouble(A), physics::ToDouble(B), physics::ToDouble(C)};
 
     p.names = populations::SphereColumnNames(mode);
-    p.csvHeader = mode == populations::SphereMode::VelocitiesFromDiameters ? "diameter_mm,velocity_m_s,mass_mg"
-                                                                           : "velocity_m_s,diameter_mm,mass_mg";
+    p.csvHeader = Joined(populations::SphereFieldNames(mode));
     const auto kind = p.kind;
     const auto properties = p.properties;
     const auto spheres = std::make_shared<grains::SphereGrains>(properties);
@@ -127,30 +134,28 @@ void GrainPopulation(const Arguments& arguments, Population& p, const std::funct
     limits.Short = {centimetres("short-min"), centimetres("short-max")};
     if (threeAxes)
         limits.Inter = {centimetres("inter-min"), centimetres("inter-max")};
+    grains::AxisShapes shapes;
     if (weibull) {
-        RequiredReal(arguments, "long-shape");
-        RequiredReal(arguments, "short-shape");
+        shapes.Long = RequiredReal(arguments, "long-shape");
+        shapes.Short = RequiredReal(arguments, "short-shape");
         if (threeAxes)
-            RequiredReal(arguments, "inter-shape");
+            shapes.Inter = RequiredReal(arguments, "inter-shape");
     }
     windowChecks();
-    if (const auto refusal = grains::CheckGrainPopulation(shapeClass, p.kind, limits, p.properties))
+    if (const auto refusal = grains::CheckGrainPopulation(shapeClass, p.kind, limits, shapes, p.properties))
         throw Refusal{*refusal};
     populations::AxesParameters axes;
     axes.Long = {physics::ToDouble(limits.Long.Min), physics::ToDouble(limits.Long.Max), 0};
     axes.Short = {physics::ToDouble(limits.Short.Min), physics::ToDouble(limits.Short.Max), 0};
     axes.Inter = {physics::ToDouble(limits.Inter.Min), physics::ToDouble(limits.Inter.Max), 0};
-    if (weibull) {
-        axes.Long.Shape = physics::ToDouble(RequiredReal(arguments, "long-shape"));
-        axes.Short.Shape = physics::ToDouble(RequiredReal(arguments, "short-shape"));
-        if (threeAxes)
-            axes.Inter.Shape = physics::ToDouble(RequiredReal(arguments, "inter-shape"));
-    }
+    axes.Long.Shape = physics::ToDouble(shapes.Long);
+    axes.Short.Shape = physics::ToDouble(shapes.Short);
+    axes.Inter.Shape = physics::ToDouble(shapes.Inter);
 
     p.names = populations::GrainColumnNames(shapeClass);
     // The window's list has the axes short to long; CSV has them long, inter,
     // short, as every other input and output of the program and the module.
-    p.csvHeader = threeAxes ? "long_mm,inter_mm,short_mm,velocity_m_s,mass_mg" : "long_mm,short_mm,velocity_m_s,mass_mg";
+    p.csvHeader = Joined(populations::GrainFieldNames(shapeClass));
     const auto kind = p.kind;
     const auto properties = p.properties;
     p.datLines = [=](std::string& text, int count) {
@@ -170,7 +175,7 @@ void GrainPopulation(const Arguments& arguments, Population& p, const std::funct
             shapeClass, physics::MillimetresFromCentimetres(cm[0]), physics::MillimetresFromCentimetres(cm[2]),
             physics::MillimetresFromCentimetres(cm[1]), *law, properties.ParticleDensity);
         std::vector<long double> row(v.begin(), v.begin() + populations::ColumnCount(shapeClass));
-        std::reverse(row.begin(), row.begin() + (threeAxes ? 3 : 2));
+        populations::GrainValuesToFieldOrder(shapeClass, row.data());
         return row;
     };
 }
@@ -238,7 +243,7 @@ void EmpiricalPopulation(const Arguments& arguments, std::istream& table, const 
     // The window draws diameters from the table and computes the rest as for mode 0.
     const auto mode = populations::SphereMode::VelocitiesFromDiameters;
     p.names = populations::SphereColumnNames(mode);
-    p.csvHeader = "diameter_mm,velocity_m_s,mass_mg";
+    p.csvHeader = Joined(populations::SphereFieldNames(mode));
     const auto properties = p.properties;
     const auto draw = [=] { return static_cast<double>(empirical->Draw()); };
     p.datLines = [=](std::string& text, int count) {

@@ -1,6 +1,7 @@
 #include "grains/PopulationChecks.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "grains/GrainChecks.h"
 #include "grains/GrainMessages.h"
@@ -80,9 +81,17 @@ std::optional<std::string> CheckSphereSizes(populations::SphereMode mode, long d
 }
 
 std::optional<std::string> CheckSpherePopulation(populations::SphereMode mode, populations::DistributionKind kind,
-                                                 long double A, long double B,
+                                                 long double A, long double B, long double C,
                                                  const populations::ParticleProperties& p)
 {
+    if (auto refusal = CheckSize(SizeName(mode, false), A))
+        return refusal;
+    if (kind == populations::DistributionKind::Weibull) {
+        if (auto refusal = CheckSize("Scale parameter", B))
+            return refusal;
+        if (auto refusal = CheckSize("Shape parameter", C))
+            return refusal;
+    }
     return CheckSphereSizes(mode, A, std::max(A, TypicalLargest(kind, A, B)), p);
 }
 
@@ -104,27 +113,38 @@ std::optional<std::string> CheckEmpiricalTable(const TDoubleDynArray& cumulative
 CumulativeTable EmpiricalTableOf(const TDoubleDynArray& cumulative, const TDoubleDynArray& diameters,
                                  const populations::ParticleProperties& p)
 {
-    CumulativeTable table(cumulative, diameters);
     RaiseRefusal(CheckEmpiricalTable(cumulative, diameters, p));
-    return table;
+    return CumulativeTable(cumulative, diameters);
 }
 
 std::optional<std::string> CheckGrainPopulation(int c, populations::DistributionKind kind,
-                                                const populations::GrainLimits& limits,
+                                                const populations::GrainLimits& limits, const AxisShapes& shapes,
                                                 const populations::ParticleProperties& p)
 {
     const bool inter = populations::HasInterAxis(c);
     const struct {
         const char* name;
         const populations::AxisLimits& axis;
+        long double shape;
         bool used;
-    } axes[] = {{"Minimum long diameter", limits.Long, true},
-                {"Minimum short diameter", limits.Short, true},
-                {"Minimum inter diameter", limits.Inter, inter}};
+    } axes[] = {{"long", limits.Long, shapes.Long, true},
+                {"short", limits.Short, shapes.Short, true},
+                {"inter", limits.Inter, shapes.Inter, inter}};
     for (const auto& a : axes)
         if (a.used)
-            if (auto refusal = CheckSize(a.name, a.axis.Min))
+            if (auto refusal = CheckSize(("Minimum " + std::string(a.name) + " diameter").c_str(), a.axis.Min))
                 return refusal;
+    // A shape of 0 divides by 0, a negative one draws below the location,
+    // an infinite one the location plus the scale every time.
+    if (kind == populations::DistributionKind::Weibull)
+        for (const auto& a : axes)
+            if (a.used)
+                if (auto refusal = CheckSize(("Shape of the " + std::string(a.name) + " diameter").c_str(), a.shape))
+                    return refusal;
+    // The Reynolds number of an infinite grain is no number.
+    for (const auto& a : axes)
+        if (a.used && std::isinf(a.axis.Max))
+            return "Maximum " + std::string(a.name) + " diameter is out of range!!!";
     try {
         if (auto refusal = populations::CheckGrainLimits(c, limits, p))
             return refusal;

@@ -29,26 +29,40 @@ long double TypicalLargest(populations::DistributionKind kind, long double min, 
 // grain beyond the settling law, or the law's arithmetic error.
 std::optional<std::string> CheckSphereSizes(populations::SphereMode mode, long double smallest, long double largest,
                                             const populations::ParticleProperties& properties);
-// The same for a distribution's lower limit and second parameter.
+// The same for a distribution's lower limit A and second parameter B, after
+// the window's own checks (populations::CheckSphereParameters). Weibull also
+// needs a scale B above 0 and a finite shape C ("Scale parameter must be
+// greater than 0!!!", "Shape parameter is out of range!!!"): a scale of 0
+// draws the location every time, a negative one draws below it.
 std::optional<std::string> CheckSpherePopulation(populations::SphereMode mode, populations::DistributionKind kind,
-                                                 long double A, long double B,
+                                                 long double A, long double B, long double C,
                                                  const populations::ParticleProperties& properties);
 // An empirical table: cumulative probabilities from 0 to 1 and its
 // diameters (mm) as CheckSphereSizes takes them.
 std::optional<std::string> CheckEmpiricalTable(const TDoubleDynArray& cumulative, const TDoubleDynArray& diameters,
                                                const populations::ParticleProperties& properties);
-// The table to draw from: its form checked as CumulativeTable checks it,
-// then CheckEmpiricalTable; a refusal raises its message as rt::Error.
+// The table to draw from: CheckEmpiricalTable, then its form checked as
+// CumulativeTable checks it; a refusal raises its message as rt::Error.
 CumulativeTable EmpiricalTableOf(const TDoubleDynArray& cumulative, const TDoubleDynArray& diameters,
                                  const populations::ParticleProperties& properties);
+// The Weibull shapes of a grain's axes; other distributions leave them unread.
+struct AxisShapes {
+    long double Long = 0;
+    long double Short = 0;
+    long double Inter = 0;  // classes 0 and 8 only
+};
+
 // Non-spherical grains, limits in cm: every lower limit above 0
-// ("Minimum long diameter must be greater than 0!!!"), then the window's
+// ("Minimum long diameter must be greater than 0!!!"), for Weibull every
+// shape above 0 and finite ("Shape of the long diameter must be greater
+// than 0!!!", "... is out of range!!!"), an infinite second parameter
+// ("Maximum long diameter is out of range!!!"), then the window's
 // checks (populations::CheckGrainLimits; an arithmetic error gives its
 // message), the ranges of the axes apart in the order of their names
 // ("Maximum short diameter > Minimum long diameter"), and for natural grains
 // the smallest and largest grain within their law.
 std::optional<std::string> CheckGrainPopulation(int shapeClass, populations::DistributionKind kind,
-                                                const populations::GrainLimits& limits,
+                                                const populations::GrainLimits& limits, const AxisShapes& shapes,
                                                 const populations::ParticleProperties& properties);
 
 // A drawn sphere that the single-grain functions refuse raises their message.

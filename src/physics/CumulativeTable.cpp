@@ -96,3 +96,8 @@ CumulativeTable::CumulativeTable(TDoubleDynArray Cum, TDoubleDynArray Values)
 }
 
 long double CumulativeTable::Draw() const { return drawChecked(cum_, values_); }
+
+long double CumulativeTable::DrawUnchecked() const
+{
+    return interpolate(cum_, values_, drawInRange(cum_.front(), cum_.back()));
+}

@@ -16,6 +16,16 @@ double RandomLogNormal(double Mean, double StdDev);
 // Location - Mean ln(1 - U).
 double RandomExponential(double Mean, double Location);
 
+// The same draws without the guard and its error flags' tests, for loops that
+// test the flags once per block of draws: the same values and generator
+// state when no error flag is raised; a draw the ones above refuse raises a
+// flag (or an error) here. They neither clear nor test the flags.
+double RandomWeibullUnchecked(double Scale, double Location, double Shape);
+double RandomUniformUnchecked(double Low, double High);
+double RandomNormalUnchecked(double Mean, double StdDev);
+double RandomLogNormalUnchecked(double Mean, double StdDev);
+double RandomExponentialUnchecked(double Mean, double Location);
+
 // Draw from an empirical distribution: Cum holds cumulative probabilities in
 // ascending order, Values the variable at those probabilities; the result is
 // interpolated linearly between neighbouring rows. Draws outside
@@ -31,6 +41,8 @@ class CumulativeTable {
 public:
     CumulativeTable(TDoubleDynArray Cum, TDoubleDynArray Values);
     long double Draw() const;
+    // Draw() without the guard, as the unchecked draws above.
+    long double DrawUnchecked() const;
 
 private:
     TDoubleDynArray cum_;

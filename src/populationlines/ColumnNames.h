@@ -15,4 +15,12 @@ const TStringDynArray& EmpiricalColumnNames();
 // (the long axis then has two blanks before its unit), else four.
 const TStringDynArray& GrainColumnNames(int shapeClass);
 
+// The same columns as the batch command's CSV and the Python module's fields
+// name them ("diameter_mm", "velocity_m_s", "mass_mg"; "long_mm", "inter_mm",
+// "short_mm", ...), the axes long to short as in every other input and output.
+const TStringDynArray& SphereFieldNames(SphereMode mode);
+const TStringDynArray& GrainFieldNames(int shapeClass);
+// A grain's values from the window's column order into GrainFieldNames' order.
+void GrainValuesToFieldOrder(int shapeClass, long double* values);
+
 }  // namespace populations

@@ -23,9 +23,8 @@ double DrawNotBelow(double min, Draw draw)
     throw rt::Error("The lower and upper limits are too close together.");
 }
 
-}  // namespace
-
-double DrawValue(DistributionKind kind, const DrawParameters& p)
+template <bool Checked>
+double DrawOf(DistributionKind kind, const DrawParameters& p)
 {
     // Worked out in extended precision: the sum or difference of two large
     // limits would overflow an 8-byte real, while the results always fit one.
@@ -33,17 +32,27 @@ double DrawValue(DistributionKind kind, const DrawParameters& p)
     const auto stdDev = static_cast<double>((static_cast<long double>(p.Second) - p.Min) / 6);
     switch (kind) {
     case DistributionKind::Uniform:
-        return RandomUniform(p.Min, p.Second);
+        return Checked ? RandomUniform(p.Min, p.Second) : RandomUniformUnchecked(p.Min, p.Second);
     case DistributionKind::Normal:
-        return DrawNotBelow(p.Min, [&] { return RandomNormal(mean, stdDev); });
+        return DrawNotBelow(p.Min, [&] {
+            return Checked ? RandomNormal(mean, stdDev) : RandomNormalUnchecked(mean, stdDev);
+        });
     case DistributionKind::LogNormal:
-        return DrawNotBelow(p.Min, [&] { return RandomLogNormal(mean, stdDev); });
+        return DrawNotBelow(p.Min, [&] {
+            return Checked ? RandomLogNormal(mean, stdDev) : RandomLogNormalUnchecked(mean, stdDev);
+        });
     case DistributionKind::Exponential:
-        return RandomExponential(p.Second, p.Min);
+        return Checked ? RandomExponential(p.Second, p.Min) : RandomExponentialUnchecked(p.Second, p.Min);
     case DistributionKind::Weibull:
-        return RandomWeibull(p.Second, p.Min, p.Shape);
+        return Checked ? RandomWeibull(p.Second, p.Min, p.Shape) : RandomWeibullUnchecked(p.Second, p.Min, p.Shape);
     }
     return 0;
 }
+
+}  // namespace
+
+double DrawValue(DistributionKind kind, const DrawParameters& p) { return DrawOf<true>(kind, p); }
+
+double DrawValueUnchecked(DistributionKind kind, const DrawParameters& p) { return DrawOf<false>(kind, p); }
 
 }  // namespace populations

@@ -18,5 +18,8 @@ struct DrawParameters {
 // draw below it); Exponential with mean Second from Min; Weibull with scale
 // Second and location Min.
 double DrawValue(DistributionKind kind, const DrawParameters& parameters);
+// DrawValue without the error flags' tests (see RandomWeibullUnchecked): the
+// same value and generator state when no error flag is raised.
+double DrawValueUnchecked(DistributionKind kind, const DrawParameters& parameters);
 
 }  // namespace populations

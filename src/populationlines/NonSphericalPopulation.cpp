@@ -19,14 +19,16 @@ int ColumnCount(int shapeClass)
     return HasInterAxis(shapeClass) ? 5 : 4;
 }
 
-void DrawGrainAxes(int shapeClass, DistributionKind kind, const AxesParameters& axes, double* values)
-{
-    values[0] = DrawValue(kind, axes.Long);
-    values[1] = DrawValue(kind, axes.Short);
-    values[2] = HasInterAxis(shapeClass) ? DrawValue(kind, axes.Inter) : 0.0;
-}
-
 namespace {
+
+template <bool Checked>
+void DrawAxes(int shapeClass, DistributionKind kind, const AxesParameters& axes, double* values)
+{
+    const auto draw = Checked ? DrawValue : DrawValueUnchecked;
+    values[0] = draw(kind, axes.Long);
+    values[1] = draw(kind, axes.Short);
+    values[2] = HasInterAxis(shapeClass) ? draw(kind, axes.Inter) : 0.0;
+}
 
 // The values of a grain; Checked: under the error flags' tests, else
 // without them (the same values when no flag is raised).
@@ -65,6 +67,16 @@ physics::SphereLaw LawOf(const ParticleProperties& p)
 
 }  // namespace
 
+void DrawGrainAxes(int shapeClass, DistributionKind kind, const AxesParameters& axes, double* values)
+{
+    DrawAxes<true>(shapeClass, kind, axes, values);
+}
+
+void DrawGrainAxesUnchecked(int shapeClass, DistributionKind kind, const AxesParameters& axes, double* values)
+{
+    DrawAxes<false>(shapeClass, kind, axes, values);
+}
+
 GrainValues GrainValuesOf(int shapeClass, long double longMm, long double interMm, long double shortMm,
                           const physics::SphereLaw& law, long double particleDensity)
 {
@@ -94,6 +106,7 @@ void AppendGrainLines(const LineSink& sink, int count, int shapeClass, Distribut
     ParticleRunSteps steps;
     steps.valuesPerParticle = 3;  // long, short, intermediate (cm)
     steps.draw = [&](double* values) { DrawGrainAxes(shapeClass, kind, axes, values); };
+    steps.fastDraw = [&](double* values) { DrawGrainAxesUnchecked(shapeClass, kind, axes, values); };
     // Axes in mm: long, intermediate, short.
     const auto grain = [](const double* values) {
         return std::array<long double, 3>{values[0] * 10.0L, values[2] * 10.0L, values[1] * 10.0L};

@@ -29,6 +29,8 @@ int ColumnCount(int shapeClass);
 // Draws the axes of one grain (cm) into values: long, short, and the
 // intermediate axis for classes 0 and 8 (else 0), in this order.
 void DrawGrainAxes(int shapeClass, DistributionKind kind, const AxesParameters& axes, double* values);
+// The same without the error flags' tests (see DrawValueUnchecked).
+void DrawGrainAxesUnchecked(int shapeClass, DistributionKind kind, const AxesParameters& axes, double* values);
 
 // The values of a grain's line, in its order; the first ColumnCount count.
 using GrainValues = std::array<long double, 5>;

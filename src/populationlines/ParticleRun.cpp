@@ -21,6 +21,8 @@ constexpr int kStretch = 32768;
 constexpr int kDrawsPerProgress = 16;
 // Below this many particles per core a stretch is not split.
 constexpr int kLeastPerSlice = 2048;
+// Particles per test of the error flags on the fast paths.
+constexpr int kFlagBlock = 512;
 
 // The lines of particles first .. first + count - 1 of a stretch.
 struct Slice {
@@ -30,9 +32,6 @@ struct Slice {
     int failed = -1;  // index in the stretch of the particle that raised, or -1
     std::exception_ptr error;
 };
-
-// Particles per test of the error flags on the fast path.
-constexpr int kFlagBlock = 512;
 
 // Particles first .. end - 1 with check and line, one by one; false when one
 // raised (slice.failed and slice.error tell which and what).
@@ -105,24 +104,77 @@ struct Stretch {
     std::exception_ptr drawError;  // a draw that failed ends the stretch there
 };
 
-// Draws the particles of the stretch in order. A draw that fails ends the
-// stretch (drawError); a progress callback that asks to stop raises
-// RunCancelled.
+bool LookAtProgress(int done, int count, const RunProgress& progress)
+{
+    return !progress || done % kDrawsPerProgress != 0 || progress(done, count);
+}
+
+double* ValuesAt(Stretch& stretch, int index, const ParticleRunSteps& steps)
+{
+    return stretch.drawn.data() + static_cast<std::size_t>(index) * steps.valuesPerParticle;
+}
+
+// The particles of the stretch up to end - 1 by draw, one by one.
+void CheckedDraws(Stretch& stretch, int end, int count, const ParticleRunSteps& steps, const RunProgress& progress)
+{
+    for (; stretch.drawnCount < end; ++stretch.drawnCount) {
+        if (!LookAtProgress(stretch.first + stretch.drawnCount, count, progress))
+            throw RunCancelled();
+        steps.draw(ValuesAt(stretch, stretch.drawnCount, steps));
+    }
+}
+
+// The same particles by fastDraw; false, with the generator's state and
+// drawnCount as before, when an error or a flag was raised. The flags are
+// also tested before each look at the progress, whose callback may compute
+// things of its own, and cleared after it.
+bool FastDraws(Stretch& stretch, int end, int count, const ParticleRunSteps& steps, const RunProgress& progress)
+{
+    const std::uint32_t seedBefore = rt::RandSeed();
+    bool clean = true;
+    rt::ClearErrorFlags();
+    try {
+        for (int i = stretch.drawnCount; i < end; ++i) {
+            const int done = stretch.first + i;
+            if (progress && done % kDrawsPerProgress == 0) {
+                clean = !rt::ErrorFlagRaised();
+                if (!clean)
+                    break;
+                if (!progress(done, count))
+                    throw RunCancelled();
+                rt::ClearErrorFlags();
+            }
+            steps.fastDraw(ValuesAt(stretch, i, steps));
+        }
+    } catch (const RunCancelled&) {
+        throw;
+    } catch (...) {
+        clean = false;
+    }
+    if (clean && !rt::ErrorFlagRaised()) {
+        stretch.drawnCount = end;
+        return true;
+    }
+    rt::SetRandSeed(seedBefore);
+    return false;
+}
+
+// Draws the particles of the stretch in order, a block at a time. A draw
+// that fails ends the stretch (drawError); a progress callback that asks to
+// stop raises RunCancelled.
 void Draw(Stretch& stretch, int first, int count, const ParticleRunSteps& steps, const RunProgress& progress)
 {
-    const int k = steps.valuesPerParticle;
     stretch.first = first;
     stretch.size = std::min(kStretch, count - first);
-    stretch.drawn.resize(static_cast<std::size_t>(stretch.size) * k);
+    stretch.drawn.resize(static_cast<std::size_t>(stretch.size) * steps.valuesPerParticle);
     stretch.seedBefore = rt::RandSeed();
     stretch.drawError = nullptr;
     stretch.drawnCount = 0;
     try {
-        for (; stretch.drawnCount < stretch.size; ++stretch.drawnCount) {
-            const int done = first + stretch.drawnCount;
-            if (progress && done % kDrawsPerProgress == 0 && !progress(done, count))
-                throw RunCancelled();
-            steps.draw(stretch.drawn.data() + static_cast<std::size_t>(stretch.drawnCount) * k);
+        while (stretch.drawnCount < stretch.size) {
+            const int end = std::min(stretch.size, stretch.drawnCount + kFlagBlock);
+            if (!steps.fastDraw || !FastDraws(stretch, end, count, steps, progress))
+                CheckedDraws(stretch, end, count, steps, progress);
         }
     } catch (const RunCancelled&) {
         throw;

@@ -24,6 +24,14 @@ struct ParticleRunSteps {
     int valuesPerParticle = 1;
     // Draws the values of the next particle.
     std::function<void(double* values)> draw;
+    // The same draw without the error flags' tests: the same values and
+    // generator state when no flag is raised; it neither clears nor tests
+    // them. May be empty. When given, a block of particles is drawn this way
+    // with one test of the flags at the end (and one before each look at the
+    // progress); a block that raised a flag or an error is drawn again by
+    // draw from the generator's state before it, so its values and first
+    // error are those of draw.
+    std::function<void(double* values)> fastDraw;
     // Raises the error that refuses a particle drawn with these values; may
     // be empty. Runs before the particle's line, on the same thread.
     std::function<void(const double* values)> check;

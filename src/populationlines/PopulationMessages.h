@@ -7,5 +7,7 @@ namespace populations {
 extern const char* const kNoCountText;  // "No particles count!"
 // The sphere window's error for an empirical run without a table.
 extern const char* const kNoDataText;  // "No data!"
+// What a seed of the generator may be, for the messages that refuse one.
+extern const char* const kSeedRangeText;  // "a whole number from 0 to 4294967295"
 
 }  // namespace populations

@@ -1,6 +1,7 @@
 #include "populationlines/SpherePopulation.h"
 
 #include "physics/GrainVolumes.h"
+#include "physics/RandomVariates.h"
 #include "physics/SphereSettling.h"
 #include "populationlines/ListLines.h"
 
@@ -42,6 +43,18 @@ physics::SphereLaw LawOf(const ParticleProperties& p)
 
 }  // namespace
 
+SphereDraw SphereDrawOf(DistributionKind kind, const DrawParameters& parameters)
+{
+    return {[kind, parameters] { return DrawValue(kind, parameters); },
+            [kind, parameters] { return DrawValueUnchecked(kind, parameters); }};
+}
+
+SphereDraw SphereDrawOf(const CumulativeTable& table)
+{
+    return {[&table] { return static_cast<double>(table.Draw()); },
+            [&table] { return static_cast<double>(table.DrawUnchecked()); }};
+}
+
 SphereValues SphereValuesOf(SphereMode mode, double drawn, const physics::SphereLaw& law, long double particleDensity)
 {
     return ValuesOf<true>(mode, drawn, law, particleDensity);
@@ -55,18 +68,20 @@ std::string SphereLine(SphereMode mode, double drawn, const ParticleProperties& 
 }
 
 void AppendSphereLines(std::string& text, int count, SphereMode mode, const ParticleProperties& properties,
-                       const std::function<double()>& draw, const RunProgress& progress, const SphereCheck& check)
+                       const SphereDraw& draw, const RunProgress& progress, const SphereCheck& check)
 {
     AppendSphereLines(TextSink(text), count, mode, properties, draw, progress, check);
 }
 
 void AppendSphereLines(const LineSink& sink, int count, SphereMode mode, const ParticleProperties& properties,
-                       const std::function<double()>& draw, const RunProgress& progress, const SphereCheck& check)
+                       const SphereDraw& draw, const RunProgress& progress, const SphereCheck& check)
 {
     const physics::SphereLaw law = LawOf(properties);
     ParticleRunSteps steps;
     steps.valuesPerParticle = 1;
-    steps.draw = [&](double* values) { values[0] = draw(); };
+    steps.draw = [&](double* values) { values[0] = draw.draw(); };
+    if (draw.fastDraw)
+        steps.fastDraw = [&](double* values) { values[0] = draw.fastDraw(); };
     if (check)
         steps.check = [&](const double* values) { check(values[0]); };
     steps.line = [&](const double* values, std::string& lines) {

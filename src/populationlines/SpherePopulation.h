@@ -4,13 +4,17 @@
 #include <array>
 #include <functional>
 #include <string>
+#include <type_traits>
+#include <utility>
 
+#include "populationlines/Draws.h"
 #include "populationlines/ParticleProperties.h"
 #include "populationlines/ParticleRun.h"
 
 namespace physics {
 class SphereLaw;
 }
+class CumulativeTable;
 
 namespace populations {
 
@@ -29,6 +33,27 @@ SphereValues SphereValuesOf(SphereMode mode, double drawn, const physics::Sphere
 // diameter (mm), mass (mg).
 std::string SphereLine(SphereMode mode, double drawn, const ParticleProperties& properties);
 
+// The draw of a run's values: draw under the full guards and, when given,
+// fastDraw, the same draw without the error flags' tests (see
+// ParticleRunSteps::fastDraw). Any function giving a double is a draw
+// without a fast path.
+struct SphereDraw {
+    template <typename Draw, typename = std::enable_if_t<!std::is_same_v<std::decay_t<Draw>, SphereDraw>>>
+    SphereDraw(Draw d) : draw(std::move(d))
+    {
+    }
+    SphereDraw(std::function<double()> d, std::function<double()> fast) : draw(std::move(d)), fastDraw(std::move(fast))
+    {
+    }
+    std::function<double()> draw;
+    std::function<double()> fastDraw;
+};
+
+// Draws from a distribution of the windows, both ways.
+SphereDraw SphereDrawOf(DistributionKind kind, const DrawParameters& parameters);
+// Draws from an empirical table, which must outlive the draw.
+SphereDraw SphereDrawOf(const CumulativeTable& table);
+
 // Raises the error that refuses a drawn value; may run on any thread.
 using SphereCheck = std::function<void(double drawn)>;
 
@@ -37,11 +62,11 @@ using SphereCheck = std::function<void(double drawn)>;
 // the lines made before it stay in text. progress: see ParticleRun.h; check,
 // when given, runs before each particle's line.
 void AppendSphereLines(std::string& text, int count, SphereMode mode, const ParticleProperties& properties,
-                       const std::function<double()>& draw, const RunProgress& progress = {},
+                       const SphereDraw& draw, const RunProgress& progress = {},
                        const SphereCheck& check = {});
 // The same lines handed to sink, a stretch at a time.
 void AppendSphereLines(const LineSink& sink, int count, SphereMode mode, const ParticleProperties& properties,
-                       const std::function<double()>& draw, const RunProgress& progress = {},
+                       const SphereDraw& draw, const RunProgress& progress = {},
                        const SphereCheck& check = {});
 
 }  // namespace populations

@@ -309,7 +309,7 @@ void TfrmRandPartik::GenerateParametric(int distribution)
     populations::RunProgressBox progress(populations::kRunProgressText, ParticleCount_);
     try {
         populations::AppendSphereLines(lines.Sink(), ParticleCount_, mode, Properties_,
-                                       [&] { return populations::DrawValue(kind, parameters); },
+                                       populations::SphereDrawOf(kind, parameters),
                                        progress.Callback());
     } catch (const populations::RunCancelled&) {
         // The list stays as it was before OK.
@@ -348,7 +348,7 @@ void TfrmRandPartik::GenerateEmpirical()
     try {
         const CumulativeTable empirical(std::move(cumulative), std::move(values));
         populations::AppendSphereLines(lines.Sink(), ParticleCount_, populations::SphereMode::VelocitiesFromDiameters,
-                                       Properties_, [&] { return static_cast<double>(empirical.Draw()); },
+                                       Properties_, populations::SphereDrawOf(empirical),
                                        progress.Callback());
     } catch (const populations::RunCancelled&) {
         // The table stays in the list, ready for another OK.

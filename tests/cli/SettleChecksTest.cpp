@@ -109,6 +109,15 @@ TEST(SettleChecks, PopulationsRefuseParametersThatDrawRefusedGrains)
          "The cumulative frequencies of the empirical table must lie from 0 to 1."},
         {{"--mode", "diameters", "--distribution", "uniform", "--min", "0.1", "--max", "1", "--temperature", "-41"},
          "", "Water viscosity must be greater than 0!!!"},
+        // A Weibull scale of 0 draws the location every time, a negative one
+        // below it; a grain's shape of 0 would divide by 0.
+        {{"--mode", "diameters", "--distribution", "weibull", "--min", "0.1", "--scale", "0", "--shape", "2"}, "",
+         "Scale parameter must be greater than 0!!!"},
+        {{"--mode", "diameters", "--distribution", "weibull", "--min", "0.5", "--scale", "-0.05", "--shape", "2"}, "",
+         "Scale parameter must be greater than 0!!!"},
+        {{"--shape-class", "1", "--distribution", "weibull", "--long-min", "0.1", "--long-max", "0.2", "--long-shape",
+          "0", "--short-min", "0.02", "--short-max", "0.03", "--short-shape", "2"},
+         "", "Shape of the long diameter must be greater than 0!!!"},
     };
     for (const auto& c : cases) {
         std::vector<std::string> args{"population", "--count", "100", "--seed", "3"};

@@ -2,6 +2,8 @@
 // a grain the single-grain functions refuse; drawn grains are checked too.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "GrainsTestSupport.h"
 #include "grains/PopulationChecks.h"
 #include "grains/Spheres.h"
@@ -22,22 +24,27 @@ TEST(PopulationChecks, SphereLimitsThatDrawRefusedGrains)
     const struct {
         SphereMode mode;
         DistributionKind kind;
-        long double A, B;
+        long double A, B, C;
         const char* message;  // "": accepted
     } cases[] = {
-        {diameters, DistributionKind::Uniform, 0.1L, 2, ""},
-        {diameters, DistributionKind::Uniform, 0, 1, "Minimum particle diameter must be greater than 0!!!"},
-        {diameters, DistributionKind::Uniform, -1, 1, "Minimum particle diameter must be greater than 0!!!"},
-        {diameters, DistributionKind::Uniform, 1, 500, "Maximum particle diameter is out of range!!!"},
-        {diameters, DistributionKind::Normal, 1, 70, ""},
-        {diameters, DistributionKind::Exponential, 60, 20, "Maximum particle diameter is out of range!!!"},
-        {diameters, DistributionKind::Weibull, 0.1L, 1, ""},
-        {velocities, DistributionKind::Uniform, 0.01L, 1, ""},
-        {velocities, DistributionKind::Uniform, -0.001L, 1, "Minimum settling velocity must be greater than 0!!!"},
-        {velocities, DistributionKind::Uniform, 0.01L, 2, "Maximum settling velocity is out of range!!!"},
+        {diameters, DistributionKind::Uniform, 0.1L, 2, 0, ""},
+        {diameters, DistributionKind::Uniform, 0, 1, 0, "Minimum particle diameter must be greater than 0!!!"},
+        {diameters, DistributionKind::Uniform, -1, 1, 0, "Minimum particle diameter must be greater than 0!!!"},
+        {diameters, DistributionKind::Uniform, 1, 500, 0, "Maximum particle diameter is out of range!!!"},
+        {diameters, DistributionKind::Normal, 1, 70, 0, ""},
+        {diameters, DistributionKind::Exponential, 60, 20, 0, "Maximum particle diameter is out of range!!!"},
+        {diameters, DistributionKind::Weibull, 0.1L, 1, 2, ""},
+        // A scale of 0 draws the location every time, a negative one below it,
+        // an infinite shape the location plus the scale.
+        {diameters, DistributionKind::Weibull, 0.1L, 0, 2, "Scale parameter must be greater than 0!!!"},
+        {diameters, DistributionKind::Weibull, 0.5L, -0.1L, 2, "Scale parameter must be greater than 0!!!"},
+        {diameters, DistributionKind::Weibull, 0.1L, 1, INFINITY, "Shape parameter is out of range!!!"},
+        {velocities, DistributionKind::Uniform, 0.01L, 1, 0, ""},
+        {velocities, DistributionKind::Uniform, -0.001L, 1, 0, "Minimum settling velocity must be greater than 0!!!"},
+        {velocities, DistributionKind::Uniform, 0.01L, 2, 0, "Maximum settling velocity is out of range!!!"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(Message(grains::CheckSpherePopulation(c.mode, c.kind, c.A, c.B, StartUpProperties())), c.message)
+        EXPECT_EQ(Message(grains::CheckSpherePopulation(c.mode, c.kind, c.A, c.B, c.C, StartUpProperties())), c.message)
             << double(c.A) << " " << double(c.B);
 }
 
@@ -65,29 +72,39 @@ TEST(PopulationChecks, GrainLimitsThatDrawRefusedGrains)
         DistributionKind kind;
         populations::GrainLimits limits;  // long, short, inter
         const char* message;
+        grains::AxisShapes shapes;  // Weibull only
     } cases[] = {
-        {1, DistributionKind::Uniform, {{0.01L, 0.02L}, {0.002L, 0.005L}, {}}, ""},
+        {1, DistributionKind::Uniform, {{0.01L, 0.02L}, {0.002L, 0.005L}, {}}, "", {}},
         {1, DistributionKind::Uniform, {{-0.01L, 0.02L}, {0.002L, 0.005L}, {}},
-         "Minimum long diameter must be greater than 0!!!"},
+         "Minimum long diameter must be greater than 0!!!", {}},
         {1, DistributionKind::Uniform, {{0.01L, 0.02L}, {0.005L, 0.015L}, {}},
-         "Maximum short diameter > Minimum long diameter"},
+         "Maximum short diameter > Minimum long diameter", {}},
         {1, DistributionKind::Exponential, {{0.01L, 0.02L}, {0.002L, 0.009L}, {}},
-         "Maximum short diameter > Minimum long diameter"},
+         "Maximum short diameter > Minimum long diameter", {}},
         {0, DistributionKind::Uniform, {{0.01L, 0.012L}, {0.002L, 0.003L}, {0.005L, 0.011L}},
-         "Maximum inter diameter > Minimum long diameter"},
+         "Maximum inter diameter > Minimum long diameter", {}},
         {0, DistributionKind::Uniform, {{0.01L, 0.012L}, {0.002L, 0.006L}, {0.005L, 0.008L}},
-         "Maximum short diameter > Minimum inter diameter"},
-        {8, DistributionKind::Uniform, {{0.05L, 0.1L}, {0.02L, 0.05L}, {0.04L, 0.08L}}, ""},
+         "Maximum short diameter > Minimum inter diameter", {}},
+        {8, DistributionKind::Uniform, {{0.05L, 0.1L}, {0.02L, 0.05L}, {0.04L, 0.08L}}, "", {}},
         {8, DistributionKind::Uniform, {{0.05L, 0.5L}, {0.02L, 0.3L}, {0.04L, 0.4L}},
-         "Maximum grain: Natural grain out of range: its shape factor lies outside 0.813 to 1!!!"},
+         "Maximum grain: Natural grain out of range: its shape factor lies outside 0.813 to 1!!!", {}},
         {8, DistributionKind::Uniform, {{0.05L, 0.1L}, {0.02L, 0.05L}, {0, 0.08L}},
-         "Minimum inter diameter must be greater than 0!!!"},
+         "Minimum inter diameter must be greater than 0!!!", {}},
+        {1, DistributionKind::Uniform, {{0.01L, INFINITY}, {0.002L, 0.005L}, {}},
+         "Maximum long diameter is out of range!!!", {}},
+        {1, DistributionKind::Weibull, {{0.01L, 0.02L}, {0.002L, 0.003L}, {}}, "", {2, 0.5L, 0}},
+        {1, DistributionKind::Weibull, {{0.01L, 0.02L}, {0.002L, 0.003L}, {}},
+         "Shape of the long diameter must be greater than 0!!!", {0, 2, 0}},
+        {8, DistributionKind::Weibull, {{0.05L, 0.1L}, {0.02L, 0.05L}, {0.04L, 0.08L}},
+         "Shape of the inter diameter must be greater than 0!!!", {2, 2, -1}},
+        {1, DistributionKind::Weibull, {{0.01L, 0.02L}, {0.002L, 0.003L}, {}},
+         "Shape of the short diameter is out of range!!!", {2, INFINITY, 0}},
         // The window's own checks keep their place and messages.
         {1, DistributionKind::Uniform, {{0.02L, 0.01L}, {0.002L, 0.005L}, {}},
-         "Minimum long diameter > Maximum long diameter"},
+         "Minimum long diameter > Maximum long diameter", {}},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(Message(grains::CheckGrainPopulation(c.shapeClass, c.kind, c.limits, StartUpProperties())),
+        EXPECT_EQ(Message(grains::CheckGrainPopulation(c.shapeClass, c.kind, c.limits, c.shapes, StartUpProperties())),
                   c.message)
             << c.shapeClass;
 }

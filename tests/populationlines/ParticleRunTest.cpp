@@ -2,8 +2,12 @@
 // particle after another: the same text, error and generator state.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cfenv>
+#include <cstdint>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "populationlines/ParticleRun.h"
 #include "runtime/Errors.h"
@@ -182,6 +186,109 @@ TEST(AppendParticleLines, FastLinesGiveTheCheckedTextAndFirstError)
         const Outcome actual = run.Run(true);
         EXPECT_EQ(actual.error, expected.error);
         EXPECT_TRUE(actual.text == expected.text) << actual.text.size() << " vs " << expected.text.size();
+    }
+}
+
+// Particle i draws the generator's i-th value. The checked draw fails on the
+// particles in errorAt; the fast draw gives a wrong value there and on flagAt
+// and raises a flag instead, and fails with an error of its own on throwAt.
+// The progress callback, when asked for, raises a flag or clears them all.
+struct FastDrawRun {
+    enum class Progress { None, RaisesAFlag, ClearsTheFlags };
+    int count;
+    std::set<int> flagAt;
+    std::set<int> errorAt;
+    std::set<int> throwAt;
+    Progress progress = Progress::None;
+
+    static constexpr std::uint32_t kSeed = 2026;
+
+    // The generator's values of the particles in positions.
+    static std::set<double> ValuesAt(const std::set<int>& positions, int count)
+    {
+        std::set<double> values;
+        rt::SetRandSeed(kSeed);
+        for (int i = 0; i < count; ++i) {
+            const double U = rt::Random();
+            if (positions.count(i))
+                values.insert(U);
+        }
+        return values;
+    }
+
+    Outcome Run(bool fast) const
+    {
+        const std::set<double> flagged = ValuesAt(flagAt, count);
+        const std::set<double> failing = ValuesAt(errorAt, count);
+        const std::set<double> throwing = ValuesAt(throwAt, count);
+        populations::ParticleRunSteps steps;
+        steps.draw = [&](double* values) {
+            values[0] = rt::Random();
+            if (failing.count(values[0]))
+                throw rt::MathError("failed at " + std::to_string(values[0]));
+        };
+        if (fast)
+            steps.fastDraw = [&](double* values) {
+                values[0] = rt::Random();
+                if (throwing.count(values[0]))
+                    throw rt::Error("not the checked error");
+                if (flagged.count(values[0]) || failing.count(values[0])) {
+                    volatile double zero = 0;
+                    values[0] = 1 / zero;
+                }
+            };
+        steps.line = [](const double* values, std::string& text) { text += std::to_string(values[0]) + '\n'; };
+        const populations::RunProgress callback = [this](int, int) {
+            volatile double zero = 0;
+            if (progress == Progress::RaisesAFlag)
+                zero = 1 / zero;
+            else
+                std::feclearexcept(FE_ALL_EXCEPT);
+            return true;
+        };
+        Outcome outcome;
+        rt::SetRandSeed(kSeed);
+        try {
+            populations::AppendParticleLines(outcome.text, count, steps,
+                                             progress == Progress::None ? populations::RunProgress() : callback);
+        } catch (const rt::Error& error) {
+            outcome.error = error.what();
+        }
+        outcome.seedAfter = rt::RandSeed();
+        return outcome;
+    }
+};
+
+TEST(AppendParticleLines, FastDrawsGiveTheCheckedValuesAndFirstError)
+{
+    using Progress = FastDrawRun::Progress;
+    const FastDrawRun runs[] = {
+        {3000, {}, {}, {}},
+        {3000, {0, 511, 512, 1023, 2999}, {}, {}},  // flags only: every value as checked
+        {3000, {}, {0}, {}},                        // the first particle fails
+        {3000, {}, {511}, {}},                      // the last of a block
+        {3000, {}, {512}, {}},                      // the first of the next block
+        {3000, {}, {2999}, {}},                     // the last particle
+        {3000, {700}, {900, 901}, {}},              // a flag before the error in its block
+        {3000, {}, {}, {5, 1500}},                  // the fast draw's own errors
+        {3000, {}, {1600}, {1550}},
+        {100000, {5, 40000}, {77777}, {}},          // across stretches
+        {3000, {17}, {}, {}, Progress::ClearsTheFlags},  // a flag before a look at the progress
+        {3000, {}, {511}, {}, Progress::ClearsTheFlags},
+        {3000, {33}, {1200}, {}, Progress::RaisesAFlag},
+    };
+    for (const FastDrawRun& run : runs) {
+        SCOPED_TRACE(testing::Message() << run.count << " flags " << run.flagAt.size() << " errors "
+                                        << (run.errorAt.empty() ? -1 : *run.errorAt.begin()) << " progress "
+                                        << static_cast<int>(run.progress));
+        const Outcome expected = run.Run(false);
+        const Outcome actual = run.Run(true);
+        EXPECT_EQ(actual.error, expected.error);
+        EXPECT_EQ(actual.seedAfter, expected.seedAfter);
+        EXPECT_TRUE(actual.text == expected.text) << actual.text.size() << " vs " << expected.text.size();
+        if (!run.errorAt.empty()) {
+            EXPECT_EQ(std::count(actual.text.begin(), actual.text.end(), '\n'), *run.errorAt.begin());
+        }
     }
 }
 

@@ -134,3 +134,102 @@ def test_grain_populations(settle, shape_class, axes):
     assert list(rows[0]) == sv.population_columns(shape_class)
     for name in records.dtype.names:
         assert_same_bits(read(rows, name), records[name])
+
+
+# Population parameters, each refused by both faces with one message or drawn
+# by both into the same particles: (distribution, module arguments, message).
+# The command's options are the module's keywords; axes are (min, second) or
+# (min, scale, shape) in mm.
+SHAPE_1 = "Shape parameter must be greater than 1 otherwise the distribution is exponential!"
+POPULATION_CASES = [
+    ("uniform", {"min": 0.1, "max": 0.0}, "Minimum > Maximum!!!"),
+    ("normal", {"min": 0.1, "max": -1.0}, "Minimum > Maximum!!!"),
+    ("exponential", {"min": 0.1, "mean": 0.0}, "Minimum > MeanX!!!"),
+    ("weibull", {"min": 0.1, "scale": 0.0, "shape": 2.0}, "Scale parameter must be greater than 0!!!"),
+    ("weibull", {"min": 0.5, "scale": -0.05, "shape": 2.0}, "Scale parameter must be greater than 0!!!"),
+    ("weibull", {"min": 0.1, "scale": 0.3, "shape": 0.0}, SHAPE_1),
+    ("weibull", {"min": 0.1, "scale": 0.3, "shape": -2.0}, SHAPE_1),
+    ("uniform", {"min": 0.0, "max": 0.3}, "Minimum particle diameter must be greater than 0!!!"),
+    ("uniform", {"min": 1.0, "max": 500.0}, "Maximum particle diameter is out of range!!!"),
+    ("uniform", {"min": 0.1, "max": 0.3, "count": 0}, "No particles count!"),
+    ("uniform", {"min": 0.1, "max": 0.3, "count": -1}, "No particles count!"),
+    ("weibull", {"min": 0.1, "scale": 0.3, "shape": 2.0}, None),
+    ("uniform", {"shape_class": 3, "long": (0.5, 0.0), "short": (0.2, 0.3)},
+     "Minimum long diameter > Maximum long diameter"),
+    ("exponential", {"shape_class": 3, "long": (0.5, 0.8), "short": (0.2, 0.0)},
+     "Minimum short diameter > Maximum short diameter"),
+    ("weibull", {"shape_class": 3, "long": (0.5, 0.0, 2.0), "short": (0.2, 0.3, 2.0)},
+     "Minimum long diameter > Maximum long diameter"),
+    ("weibull", {"shape_class": 3, "long": (0.5, 0.8, 0.0), "short": (0.2, 0.3, 2.0)},
+     "Shape of the long diameter must be greater than 0!!!"),
+    ("weibull", {"shape_class": 0, "long": (0.5, 0.8, 2.0), "inter": (0.4, 0.5, -1.0), "short": (0.2, 0.3, 2.0)},
+     "Shape of the inter diameter must be greater than 0!!!"),
+    ("uniform", {"shape_class": 3, "long": (0.0, 0.8), "short": (0.2, 0.3)},
+     "Minimum long diameter must be greater than 0!!!"),
+    ("weibull", {"shape_class": 1, "long": (0.1, 0.2, 0.5), "short": (0.02, 0.03, 2.0)}, None),
+    ("empirical", {"cumulative": [0.5, 1.5], "diameters": [0.1, 0.3]},
+     "The cumulative frequencies of the empirical table must lie from 0 to 1."),
+    ("empirical", {"cumulative": [0.5, 0.2], "diameters": [0.1, 0.3]},
+     "The cumulative frequencies of the empirical table must be in ascending order."),
+    ("empirical", {"cumulative": [0.5], "diameters": [0.2]}, "The empirical table needs at least two rows."),
+    ("empirical", {"cumulative": [0.5, 1.0], "diameters": [-0.1, 0.3]},
+     "Minimum particle diameter must be greater than 0!!!"),
+    ("empirical", {"cumulative": [0.0, 1.0], "diameters": [0.1, 0.3]}, None),
+]
+
+
+def run_settle_population(distribution, arguments, seed):
+    """settle population's exit status, CSV rows and message for the module's arguments."""
+    arguments = dict(arguments)
+    options = ["--distribution", distribution, "--count", str(arguments.pop("count", 50)), "--seed", str(seed),
+               "--format", "csv"]
+    table = ""
+    if distribution == "empirical":
+        cumulative, diameters = arguments.pop("cumulative"), arguments.pop("diameters")
+        table = "cumulative_probability,diameter_mm\n" + "".join(
+            f"{exact(f)},{exact(d)}\n" for f, d in zip(cumulative, diameters))
+    elif "shape_class" in arguments:
+        options += ["--shape-class", str(arguments.pop("shape_class"))]
+        for axis, values in arguments.items():
+            for suffix, value in zip(("min", "max", "shape"), values):
+                options += [f"--{axis}-{suffix}", exact(value)]
+    else:
+        options += ["--mode", "diameters"]
+        for name, value in arguments.items():
+            options += ["--" + name, exact(value)]
+    done = subprocess.run([os.environ["SV_SETTLE"], "population", *options], input=table, capture_output=True,
+                          text=True)
+    return done.returncode, list(csv.DictReader(io.StringIO(done.stdout))), done.stderr.strip()
+
+
+def run_module_population(distribution, arguments, seed):
+    arguments = dict(arguments)
+    count = arguments.pop("count", 50)
+    if "shape_class" in arguments:
+        return sv.grain_population(count, arguments.pop("shape_class"), distribution, arguments["long"],
+                                   arguments.get("inter"), arguments["short"], seed=seed)
+    return sv.sphere_population(count, distribution, seed=seed, **arguments)
+
+
+@pytest.mark.parametrize("distribution, arguments, message", POPULATION_CASES)
+def test_population_parameters_alike_in_both_faces(settle, distribution, arguments, message):
+    status, rows, error = run_settle_population(distribution, arguments, seed=11)
+    if message is None:
+        assert status == 0, error
+        records = run_module_population(distribution, arguments, seed=11)
+        assert list(rows[0]) == list(records.dtype.names)
+        for name in records.dtype.names:
+            assert_same_bits(read(rows, name), records[name])
+        return
+    assert (status, error) == (1, "settle: " + message)
+    with pytest.raises(ValueError) as refused:
+        run_module_population(distribution, arguments, seed=11)
+    assert str(refused.value) == message
+
+
+@pytest.mark.parametrize("seed", [-1, 2**32])
+def test_a_seed_outside_the_generator_is_refused_by_both_faces(settle, seed):
+    status, _, error = run_settle_population("uniform", {"min": 0.1, "max": 0.3}, seed)
+    assert status == 2 and f"needs a whole number from 0 to 4294967295, not '{seed}'" in error
+    with pytest.raises(ValueError, match=f"^seed must be a whole number from 0 to 4294967295, not {seed}$"):
+        sv.sphere_population(5, "uniform", 0.1, 0.3, seed=seed)

@@ -28,6 +28,9 @@ def threads_of(pid):
     # Every element in other water: seconds on all cores.
     "sv.settling_velocity(1.0, np.linspace(0, 30, 10_000_000))",
     "sv.shape_velocity(8, 2.0, 1.0, 0.5, np.linspace(0, 30, 10_000_000))",
+    # Populations: the draws on one thread, then the particles on all cores.
+    "sv.sphere_population(4_000_000, 'normal', 0.1, 3.0)",
+    "sv.grain_population(2_000_000, 8, 'uniform', (2.1, 3.3), (1.1, 1.9), (0.7, 1.05))",
 ])
 def test_ctrl_c_stops_a_long_call_within_half_a_second(call):
     child = run_python(f"""

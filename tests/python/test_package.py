@@ -1,5 +1,6 @@
 """The package around the compiled functions: version, signatures, docstrings,
 pickling, and the one set of names it shares with the batch command."""
+import doctest
 import inspect
 import os
 import pathlib
@@ -96,6 +97,18 @@ def test_axes_come_long_inter_short_everywhere_and_inter_is_optional():
     assert sv.population_columns(0)[:3] == ["long_mm", "inter_mm", "short_mm"]
     records = sv.grain_population(5, 8, "uniform", (2.0, 3.0), (1.0, 1.5), (0.5, 0.8), seed=1)
     assert (records["long_mm"] >= 2.0).all() and (records["short_mm"] <= 0.8).all()
+
+
+def test_the_compiled_population_columns_give_the_names_their_docstring_shows():
+    # The compiled function names the columns as the command does, in the
+    # order of the compiled tables; the package adds nothing to it.
+    for function in (sv._core.population_columns, sv.population_columns):
+        finder, runner = doctest.DocTestFinder(), doctest.DocTestRunner()
+        for test in finder.find(function, "population_columns", globs={"population_columns": function}):
+            runner.run(test)
+        assert runner.summarize(verbose=False) == (0, 1)
+    assert sv._core.population_columns(0) == ["long_mm", "inter_mm", "short_mm", "velocity_m_s", "mass_mg"]
+    assert sv._core.population_columns(None, "velocities") == ["velocity_m_s", "diameter_mm", "mass_mg"]
 
 
 def test_salinity_is_documented_as_practical_salinity():

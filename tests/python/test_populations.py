@@ -116,7 +116,8 @@ def test_empirical_table_draws_between_its_first_and_last_diameter():
      "Minimum long diameter > Maximum long diameter"),
     (lambda: sv.grain_population(5, 8, "uniform", (1, 2), (1, 0.5), (0.5, 1)),
      "Minimum inter diameter > Maximum inter diameter"),
-    (lambda: sv.grain_population(5, 3, "uniform", (1, 2), short_axis=(0.5, 0)), "Wrong distribution parameters data"),
+    (lambda: sv.grain_population(5, 3, "uniform", (1, 2), short_axis=(0.5, 0)),
+     "Minimum short diameter > Maximum short diameter"),
     (lambda: sv.grain_population(5, 0, "uniform", (1, 2), (0.7, 1.5), (0.5, 1)),
      "Minimum Reynolds number is wrong (Re =  "),
     (lambda: sv.grain_population(5, 0, "uniform", (0.1, 0.2), (0.07, 0.15), (0.05, 0.1)),
@@ -149,6 +150,18 @@ def test_the_windows_checks(call, message):
     (lambda: sv.grain_population(100, 8, "uniform", (1, 5), (1, 4), (1, 4)),
      "Maximum grain: Natural grain out of range: its shape factor lies outside 0.813 to 1!!!"),
     (lambda: sv.sphere_population(100, "uniform", 0.1, 1, temperature=-41), "Water viscosity must be greater than 0!!!"),
+    # Values settle population cannot be given (its options take no inf or nan).
+    (lambda: sv.sphere_population(100, "weibull", 0.1, scale=math.nan, shape=2),
+     "Scale parameter must be greater than 0!!!"),
+    (lambda: sv.sphere_population(100, "weibull", 0.1, scale=0.3, shape=math.inf), "Shape parameter is out of range!!!"),
+    (lambda: sv.grain_population(100, 3, "uniform", (0.5, math.inf), short_axis=(0.2, 0.3)),
+     "Maximum long diameter is out of range!!!"),
+    (lambda: sv.grain_population(100, 3, "weibull", (0.5, 0.8, math.nan), short_axis=(0.2, 0.3, 2)),
+     "Shape of the long diameter must be greater than 0!!!"),
+    (lambda: sv.grain_population(100, 3, "weibull", (0.5, 0.8, 2), short_axis=(0.2, 0.3, math.inf)),
+     "Shape of the short diameter is out of range!!!"),
+    (lambda: sv.sphere_population(100, "empirical", cumulative=[math.nan, 1], diameters=[0.1, 0.5]),
+     "The cumulative frequencies of the empirical table must lie from 0 to 1."),
 ])
 def test_parameters_that_draw_refused_grains_are_refused(call, message):
     with pytest.raises(ValueError) as error:
