@@ -147,7 +147,8 @@ void ComputeLabels(const TChart& chart, AxisPlan& plan, double min, double max, 
         if (a.Logarithmic())
             plan.labels = LogLabels(min, max, a.LogarithmicBase(), maxCount);
         else
-            plan.labels = LinearLabels(min, max, (max - min) * pitch / span, a.Increment(), a.RoundFirstLabel());
+            plan.labels = LinearLabels(min, max, 2 * ((max / 2 - min / 2) * pitch / span), a.Increment(),
+                                       a.RoundFirstLabel(), maxCount + 2);
         double widest = 0;
         for (size_t i = 0; i < plan.labels.size() && i < 200; ++i)
             widest = std::max(widest, LabelPitch(a, fm, a.LabelValue(plan.labels[i])));

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace chart {
 
@@ -115,24 +116,32 @@ double NiceStep(double minStep)
     return 10 * p;
 }
 
-std::vector<double> LinearLabels(double min, double max, double minStep, double increment, bool roundFirst)
+std::vector<double> LinearLabels(double min, double max, double minStep, double increment, bool roundFirst,
+                                 int maxCount)
 {
     std::vector<double> out;
-    if (!(max > min) || !std::isfinite(min) || !std::isfinite(max))
+    if (!(max > min) || !std::isfinite(min) || !std::isfinite(max) || maxCount < 1)
         return out;
+    // A step past the largest double: one label, at the start.
+    if (!(minStep < std::numeric_limits<double>::infinity()))
+        return {min};
     double step;
     if (increment > 0) {
         step = increment;
         while (step < minStep)
             step *= 2;
     } else {
-        step = NiceStep(std::max(minStep, (max - min) / 1000));
+        // Halves, so that a range across all doubles does not overflow.
+        step = NiceStep(std::max(minStep, (max / 2 - min / 2) / 500));
     }
+    if (!std::isfinite(step))
+        return {min};
     const double eps = step * 1e-9;
     const double first = roundFirst ? std::ceil((min - eps) / step) * step : min;
     for (int i = 0;; ++i) {
         double v = first + i * step;
-        if (v > max + eps || i > 1000)
+        // A step below the values' resolution would repeat a label.
+        if (v > max + eps || i >= std::min(maxCount, 1001) || (!out.empty() && !(v > out.back())))
             break;
         if (std::fabs(v) < eps)
             v = 0;

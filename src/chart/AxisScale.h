@@ -28,7 +28,10 @@ double BarSpacing(const std::vector<double>& sortedX);
 double NiceStep(double minStep);
 // Label values of a linear axis from min to max, given the smallest step that
 // keeps labels apart. increment > 0 is the smallest step the user wants.
-std::vector<double> LinearLabels(double min, double max, double minStep, double increment, bool roundFirst);
+// At most maxCount labels: those that fit the axis, whatever the range's
+// rounding makes of the step.
+std::vector<double> LinearLabels(double min, double max, double minStep, double increment, bool roundFirst,
+                                 int maxCount);
 // Label values of a logarithmic axis: the powers of base within the range,
 // every n-th when they would crowd (maxCount labels at most).
 std::vector<double> LogLabels(double min, double max, double base, int maxCount);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 
 using namespace chart;
 
@@ -22,16 +23,41 @@ TEST(AxisScaleTest, LinearLabelsStepByOneTwoOrFiveTimesAPowerOfTen)
         {1, 5, 1, 0, {1, 2, 3, 4, 5}},
     };
     for (const Case& k : cases) {
-        const std::vector<double> got = LinearLabels(k.min, k.max, k.minStep, k.increment, true);
+        const std::vector<double> got = LinearLabels(k.min, k.max, k.minStep, k.increment, true, 1000);
         ASSERT_EQ(got.size(), k.expected.size()) << k.min << ".." << k.max;
         for (size_t i = 0; i < got.size(); ++i)
             EXPECT_NEAR(got[i], k.expected[i], 1e-12) << k.min << ".." << k.max;
     }
 }
 
+TEST(AxisScaleTest, LinearLabelsAreNoMoreThanFitWhateverTheRangeMakesOfTheStep)
+{
+    const double largest = std::numeric_limits<double>::max();
+    const double inf = std::numeric_limits<double>::infinity();
+    struct Case {
+        const char* name;
+        double min, max, minStep, increment;
+        int maxCount;
+    };
+    const Case cases[] = {
+        {"a step past the largest double", 85, 1.0761608622923173e308, inf, -9, 12},
+        {"a range across all doubles", -1.6338725282085775e308, largest, inf, 0, 15},
+        {"a step below the values' resolution", 1e300, 1e300 * (1 + 1e-15), 1e270, 0, 15},
+        {"the user's increment below the resolution", 1e20, 2e20, 1e-3, 1e-3, 500},
+        {"more labels than fit", 0, 1e6, 1, 0, 20},
+    };
+    for (const Case& k : cases) {
+        const std::vector<double> got = LinearLabels(k.min, k.max, k.minStep, k.increment, true, k.maxCount);
+        EXPECT_LE(got.size(), size_t(k.maxCount)) << k.name;
+        EXPECT_FALSE(got.empty()) << k.name;
+        for (size_t i = 1; i < got.size(); ++i)
+            EXPECT_LT(got[i - 1], got[i]) << k.name << ": a label repeated";
+    }
+}
+
 TEST(AxisScaleTest, WithoutRoundingTheFirstLabelIsTheMinimum)
 {
-    const std::vector<double> got = LinearLabels(0.3, 2.9, 0.4, 0, false);
+    const std::vector<double> got = LinearLabels(0.3, 2.9, 0.4, 0, false, 1000);
     ASSERT_FALSE(got.empty());
     EXPECT_DOUBLE_EQ(got.front(), 0.3);
     EXPECT_NEAR(got[1], 0.8, 1e-12);

@@ -1,9 +1,11 @@
 // Charts with values and settings at the far ends of their types, drawn on
 // the screen, written as enhanced metafile, metafile and bitmap: nothing
 // crashes, and in the sanitizer build no conversion or sum overflows.
+#include "chart/ArrowSeries.h"
 #include "chart/BarSeries.h"
 #include "chart/BubbleSeries.h"
 #include "chart/Chart.h"
+#include "chart/PointSeries.h"
 #include "chart/metafile/ChartPictures.h"
 
 #include <gtest/gtest.h>
@@ -12,8 +14,10 @@
 #include <QPainter>
 
 #include <climits>
+#include <cmath>
 #include <functional>
 #include <limits>
+#include <utility>
 
 using namespace chart;
 
@@ -124,5 +128,51 @@ INSTANTIATE_TEST_SUITE_P(
                          auto* s = new TPointSeries;
                          s->Marks.Visible = true;
                          s->AddXY(1, -kInf);
+                         c.AddSeries(s);
+                     }},
+        // 3D arrow bars whose faces get points that are not finite, over a
+        // turned, zoomed view with log axes.
+        ExtremeChart{"arrow_bars_near_the_largest_double_on_log_axes", QSize(384, 100),
+                     [](TChart& c) {
+                         TurnedView(c);
+                         c.View3DOptions.Rotation = 231;
+                         c.View3DOptions.Elevation = 91;
+                         c.View3DOptions.Perspective = 73;
+                         c.View3DOptions.Zoom = 468;
+                         c.Shadow.Visible = true;
+                         c.Shadow.Smooth = true;
+                         FixAxis(c.LeftAxis, 50.3, -63.9);
+                         c.LeftAxis.Logarithmic = true;
+                         c.LeftAxis.Inverted = true;
+                         c.BottomAxis.Logarithmic = true;
+                         c.BottomAxis.Inverted = true;
+                         auto* points = new TPointSeries;
+                         for (const auto& [x, y] : {std::pair{-kInf, 14.2}, {-1e300, -6e307}, {0.0, 1.7e308},
+                                                    {50.3, -kLargest}, {1.7e308, 95.8}, {kLargest, 8.8}})
+                             points->AddXY(x, y);
+                         c.AddSeries(points);
+                         AddBars(c, {{-1, -52.2}, {0, 0}, {1.577744026831277e308, 38}}, bsInvArrow);
+                     }},
+        // Arrows between the ends of double, in a 3D view with a bottom
+        // margin of minus a million pixels.
+        ExtremeChart{"arrows_between_the_ends_of_double_in_3d", QSize(271, 259),
+                     [](TChart& c) {
+                         TurnedView(c);
+                         c.View3DOptions.Rotation = 136;
+                         c.View3DOptions.Elevation = 63;
+                         c.Monochrome = true;
+                         c.Shadow.Visible = true;
+                         c.Shadow.Smooth = true;
+                         c.MarginUnits = muPixels;
+                         c.MarginBottom = -1000000;
+                         c.LeftAxis.Inverted = true;
+                         c.BottomAxis.Inverted = true;
+                         auto* s = new TArrowSeries;
+                         s->AddArrow(-kInf, -39.7, -54.8, 4.58e307);
+                         s->AddArrow(-1.19e308, 2147483648.0, 69.9, 5e70);
+                         s->AddArrow(-1e308, -7.3, kInf, -72.4);
+                         s->AddArrow(-56.4, 30.4, -1.63e308, std::nan(""));
+                         s->AddArrow(32.5, 5e70, kLargest, 8.1e307);
+                         s->AddArrow(57.8, -1.485e308, 4.9e-324, 100);
                          c.AddSeries(s);
                      }}));

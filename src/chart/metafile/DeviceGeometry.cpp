@@ -59,6 +59,14 @@ QPointF along(const QPointF& a, const QPointF& b, double t)
     return t == 0 ? a : t == 1 ? b : a + (b - a) * t;
 }
 
+// A point where a segment crosses `area`: from an end far away the sum
+// loses all precision, and the crossing lies on the area anyway.
+QPointF crossing(const QPointF& a, const QPointF& b, double t, const QRectF& area)
+{
+    const QPointF p = along(a, b, t);
+    return {std::clamp(p.x(), area.left(), area.right()), std::clamp(p.y(), area.top(), area.bottom())};
+}
+
 // One Sutherland-Hodgman pass: the polygon cut by one edge of the area.
 template <class Inside, class Cross>
 QPolygonF cutBy(const QPolygonF& in, Inside isIn, Cross cross)
@@ -108,15 +116,15 @@ QPoint toDevicePoint(const QPointF& point, const QRectF& area)
     return {int(std::lround(x)), int(std::lround(y))};
 }
 
-QVector<QPolygon> clippedLine(const QPolygonF& line, const QRectF& area)
+QVector<QPolygonF> cutLine(const QPolygonF& line, const QRectF& area)
 {
     if (allInside(line, area))
-        return line.size() >= 2 ? QVector<QPolygon>{rounded(line, area)} : QVector<QPolygon>{};
-    QVector<QPolygon> parts;
+        return line.size() >= 2 ? QVector<QPolygonF>{line} : QVector<QPolygonF>{};
+    QVector<QPolygonF> parts;
     QPolygonF current;
     const auto close = [&] {
         if (current.size() >= 2)
-            parts << rounded(current, area);
+            parts << current;
         current.clear();
     };
     for (int i = 0; i + 1 < line.size(); ++i) {
@@ -128,16 +136,24 @@ QVector<QPolygon> clippedLine(const QPolygonF& line, const QRectF& area)
             close();
             continue;
         }
-        const QPointF from = along(a, b, t0);
+        const QPointF from = crossing(a, b, t0, area);
         if (current.isEmpty() || t0 > 0) {
             close();
             current << from;
         }
-        current << along(a, b, t1);
+        current << crossing(a, b, t1, area);
         if (t1 < 1)
             close();
     }
     close();
+    return parts;
+}
+
+QVector<QPolygon> clippedLine(const QPolygonF& line, const QRectF& area)
+{
+    QVector<QPolygon> parts;
+    for (const QPolygonF& part : cutLine(line, area))
+        parts << rounded(part, area);
     return parts;
 }
 

@@ -20,6 +20,10 @@ QRectF drawableArea(const QSize& size);
 QPoint toDevicePoint(const QPointF& point, const QRectF& area);
 
 // The parts of an open line that lie in `area`, each a line of at least
+// two points, before rounding.
+QVector<QPolygonF> cutLine(const QPolygonF& line, const QRectF& area);
+
+// The parts of an open line that lie in `area`, each a line of at least
 // two points.
 QVector<QPolygon> clippedLine(const QPolygonF& line, const QRectF& area);
 

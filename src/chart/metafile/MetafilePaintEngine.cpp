@@ -1,5 +1,6 @@
 #include "chart/metafile/MetafilePaintEngine.h"
 
+#include "chart/metafile/BackdropShape.h"
 #include "chart/metafile/DeviceGeometry.h"
 #include "chart/metafile/GdiConversion.h"
 #include "chart/metafile/GradientBands.h"
@@ -341,6 +342,34 @@ void MetafilePaintEngine::strokeOutline(const QPainterPath& shape)
     }
 }
 
+Backdrop::Step MetafilePaintEngine::shapeStep(const QVector<QPolygonF>& figures, Qt::FillRule rule,
+                                              const QPolygonF& reach, Backdrop::Step whole) const
+{
+    const QTransform t = transform();
+    if (withinArea(t.map(reach), area_))
+        return whole;
+    return [cut = cutShape(figures, rule, t, area_)](QPainter& backdrop) { cut.paint(backdrop); };
+}
+
+Backdrop::Step MetafilePaintEngine::shapeStep(const QPainterPath& shape, Backdrop::Step whole) const
+{
+    const QVector<QPolygonF> figures = shape.toSubpathPolygons();
+    QPolygonF reach;
+    for (const QPolygonF& figure : figures)
+        reach << figure;
+    return shapeStep(figures, shape.fillRule(), reach, std::move(whole));
+}
+
+Backdrop::Step MetafilePaintEngine::linesStep(const QVector<QPolygonF>& lines, Backdrop::Step whole) const
+{
+    const QTransform t = transform();
+    const bool within = std::all_of(lines.begin(), lines.end(),
+                                    [&](const QPolygonF& line) { return withinArea(t.map(line), area_); });
+    if (within)
+        return whole;
+    return [cut = cutLines(lines, t, area_)](QPainter& backdrop) { cut.paint(backdrop); };
+}
+
 void MetafilePaintEngine::drawRects(const QRectF* rects, int rectCount)
 {
     if (!visible())
@@ -349,7 +378,8 @@ void MetafilePaintEngine::drawRects(const QRectF* rects, int rectCount)
     const QTransform t = transform();
     for (int i = 0; i < rectCount; ++i) {
         const QRectF rect = rects[i];
-        const auto paint = [rect](QPainter& backdrop) { backdrop.drawRect(rect); };
+        const Backdrop::Step paint = shapeStep({QPolygonF(rect)}, Qt::OddEvenFill, QPolygonF(rect),
+                                               [rect](QPainter& backdrop) { backdrop.drawRect(rect); });
         if (brushIsTranslucent()) {
             fillTranslucent(rectPath(rect), paint);
             strokeOutline(rectPath(rect));
@@ -380,8 +410,14 @@ void MetafilePaintEngine::drawLines(const QLineF* lines, int lineCount)
     const QTransform t = transform();
     for (int i = 0; i < lineCount; ++i)
         writeLine(QPolygonF{t.map(lines[i].p1()), t.map(lines[i].p2())});
-    if (keepsBackdrop())
-        paintBackdrop([all = QVector<QLineF>(lines, lines + lineCount)](QPainter& backdrop) { backdrop.drawLines(all); });
+    if (!keepsBackdrop())
+        return;
+    QVector<QPolygonF> each;
+    for (int i = 0; i < lineCount; ++i)
+        each.push_back(QPolygonF{lines[i].p1(), lines[i].p2()});
+    paintBackdrop(linesStep(each, [all = QVector<QLineF>(lines, lines + lineCount)](QPainter& backdrop) {
+        backdrop.drawLines(all);
+    }));
 }
 
 void MetafilePaintEngine::drawEllipse(const QRectF& rect)
@@ -392,7 +428,8 @@ void MetafilePaintEngine::drawEllipse(const QRectF& rect)
     const QTransform t = transform();
     QPainterPath path;
     path.addEllipse(rect);
-    const auto paint = [rect](QPainter& backdrop) { backdrop.drawEllipse(rect); };
+    const Backdrop::Step paint = shapeStep(path.toSubpathPolygons(), Qt::OddEvenFill, QPolygonF(rect),
+                                           [rect](QPainter& backdrop) { backdrop.drawEllipse(rect); });
     if (brushIsTranslucent()) {
         fillTranslucent(path, paint);
         strokeOutline(path);
@@ -426,15 +463,17 @@ void MetafilePaintEngine::drawPolygon(const QPointF* points, int pointCount, Pol
             return;
         usePenAndBrush(false);
         writeLine(t.map(poly));
-        paintBackdrop([poly](QPainter& backdrop) { backdrop.drawPolyline(poly); });
+        paintBackdrop(linesStep({poly}, [poly](QPainter& backdrop) { backdrop.drawPolyline(poly); }));
         return;
     }
     const Qt::FillRule rule = mode == WindingMode ? Qt::WindingFill : Qt::OddEvenFill;
-    const auto paint = [poly, rule](QPainter& backdrop) { backdrop.drawPolygon(poly, rule); };
     QPainterPath path;
     path.addPolygon(poly);
     path.closeSubpath();
     path.setFillRule(rule);
+    // The points as given: the path leaves out those that are not finite.
+    const Backdrop::Step paint = shapeStep({QPolygonF(poly) << poly.first()}, rule, poly,
+                                           [poly, rule](QPainter& backdrop) { backdrop.drawPolygon(poly, rule); });
     if (brushIsTranslucent()) {
         fillTranslucent(path, paint);
         strokeOutline(path);
@@ -457,7 +496,7 @@ void MetafilePaintEngine::drawPath(const QPainterPath& path)
     if (!visible() || path.isEmpty())
         return;
     syncClip();
-    const auto paint = [path](QPainter& backdrop) { backdrop.drawPath(path); };
+    const Backdrop::Step paint = shapeStep(path, [path](QPainter& backdrop) { backdrop.drawPath(path); });
     if (brushIsTranslucent()) {
         fillTranslucent(path, paint);
         strokeOutline(path);

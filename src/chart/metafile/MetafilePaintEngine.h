@@ -78,6 +78,14 @@ private:
             backdrop_->paint(*state, deviceClip_, Backdrop::Step(std::forward<Paint>(paint)));
     }
     bool keepsBackdrop() const;
+    // The backdrop's step for a shape or lines (painter coordinates): `whole`
+    // when they lie in the drawable area, else them cut to it.
+    Backdrop::Step shapeStep(const QPainterPath& shape, Backdrop::Step whole) const;
+    // The same for closed figures, judged by the points `reach` (those of a
+    // polygon as drawn, the corners of an ellipse's rectangle).
+    Backdrop::Step shapeStep(const QVector<QPolygonF>& figures, Qt::FillRule rule, const QPolygonF& reach,
+                             Backdrop::Step whole) const;
+    Backdrop::Step linesStep(const QVector<QPolygonF>& lines, Backdrop::Step whole) const;
     bool brushIsTranslucent() const;
     // The device pixels a drawing of these device bounds can change.
     QRect coveredArea(const QRectF& deviceBounds) const;
