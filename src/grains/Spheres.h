@@ -73,6 +73,9 @@ public:
         return VelocityMsOrRaise(diameterMm, [this](long double D) { return VelocityOnlyUnchecked(D); });
     }
     Outcome<long double> FallDiameterMmOf(long double velocityMs) const;
+    // FallDiameterMmOf's value without the error flags' tests, as
+    // VelocityMsUnchecked.
+    long double FallDiameterMmUnchecked(long double velocityMs) const;
     // D* of a fall diameter D (cm); raises the law's arithmetic errors.
     long double DimensionlessDiameterOf(long double D) const;
 
@@ -96,6 +99,10 @@ private:
         step.outOfRange = D > 0 && W == 0;
         return step;
     }
+    // The fall diameter (mm) of a velocity (m/s), or the grain's refusal
+    // raised as rt::Error; Checked: under the error flags' tests.
+    template <bool Checked>
+    long double FallDiameterMmOrRaise(long double velocityMs) const;
     Sphere SphereOf(long double diameterMm, long double velocityMs, long double Ds) const;
 
     populations::ParticleProperties p_;
