@@ -79,6 +79,8 @@ public:
         return VelocityMsOrRaise(diameterMm, [this](long double D) { return VelocityOnlyUnchecked(D); });
     }
     Outcome<long double> FallDiameterMmOf(long double velocityMs) const;
+    // The settling law of these properties.
+    const physics::SphereLaw& Law() const { return law_; }
     // D* of a fall diameter D (cm); raises the law's arithmetic errors.
     long double DimensionlessDiameterOf(long double D) const;
 

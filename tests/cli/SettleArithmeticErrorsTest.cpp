@@ -32,6 +32,7 @@ struct ErrorCase {
 std::string Diameter(int i) { return std::to_string(0.01 + (i % 997) * 0.03); }
 std::string Velocity(int i) { return std::to_string(0.001 + (i % 50) * 0.01); }
 std::string DiameterAndDensity(int i) { return Diameter(i) + "," + std::to_string(2000 + i % 5 * 200); }
+std::string Spheroid(int i) { return "1," + std::to_string(0.05 + (i % 997) * 0.03) + ",," + Diameter(i); }
 
 const ErrorCase kCases[] = {
     // A velocity beyond the law's scale overflows within the grain's arithmetic.
@@ -42,6 +43,8 @@ const ErrorCase kCases[] = {
     {{"velocity"}, "diameter_mm,grain_density_kg_m3", DiameterAndDensity, "1e-30,1e4931", "Floating point overflow", 1},
     {{"velocity", "--exact-fluid"}, "diameter_mm,grain_density_kg_m3", DiameterAndDensity, "1,1e4930",
      "Floating point overflow", 1},
+    // Axes whose volume overflows.
+    {{"shape"}, "shape_class,long_mm,inter_mm,short_mm", Spheroid, "1,1e1700,,1e1700", "Floating point overflow", 1},
 };
 
 // The table with the failing row at the rows given.
