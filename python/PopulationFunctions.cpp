@@ -3,7 +3,9 @@
 // same order, the same values as the windows' lists (at full precision).
 #include <pybind11/stl.h>
 
+#include <algorithm>
 #include <array>
+#include <functional>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -23,6 +25,7 @@
 #include "populationlines/SphereParameters.h"
 #include "populationlines/SpherePopulation.h"
 #include "physics/Units.h"
+#include "runtime/FloatCheck.h"
 #include "runtime/Random.h"
 
 namespace py = pybind11;
@@ -85,13 +88,63 @@ void Seed(const std::optional<std::uint32_t>& seed)
         rt::Randomize();
 }
 
-// Draws count particles of valuesPerParticle values in the generator's order,
-// then works out each particle's values on all cores. A failed draw ends the
-// draws there; the run's failure is the first particle that failed.
-template <typename DrawOne, typename ValuesOf>
-RunFailure RunPopulation(long count, int valuesPerParticle, int columns, const std::optional<std::uint32_t>& seed,
-                         DrawOne drawOne, ValuesOf valuesOf, double* out)
+// How a run works out the row of a drawn particle.
+struct ParticleRows {
+    // Raises the error that refuses the particle.
+    std::function<void(const double* values)> check;
+    // Its row, under the full guards.
+    std::function<void(const double* values, double* row)> row;
+    // The same row without the error flags' tests: the same when no flag is
+    // raised; it neither clears nor tests them.
+    std::function<void(const double* values, double* row)> fastRow;
+};
+
+// Particles begin .. end - 1 (their values from values on) checked, then
+// their rows by fastRow with one test of the error flags at the end; false
+// when an error or a flag was raised, for the block to be made again by
+// CheckedRows. The checks come first since they may clear the flags.
+bool FastRows(const ParticleRows& rows, const double* values, int valuesPerParticle, long begin, long end,
+              double* out, int columns)
 {
+    try {
+        const double* v = values;
+        for (long i = begin; i < end; ++i, v += valuesPerParticle)
+            rows.check(v);
+        rt::ClearErrorFlags();
+        v = values;
+        for (long i = begin; i < end; ++i, v += valuesPerParticle)
+            rows.fastRow(v, out + i * columns);
+    } catch (...) {
+        return false;
+    }
+    return !rt::ErrorFlagRaised();
+}
+
+// The same particles one by one under the full guards; false at the first
+// one refused, offered to refusal.
+bool CheckedRows(const ParticleRows& rows, const double* values, int valuesPerParticle, long begin, long end,
+                 double* out, int columns, FirstRefusal& refusal)
+{
+    for (long i = begin; i < end; ++i, values += valuesPerParticle) {
+        try {
+            rows.check(values);
+            rows.row(values, out + i * columns);
+        } catch (const std::exception& error) {
+            refusal.Offer(i, error.what());
+            return false;
+        }
+    }
+    return true;
+}
+
+// Draws count particles (draws: see ParticleRunSteps) in the generator's
+// order, then works out each particle's row on all cores, a block at a time
+// by FastRows when it can. A failed draw ends the draws there; the run's
+// failure is the first particle that failed.
+RunFailure RunPopulation(long count, int columns, const std::optional<std::uint32_t>& seed,
+                         const populations::ParticleRunSteps& draws, const ParticleRows& rows, double* out)
+{
+    const int valuesPerParticle = draws.valuesPerParticle;
     RunFailure failure;
     std::vector<double> drawn(static_cast<std::size_t>(count) * valuesPerParticle);
     long drawnCount = 0;
@@ -99,27 +152,31 @@ RunFailure RunPopulation(long count, int valuesPerParticle, int columns, const s
     {
         const std::lock_guard<std::mutex> lock(generatorMutex);
         Seed(seed);
+        std::exception_ptr error;
         try {
-            for (; drawnCount < count; ++drawnCount) {
-                if (drawnCount % kDrawsBetweenSignalChecks == 0 && watch.Interrupted()) {
-                    failure.interrupted = true;
-                    return failure;
-                }
-                drawOne(drawn.data() + drawnCount * valuesPerParticle);
+            drawnCount = populations::DrawParticles(
+                drawn.data(), 0, count, draws, [&](long) { return !watch.Interrupted(); },
+                kDrawsBetweenSignalChecks, error);
+        } catch (const populations::RunCancelled&) {
+            failure.interrupted = true;
+            return failure;
+        }
+        if (error) {
+            try {
+                std::rethrow_exception(error);
+            } catch (const std::exception& e) {
+                failure = {drawnCount, e.what()};
             }
-        } catch (const std::exception& error) {
-            failure = {drawnCount, error.what()};
         }
     }
     FirstRefusal refusal;
     failure.interrupted = !RunInStretches(drawnCount, [&](long begin, long end) {
-        for (long i = begin; i < end && !refusal.Before(i); ++i) {
-            try {
-                valuesOf(drawn.data() + i * valuesPerParticle, out + i * columns);
-            } catch (const std::exception& error) {
-                refusal.Offer(i, error.what());
+        for (long block = begin; block < end && !refusal.Before(block); block += kFlagBlock) {
+            const long blockEnd = std::min(end, block + kFlagBlock);
+            const double* values = drawn.data() + block * valuesPerParticle;
+            if (!FastRows(rows, values, valuesPerParticle, block, blockEnd, out, columns) &&
+                !CheckedRows(rows, values, valuesPerParticle, block, blockEnd, out, columns, refusal))
                 return;
-            }
         }
     });
     if (refusal.Index() >= 0) {
@@ -185,10 +242,14 @@ double Required(const py::object& value, const char* name, const std::string& di
 
 // A population table of n rows: the GIL released, the settling law of the
 // conditions set up once, the draws and each particle's values worked out by
-// RunPopulation, and its first failure raised.
-template <typename DrawOne, typename ValuesOf>
-py::array_t<double> RunTable(long n, int valuesPerParticle, int columns, const std::optional<std::uint32_t>& seed,
-                             const populations::ParticleProperties& properties, DrawOne drawOne, ValuesOf valuesOf)
+// RunPopulation, and its first failure raised. check raises the error that
+// refuses a particle; valuesOf(law, values) and fastValuesOf give its values
+// under the full guards and without the error flags' tests.
+template <typename Check, typename ValuesOf, typename FastValuesOf>
+py::array_t<double> RunTable(long n, int columns, const std::optional<std::uint32_t>& seed,
+                             const populations::ParticleProperties& properties,
+                             const populations::ParticleRunSteps& draws, Check check, ValuesOf valuesOf,
+                             FastValuesOf fastValuesOf)
 {
     auto table = Table(n, columns);
     double* out = table.mutable_data();
@@ -197,14 +258,15 @@ py::array_t<double> RunTable(long n, int valuesPerParticle, int columns, const s
         py::gil_scoped_release unlocked;
         const physics::SphereLaw law(properties.ParticleDensity, properties.FluidDensity,
                                      properties.FluidViscosity);
-        failure = RunPopulation(
-            n, valuesPerParticle, columns, seed, drawOne,
-            [&](const double* values, double* row) {
-                const auto line = valuesOf(law, values);
-                for (int c = 0; c < columns; ++c)
-                    row[c] = static_cast<double>(line[c]);
-            },
-            out);
+        const auto toRow = [columns](const auto& line, double* row) {
+            for (int c = 0; c < columns; ++c)
+                row[c] = static_cast<double>(line[c]);
+        };
+        ParticleRows rows;
+        rows.check = check;
+        rows.row = [&](const double* values, double* row) { toRow(valuesOf(law, values), row); };
+        rows.fastRow = [&](const double* values, double* row) { toRow(fastValuesOf(law, values), row); };
+        failure = RunPopulation(n, columns, seed, draws, rows, out);
     }
     RaiseRunFailure(failure, n);
     return table;
@@ -212,14 +274,20 @@ py::array_t<double> RunTable(long n, int valuesPerParticle, int columns, const s
 
 py::array_t<double> SphereRun(long n, populations::SphereMode mode, const std::optional<std::uint32_t>& seed,
                               const populations::ParticleProperties& properties,
-                              const std::function<double()>& draw)
+                              const populations::SphereDraw& draw)
 {
     const grains::SphereGrains spheres(properties);
-    return RunTable(n, 1, 3, seed, properties, [&](double* values) { values[0] = draw(); },
-                    [&](const physics::SphereLaw& law, const double* values) {
-                        grains::CheckDrawnSphere(mode, values[0], spheres);
-                        return populations::SphereValuesOf(mode, values[0], law, properties.ParticleDensity);
-                    });
+    populations::ParticleRunSteps draws;
+    draws.draw = [&](double* values) { values[0] = draw.draw(); };
+    draws.fastDraw = [&](double* values) { values[0] = draw.fastDraw(); };
+    return RunTable(
+        n, 3, seed, properties, draws, [&](const double* values) { grains::CheckDrawnSphere(mode, values[0], spheres); },
+        [&](const physics::SphereLaw& law, const double* values) {
+            return populations::SphereValuesOf(mode, values[0], law, properties.ParticleDensity);
+        },
+        [&](const physics::SphereLaw& law, const double* values) {
+            return populations::SphereValuesOfUnchecked(mode, values[0], law, properties.ParticleDensity);
+        });
 }
 
 populations::SphereMode ModeOf(const std::string& mode)
@@ -254,7 +322,7 @@ py::array_t<double> SpherePopulation(long n, const std::string& distribution, py
         } catch (const std::exception& error) {
             RaiseValueError(error.what());
         }
-        return SphereRun(n, mode, seed, properties, [&] { return static_cast<double>(table->Draw()); });
+        return SphereRun(n, mode, seed, properties, populations::SphereDrawOf(*table));
     }
     const DistributionKind kind = KindOf(distribution);
     const double A = Required(lower, "min", distribution);
@@ -278,7 +346,7 @@ py::array_t<double> SpherePopulation(long n, const std::string& distribution, py
     if (const auto refusal = grains::CheckSpherePopulation(mode, kind, A, B, C, properties))
         RaiseValueError(*refusal);
     const populations::DrawParameters parameters{A, B, C};
-    return SphereRun(n, mode, seed, properties, [&] { return populations::DrawValue(kind, parameters); });
+    return SphereRun(n, mode, seed, properties, populations::SphereDrawOf(kind, parameters));
 }
 
 // One axis's parameters as given, in mm: (min, second) or, for Weibull,
@@ -326,19 +394,25 @@ py::array_t<double> GrainPopulation(long n, int shapeClass, const std::string& d
     };
     const populations::AxesParameters axes{drawOf(limits.Long, longP), drawOf(limits.Short, shortP),
                                            drawOf(limits.Inter, interP)};
+    populations::ParticleRunSteps draws;
+    draws.valuesPerParticle = 3;
+    draws.draw = [&](double* axesCm) { populations::DrawGrainAxes(shapeClass, kind, axes, axesCm); };
+    draws.fastDraw = [&](double* axesCm) { populations::DrawGrainAxesUnchecked(shapeClass, kind, axes, axesCm); };
+    const auto mm = [](double cm) { return physics::MillimetresFromCentimetres(cm); };
+    const auto valuesOf = [&](auto grainValuesOf, const physics::SphereLaw& law, const double* axesCm) {
+        auto values = grainValuesOf(shapeClass, mm(axesCm[0]), mm(axesCm[2]), mm(axesCm[1]), law,
+                                    properties.ParticleDensity);
+        populations::GrainValuesToFieldOrder(shapeClass, values.data());
+        return values;
+    };
     return RunTable(
-        n, 3, populations::ColumnCount(shapeClass), seed, properties,
-        [&](double* axesCm) { populations::DrawGrainAxes(shapeClass, kind, axes, axesCm); },
+        n, populations::ColumnCount(shapeClass), seed, properties, draws,
+        [&](const double* axesCm) { grains::CheckDrawnGrain(shapeClass, mm(axesCm[0]), mm(axesCm[2]), mm(axesCm[1])); },
         [&](const physics::SphereLaw& law, const double* axesCm) {
-            grains::CheckDrawnGrain(shapeClass, physics::MillimetresFromCentimetres(axesCm[0]),
-                                    physics::MillimetresFromCentimetres(axesCm[2]),
-                                    physics::MillimetresFromCentimetres(axesCm[1]));
-            auto values = populations::GrainValuesOf(shapeClass, physics::MillimetresFromCentimetres(axesCm[0]),
-                                                     physics::MillimetresFromCentimetres(axesCm[2]),
-                                                     physics::MillimetresFromCentimetres(axesCm[1]), law,
-                                                     properties.ParticleDensity);
-            populations::GrainValuesToFieldOrder(shapeClass, values.data());
-            return values;
+            return valuesOf(populations::GrainValuesOf, law, axesCm);
+        },
+        [&](const physics::SphereLaw& law, const double* axesCm) {
+            return valuesOf(populations::GrainValuesOfUnchecked, law, axesCm);
         });
 }
 

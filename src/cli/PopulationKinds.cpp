@@ -103,7 +103,7 @@ void SpherePopulation(const Arguments& arguments, Population& p, const std::func
     const auto spheres = std::make_shared<grains::SphereGrains>(properties);
     p.datLines = [=](std::string& text, int count) {
         populations::AppendSphereLines(
-            text, count, mode, properties, [&] { return populations::DrawValue(kind, parameters); }, {},
+            text, count, mode, properties, populations::SphereDrawOf(kind, parameters), {},
             [&](double drawn) { grains::CheckDrawnSphere(mode, drawn, *spheres); });
     };
     const auto law = std::make_shared<physics::SphereLaw>(properties.ParticleDensity, properties.FluidDensity,
@@ -247,7 +247,7 @@ void EmpiricalPopulation(const Arguments& arguments, std::istream& table, const 
     const auto properties = p.properties;
     const auto draw = [=] { return static_cast<double>(empirical->Draw()); };
     p.datLines = [=](std::string& text, int count) {
-        populations::AppendSphereLines(text, count, mode, properties, draw);
+        populations::AppendSphereLines(text, count, mode, properties, populations::SphereDrawOf(*empirical));
     };
     const auto law = std::make_shared<physics::SphereLaw>(properties.ParticleDensity, properties.FluidDensity,
                                                           properties.FluidViscosity);

@@ -83,6 +83,12 @@ GrainValues GrainValuesOf(int shapeClass, long double longMm, long double interM
     return ValuesOf<true>(shapeClass, longMm, interMm, shortMm, law, particleDensity);
 }
 
+GrainValues GrainValuesOfUnchecked(int shapeClass, long double longMm, long double interMm, long double shortMm,
+                                   const physics::SphereLaw& law, long double particleDensity)
+{
+    return ValuesOf<false>(shapeClass, longMm, interMm, shortMm, law, particleDensity);
+}
+
 std::string GrainLine(int shapeClass, long double longMm, long double interMm, long double shortMm,
                       const ParticleProperties& p)
 {

@@ -38,6 +38,10 @@ using GrainValues = std::array<long double, 5>;
 // The values of a grain with axes in mm, the law worked out for the run.
 GrainValues GrainValuesOf(int shapeClass, long double longMm, long double interMm, long double shortMm,
                           const physics::SphereLaw& law, long double particleDensity);
+// The same without the error flags' tests: the same values when no flag is
+// raised; it neither clears nor tests them.
+GrainValues GrainValuesOfUnchecked(int shapeClass, long double longMm, long double interMm, long double shortMm,
+                                   const physics::SphereLaw& law, long double particleDensity);
 
 // One grain with axes in mm: classes 0 and 8 short, intermediate, long axis,
 // velocity (m/s), mass (mg); classes 1 to 7 short, long axis, velocity, mass.

@@ -104,83 +104,67 @@ struct Stretch {
     std::exception_ptr drawError;  // a draw that failed ends the stretch there
 };
 
-bool LookAtProgress(int done, int count, const RunProgress& progress)
+// Particles at .. end - 1 (indices in the run) by draw, one by one; at
+// counts how many are drawn.
+void CheckedDraws(double* values, long& at, long end, const ParticleRunSteps& steps, const DrawWatch& watch,
+                  long every)
 {
-    return !progress || done % kDrawsPerProgress != 0 || progress(done, count);
-}
-
-double* ValuesAt(Stretch& stretch, int index, const ParticleRunSteps& steps)
-{
-    return stretch.drawn.data() + static_cast<std::size_t>(index) * steps.valuesPerParticle;
-}
-
-// The particles of the stretch up to end - 1 by draw, one by one.
-void CheckedDraws(Stretch& stretch, int end, int count, const ParticleRunSteps& steps, const RunProgress& progress)
-{
-    for (; stretch.drawnCount < end; ++stretch.drawnCount) {
-        if (!LookAtProgress(stretch.first + stretch.drawnCount, count, progress))
+    for (; at < end; ++at) {
+        if (watch && at % every == 0 && !watch(at))
             throw RunCancelled();
-        steps.draw(ValuesAt(stretch, stretch.drawnCount, steps));
+        steps.draw(values);
+        values += steps.valuesPerParticle;
     }
 }
 
-// The same particles by fastDraw; false, with the generator's state and
-// drawnCount as before, when an error or a flag was raised. The flags are
-// also tested before each look at the progress, whose callback may compute
-// things of its own, and cleared after it.
-bool FastDraws(Stretch& stretch, int end, int count, const ParticleRunSteps& steps, const RunProgress& progress)
+// The same particles by fastDraw; false, with the generator's state as
+// before, when an error or a flag was raised. The flags are also tested
+// before each look at the watch, whose callback may compute things of its
+// own, and cleared after it.
+bool FastDraws(double* values, long at, long end, const ParticleRunSteps& steps, const DrawWatch& watch, long every)
 {
     const std::uint32_t seedBefore = rt::RandSeed();
     bool clean = true;
     rt::ClearErrorFlags();
     try {
-        for (int i = stretch.drawnCount; i < end; ++i) {
-            const int done = stretch.first + i;
-            if (progress && done % kDrawsPerProgress == 0) {
+        for (; at < end; ++at) {
+            if (watch && at % every == 0) {
                 clean = !rt::ErrorFlagRaised();
                 if (!clean)
                     break;
-                if (!progress(done, count))
+                if (!watch(at))
                     throw RunCancelled();
                 rt::ClearErrorFlags();
             }
-            steps.fastDraw(ValuesAt(stretch, i, steps));
+            steps.fastDraw(values);
+            values += steps.valuesPerParticle;
         }
     } catch (const RunCancelled&) {
         throw;
     } catch (...) {
         clean = false;
     }
-    if (clean && !rt::ErrorFlagRaised()) {
-        stretch.drawnCount = end;
+    if (clean && !rt::ErrorFlagRaised())
         return true;
-    }
     rt::SetRandSeed(seedBefore);
     return false;
 }
 
-// Draws the particles of the stretch in order, a block at a time. A draw
-// that fails ends the stretch (drawError); a progress callback that asks to
-// stop raises RunCancelled.
+// Draws the particles of the stretch in order. A draw that fails ends the
+// stretch (drawError); a progress callback that asks to stop raises
+// RunCancelled.
 void Draw(Stretch& stretch, int first, int count, const ParticleRunSteps& steps, const RunProgress& progress)
 {
     stretch.first = first;
     stretch.size = std::min(kStretch, count - first);
     stretch.drawn.resize(static_cast<std::size_t>(stretch.size) * steps.valuesPerParticle);
     stretch.seedBefore = rt::RandSeed();
-    stretch.drawError = nullptr;
-    stretch.drawnCount = 0;
-    try {
-        while (stretch.drawnCount < stretch.size) {
-            const int end = std::min(stretch.size, stretch.drawnCount + kFlagBlock);
-            if (!steps.fastDraw || !FastDraws(stretch, end, count, steps, progress))
-                CheckedDraws(stretch, end, count, steps, progress);
-        }
-    } catch (const RunCancelled&) {
-        throw;
-    } catch (...) {
-        stretch.drawError = std::current_exception();
-    }
+    DrawWatch watch;
+    if (progress)
+        watch = [&](long done) { return progress(static_cast<int>(done), count); };
+    const long drawn = DrawParticles(stretch.drawn.data(), first, first + stretch.size, steps, watch,
+                                     kDrawsPerProgress, stretch.drawError);
+    stretch.drawnCount = static_cast<int>(drawn - first);
 }
 
 // Works out the lines of a drawn stretch in slices side by side, on worker
@@ -277,6 +261,28 @@ private:
 };
 
 }  // namespace
+
+long DrawParticles(double* values, long first, long end, const ParticleRunSteps& steps, const DrawWatch& watch,
+                   long every, std::exception_ptr& error)
+{
+    error = nullptr;
+    long at = first;
+    try {
+        while (at < end) {
+            const long blockEnd = std::min(end, at + kFlagBlock);
+            double* blockValues = values + static_cast<std::size_t>(at - first) * steps.valuesPerParticle;
+            if (steps.fastDraw && FastDraws(blockValues, at, blockEnd, steps, watch, every))
+                at = blockEnd;
+            else
+                CheckedDraws(blockValues, at, blockEnd, steps, watch, every);
+        }
+    } catch (const RunCancelled&) {
+        throw;
+    } catch (...) {
+        error = std::current_exception();
+    }
+    return at;
+}
 
 LineSink TextSink(std::string& text)
 {

@@ -7,6 +7,7 @@
 // had been made right after its draw: the lines before the first particle
 // that fails stay, no particle after it is drawn.
 #include <cstddef>
+#include <exception>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -46,6 +47,20 @@ struct ParticleRunSteps {
     // text and first error are those of line.
     std::function<void(const double* values, std::string& text)> fastLine;
 };
+
+// Told the index in the run of the next particle to draw, now and then;
+// false stops the draws with RunCancelled.
+using DrawWatch = std::function<bool(long done)>;
+
+// Draws particles first .. end - 1 of a run, in the generator's order, into
+// values (valuesPerParticle each, particle first's at values[0]): a block at
+// a time by steps.fastDraw when given, else (and for a block that raised) by
+// steps.draw. watch, when given, is asked before each particle whose index
+// is a multiple of every. Returns end, or the index of the particle whose
+// draw raised, with error set to what it raised (else cleared); the
+// generator is then where that draw left it, as with steps.draw alone.
+long DrawParticles(double* values, long first, long end, const ParticleRunSteps& steps, const DrawWatch& watch,
+                   long every, std::exception_ptr& error);
 
 // Where the lines of a run go, in order, a stretch of particles at a time.
 struct LineSink {

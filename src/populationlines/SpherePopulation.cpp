@@ -60,6 +60,12 @@ SphereValues SphereValuesOf(SphereMode mode, double drawn, const physics::Sphere
     return ValuesOf<true>(mode, drawn, law, particleDensity);
 }
 
+SphereValues SphereValuesOfUnchecked(SphereMode mode, double drawn, const physics::SphereLaw& law,
+                                     long double particleDensity)
+{
+    return ValuesOf<false>(mode, drawn, law, particleDensity);
+}
+
 std::string SphereLine(SphereMode mode, double drawn, const ParticleProperties& p)
 {
     std::string line;

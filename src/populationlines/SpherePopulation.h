@@ -28,6 +28,10 @@ using SphereValues = std::array<long double, 3>;
 
 // The values of a particle drawn as drawn (mm or m/s), the law worked out for the run.
 SphereValues SphereValuesOf(SphereMode mode, double drawn, const physics::SphereLaw& law, long double particleDensity);
+// The same without the error flags' tests: the same values when no flag is
+// raised; it neither clears nor tests them.
+SphereValues SphereValuesOfUnchecked(SphereMode mode, double drawn, const physics::SphereLaw& law,
+                                     long double particleDensity);
 
 // Mode 0: diameter (mm), velocity (m/s), mass (mg); mode 1: velocity (m/s),
 // diameter (mm), mass (mg).

@@ -7,7 +7,9 @@
 #include <cstdint>
 #include <cstdio>
 #include <functional>
+#include <exception>
 #include <string>
+#include <vector>
 
 #include "physics/RandomVariates.h"
 #include "populationlines/NonSphericalPopulation.h"
@@ -106,6 +108,67 @@ TEST(FastDraws, FirstErrorAtTheEdgesOfABlock)
         EXPECT_EQ(expected.error, "Floating point overflow");
         EXPECT_EQ(std::count(expected.text.begin(), expected.text.end(), '\n'), at);
         ExpectSame(DrawRun(3000, SeedForLargestDrawAt(at), draw, true), expected);
+    }
+}
+
+// DrawParticles as the Python module calls it: all draws into one array,
+// the watch asked every 4096 particles.
+struct DrawnArray {
+    std::vector<double> values;
+    long drawn = 0;
+    std::string error;
+    std::uint32_t seedAfter = 0;
+    bool stopped = false;
+};
+
+DrawnArray DrawArray(long count, std::uint32_t seed, const populations::SphereDraw& draw, bool fast, long stopAt)
+{
+    DrawnArray out;
+    out.values.assign(static_cast<std::size_t>(count), 0.0);
+    populations::ParticleRunSteps steps;
+    steps.draw = [&](double* values) { values[0] = draw.draw(); };
+    if (fast)
+        steps.fastDraw = [&](double* values) { values[0] = draw.fastDraw(); };
+    rt::SetRandSeed(seed);
+    std::exception_ptr error;
+    try {
+        out.drawn = populations::DrawParticles(
+            out.values.data(), 0, count, steps, [&](long done) { return done != stopAt; }, 4096, error);
+    } catch (const populations::RunCancelled&) {
+        out.stopped = true;
+    }
+    if (error) {
+        try {
+            std::rethrow_exception(error);
+        } catch (const rt::Error& e) {
+            out.error = e.what();
+        }
+    }
+    out.seedAfter = rt::RandSeed();
+    return out;
+}
+
+TEST(FastDraws, DrawParticlesStopsAndFailsWhereTheCheckedDrawsDo)
+{
+    const populations::SphereDraw draw = populations::SphereDrawOf(DistributionKind::Weibull, {0, 1, 1.0 / 232});
+    const struct {
+        int overflowAt;
+        long stopAt;
+    } cases[] = {{0, -1}, {511, -1}, {512, -1}, {9999, -1}, {9000, 8192}, {1000, 4096}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "overflow at " << c.overflowAt << ", stop at " << c.stopAt);
+        const DrawnArray expected = DrawArray(10000, SeedForLargestDrawAt(c.overflowAt), draw, false, c.stopAt);
+        const DrawnArray actual = DrawArray(10000, SeedForLargestDrawAt(c.overflowAt), draw, true, c.stopAt);
+        EXPECT_EQ(expected.stopped, c.stopAt >= 0 && c.stopAt < c.overflowAt);
+        if (!expected.stopped) {
+            EXPECT_EQ(expected.drawn, c.overflowAt);
+            EXPECT_EQ(expected.error, "Floating point overflow");
+        }
+        EXPECT_EQ(actual.stopped, expected.stopped);
+        EXPECT_EQ(actual.drawn, expected.drawn);
+        EXPECT_EQ(actual.error, expected.error);
+        EXPECT_EQ(actual.seedAfter, expected.seedAfter);
+        EXPECT_TRUE(std::equal(actual.values.begin(), actual.values.begin() + actual.drawn, expected.values.begin()));
     }
 }
 
