@@ -81,29 +81,38 @@ int ShapeCommand(const std::vector<std::string>& args, std::istream& in, std::os
             request.inputs.push_back(input);
         request.outputs = {"volume_mm3", "mass_mg", "reynolds", "velocity_m_s", "reynolds_in_range", "water_in_range"};
         // Each thread's copy keeps the properties of its last row.
-        request.compute = [&, properties = RowProperties(arguments.Has("exact-fluid"))](const long double* v,
-                                                                                         Cell* cells) mutable {
-            const populations::ParticleProperties* p = nullptr;
-            try {
-                p = &properties.Of(v[4], v[5], v[6]);
-            } catch (const FluidRefusal& refusal) {
-                return RowResult{refusal.message, 4 + refusal.input};
-            }
-            // An empty inter axis is no axis: refused only where the class uses one.
-            const bool usesInter = v[0] == 0 || v[0] == 8;
-            if (std::isnan(v[2]) && usesInter)
-                return RowResult{NotARealMessage(""), 2};
-            const auto shape = grains::ShapeOf(static_cast<int>(v[0]), v[1], std::isnan(v[2]) ? 0 : v[2], v[3], *p);
-            if (!shape.ok())
-                return RowResult{shape.message, BlamedAxis(shape.message)};
-            cells[0].value = shape.value->VolumeMm3;
-            cells[1].value = shape.value->MassMg;
-            cells[2].value = shape.value->Reynolds;
-            cells[3].value = shape.value->VelocityMs;
-            cells[4].value = shape.value->ReynoldsInRange ? 1 : 0;
-            cells[5].value = grains::WaterInRange(v[4], v[5]);
-            return RowResult{};
+        const auto rowOf = [&](bool checked) {
+            return [&, checked, properties = RowProperties(arguments.Has("exact-fluid"))](const long double* v,
+                                                                                           Cell* cells) mutable {
+                const populations::ParticleProperties* p = nullptr;
+                try {
+                    p = &properties.Of(v[4], v[5], v[6]);
+                } catch (const FluidRefusal& refusal) {
+                    return RowResult{refusal.message, 4 + refusal.input};
+                }
+                // An empty inter axis is no axis: refused only where the class uses one.
+                const bool usesInter = v[0] == 0 || v[0] == 8;
+                if (std::isnan(v[2]) && usesInter)
+                    return RowResult{NotARealMessage(""), 2};
+                const int shapeClass = static_cast<int>(v[0]);
+                const long double inter = std::isnan(v[2]) ? 0 : v[2];
+                // Unchecked, the sphere law of the row's properties is worked out once for them.
+                const auto shape = checked ? grains::ShapeOf(shapeClass, v[1], inter, v[3], *p)
+                                           : grains::ShapeOfUnchecked(shapeClass, v[1], inter, v[3], *p,
+                                                                      properties.Spheres(v[4], v[5], v[6]).Law());
+                if (!shape.ok())
+                    return RowResult{shape.message, BlamedAxis(shape.message)};
+                cells[0].value = shape.value->VolumeMm3;
+                cells[1].value = shape.value->MassMg;
+                cells[2].value = shape.value->Reynolds;
+                cells[3].value = shape.value->VelocityMs;
+                cells[4].value = shape.value->ReynoldsInRange ? 1 : 0;
+                cells[5].value = grains::WaterInRange(v[4], v[5]);
+                return RowResult{};
+            };
         };
+        request.compute = rowOf(true);
+        request.computeUnchecked = rowOf(false);
         return RunTable(request, arguments, in, out, err);
     });
 }

@@ -61,7 +61,7 @@ void SphereCells(const grains::Sphere& sphere, Cell* cells)
 using SphereOf = grains::Outcome<grains::Sphere> (grains::SphereGrains::*)(long double) const;
 
 int SphereCommand(const char* name, const std::string& help, const char* inputColumn, const char* resultColumn,
-                  SphereOf sphereOf, bool resultIsVelocity, const std::vector<std::string>& args, std::istream& in,
+                  SphereOf sphereOf, SphereOf sphereOfUnchecked, bool resultIsVelocity, const std::vector<std::string>& args, std::istream& in,
                   std::ostream& out, std::ostream& err)
 {
     return RunSubcommand(name, err, [&] {
@@ -78,22 +78,26 @@ int SphereCommand(const char* name, const std::string& help, const char* inputCo
             request.inputs.push_back(input);
         request.outputs = {resultColumn, "sieve_diameter_mm", "volume_mm3", "mass_mg", "water_in_range"};
         // Each thread's copy keeps the properties of its last row.
-        request.compute = [&, properties = RowProperties(arguments.Has("exact-fluid"))](const long double* v,
-                                                                                         Cell* cells) mutable {
-            const grains::SphereGrains* spheres = nullptr;
-            try {
-                spheres = &properties.Spheres(v[1], v[2], v[3]);
-            } catch (const FluidRefusal& refusal) {
-                return RowResult{refusal.message, 1 + refusal.input};
-            }
-            const grains::Outcome<grains::Sphere> sphere = (spheres->*sphereOf)(v[0]);
-            if (!sphere.ok())
-                return RowResult{sphere.message, 0};
-            cells[0].value = resultIsVelocity ? sphere.value->VelocityMs : sphere.value->FallDiameterMm;
-            SphereCells(*sphere.value, cells + 1);
-            cells[4].value = grains::WaterInRange(v[1], v[2]);
-            return RowResult{};
+        const auto rowOf = [&](SphereOf sphereOfRow) {
+            return [&, sphereOfRow, properties = RowProperties(arguments.Has("exact-fluid"))](const long double* v,
+                                                                                               Cell* cells) mutable {
+                const grains::SphereGrains* spheres = nullptr;
+                try {
+                    spheres = &properties.Spheres(v[1], v[2], v[3]);
+                } catch (const FluidRefusal& refusal) {
+                    return RowResult{refusal.message, 1 + refusal.input};
+                }
+                const grains::Outcome<grains::Sphere> sphere = (spheres->*sphereOfRow)(v[0]);
+                if (!sphere.ok())
+                    return RowResult{sphere.message, 0};
+                cells[0].value = resultIsVelocity ? sphere.value->VelocityMs : sphere.value->FallDiameterMm;
+                SphereCells(*sphere.value, cells + 1);
+                cells[4].value = grains::WaterInRange(v[1], v[2]);
+                return RowResult{};
+            };
         };
+        request.compute = rowOf(sphereOf);
+        request.computeUnchecked = rowOf(sphereOfUnchecked);
         return RunTable(request, arguments, in, out, err);
     });
 }
@@ -103,12 +107,14 @@ int SphereCommand(const char* name, const std::string& help, const char* inputCo
 int VelocityCommand(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err)
 {
     return SphereCommand("velocity", kVelocityHelp, "diameter_mm", "velocity_m_s", &grains::SphereGrains::OfFallDiameter,
+                         &grains::SphereGrains::OfFallDiameterUnchecked,
                          true, args, in, out, err);
 }
 
 int DiameterCommand(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err)
 {
-    return SphereCommand("diameter", kDiameterHelp, "velocity_m_s", "diameter_mm", &grains::SphereGrains::OfVelocity, false,
+    return SphereCommand("diameter", kDiameterHelp, "velocity_m_s", "diameter_mm", &grains::SphereGrains::OfVelocity,
+                         &grains::SphereGrains::OfVelocityUnchecked, false,
                          args, in, out, err);
 }
 

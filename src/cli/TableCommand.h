@@ -43,6 +43,10 @@ struct TableRequest {
     // its own (captured by value, mutable); what it holds by reference is
     // only read.
     Compute compute;
+    // The same row without the error flags' tests, or none: the rows' fast
+    // path. Where it raises a flag or throws, the row is computed again by
+    // compute, whose result and message are then the row's.
+    Compute computeUnchecked;
 };
 
 // What to do with a row that is refused.

@@ -5,6 +5,7 @@
 #include "cli/Csv.h"
 #include "cli/MessageText.h"
 #include "runtime/Errors.h"
+#include "runtime/FloatCheck.h"
 #include "runtime/NumberText.h"
 #include "runtime/PlainDecimal.h"
 
@@ -34,6 +35,7 @@ long double ReadCell(std::string_view cell, std::string& text, const InputColumn
 TableRows::TableRows(const RowSettings& settings)
     : settings_(settings),
       compute_(settings.request->compute),
+      computeUnchecked_(settings.request->computeUnchecked),
       numbers_(settings.digits, settings.decimal, settings.separator),
       values_(settings.request->inputs.size()),
       cells_(settings.request->outputs.size())
@@ -42,6 +44,8 @@ TableRows::TableRows(const RowSettings& settings)
 
 void TableRows::Compute(RowBlock& block)
 {
+    // The fast path tests the flags after each row, from clear ones.
+    rt::ClearErrorFlags();
     for (std::size_t i = 0; i < block.Records(); ++i) {
         try {
             Row(block.Record(i), block.lines[i], block);
@@ -74,6 +78,23 @@ void TableRows::AppendFields(std::string_view text, bool whole, std::string& out
     }
 }
 
+RowResult TableRows::ComputeRow()
+{
+    if (computeUnchecked_) {
+        try {
+            const RowResult result = computeUnchecked_(values_.data(), cells_.data());
+            if (!rt::ErrorFlagRaised())
+                return result;
+        } catch (const rt::Error&) {
+            // computed again below, where the error has its place
+        }
+    }
+    // Checked, the flags are cleared first: the row's own error is the one raised.
+    const RowResult result = compute_(values_.data(), cells_.data());
+    rt::ClearErrorFlags();
+    return result;
+}
+
 // The row's results into results_; or its refusal and the input blamed.
 std::optional<std::string> TableRows::Results(long& column)
 {
@@ -96,7 +117,7 @@ std::optional<std::string> TableRows::Results(long& column)
     results_.clear();
     RowResult result;
     try {
-        result = compute_(values_.data(), cells_.data());
+        result = ComputeRow();
         if (!result.refusal)
             for (const Cell& cell : cells_) {
                 results_ += separator;

@@ -38,11 +38,15 @@ public:
 private:
     void Row(std::string_view text, long line, RowBlock& block);
     std::optional<std::string> Results(long& column);
+    // The row of values_ into cells_: unchecked when it can be, else (or
+    // when that raised a flag or threw) under the full guards.
+    RowResult ComputeRow();
     // The record's fields as CSV; whole: all of them are the record's own.
     void AppendFields(std::string_view text, bool whole, std::string& out) const;
 
     const RowSettings& settings_;
     TableRequest::Compute compute_;
+    TableRequest::Compute computeUnchecked_;
     NumberCells numbers_;
     std::vector<std::string_view> fields_;
     std::string unquoted_;

@@ -7,6 +7,10 @@
 #include "grains/Outcome.h"
 #include "populationlines/ParticleProperties.h"
 
+namespace physics {
+class SphereLaw;
+}
+
 namespace grains {
 
 // Volume (mm3) of a grain of class c with axes in mm: ellipsoid for 0,
@@ -39,5 +43,11 @@ struct Shape {
 // and a natural grain beyond its law (CheckNaturalGrain), are refused.
 Outcome<Shape> ShapeOf(int c, long double longMm, long double interMm, long double shortMm,
                        const populations::ParticleProperties& p);
+// The same without the error flags' tests, for a loop's fast path
+// (rt::ErrorFlagRaised), law being the sphere law of p: the same outcome when
+// no flag is raised and nothing is thrown; an arithmetic error is raised as
+// rt::Error instead of being refused.
+Outcome<Shape> ShapeOfUnchecked(int c, long double longMm, long double interMm, long double shortMm,
+                                const populations::ParticleProperties& p, const physics::SphereLaw& law);
 
 }  // namespace grains

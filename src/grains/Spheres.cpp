@@ -45,27 +45,42 @@ long double SphereGrains::DimensionlessDiameterOf(long double D) const
 
 VelocityStep SphereGrains::VelocityOnly(long double D) const { return VelocityStepOf(D, law_.FallVelocity(D)); }
 
-VelocityStep SphereGrains::VelocityOfFallDiameter(long double D) const
+template <bool Checked>
+VelocityStep SphereGrains::VelocityOfFallDiameterAs(long double D) const
 {
-    VelocityStep step = VelocityOnly(D);
+    VelocityStep step = Checked ? VelocityOnly(D) : VelocityOnlyUnchecked(D);
     if (!step.outOfRange)
-        step.Ds = law_.SieveDiameterFromVelocity(step.W);
+        step.Ds = Checked ? law_.SieveDiameterFromVelocity(step.W) : law_.SieveDiameterFromVelocityUnchecked(step.W);
     return step;
 }
 
-DiameterStep SphereGrains::FallDiameterOfVelocity(long double W) const
+template <bool Checked>
+bool SphereGrains::BeyondTheLaw(long double D) const
+{
+    // Unchecked, D* is a plain product when the scale is known.
+    const long double Dstar = Checked || !diameterScale_ ? DimensionlessDiameterOf(D) : D * *diameterScale_;
+    return Dstar > kMaxDimensionlessDiameter;
+}
+
+template <bool Checked>
+DiameterStep SphereGrains::FallDiameterOfVelocityAs(long double W) const
 {
     DiameterStep step;
-    step.D = law_.FallDiameter(W);
-    if (DimensionlessDiameterOf(step.D) > kMaxDimensionlessDiameter) {
+    step.D = Checked ? law_.FallDiameter(W) : law_.FallDiameterUnchecked(W);
+    if (BeyondTheLaw<Checked>(step.D)) {
         step.outOfRange = true;
         return step;
     }
-    step.Ds = law_.SieveDiameterFromFallDiameter(step.D);
+    step.Ds = Checked ? law_.SieveDiameterFromFallDiameter(step.D) : law_.SieveDiameterFromFallDiameterUnchecked(step.D);
     return step;
 }
 
+VelocityStep SphereGrains::VelocityOfFallDiameter(long double D) const { return VelocityOfFallDiameterAs<true>(D); }
+
+DiameterStep SphereGrains::FallDiameterOfVelocity(long double W) const { return FallDiameterOfVelocityAs<true>(W); }
+
 // The sphere with its volume and mass; the given value is kept as given.
+template <bool Checked>
 Sphere SphereGrains::SphereOf(long double diameterMm, long double velocityMs, long double Ds) const
 {
     Sphere sphere;
@@ -73,33 +88,51 @@ Sphere SphereGrains::SphereOf(long double diameterMm, long double velocityMs, lo
     sphere.VelocityMs = velocityMs;
     sphere.HasSieveDiameter = !rt::IsZero(Ds);
     sphere.SieveDiameterMm = physics::MillimetresFromCentimetres(Ds);
-    sphere.VolumeMm3 = SphereVolume(sphere.FallDiameterMm);
+    sphere.VolumeMm3 = Checked ? SphereVolume(sphere.FallDiameterMm) : SphereVolumeUnchecked(sphere.FallDiameterMm);
     sphere.MassMg = sphere.VolumeMm3 * p_.ParticleDensity;
     return sphere;
 }
 
+template <bool Checked>
+Outcome<Sphere> SphereGrains::OfFallDiameterAs(long double diameterMm) const
+{
+    if (auto refusal = CheckSize(kDiameterName, diameterMm))
+        return Refused<Sphere>(*refusal);
+    const VelocityStep step = VelocityOfFallDiameterAs<Checked>(physics::CentimetresFromMillimetres(diameterMm));
+    if (step.outOfRange)
+        return Refused<Sphere>(kOutOfRange);
+    return {SphereOf<Checked>(diameterMm, physics::MetresPerSecondFromCmPerSecond(step.W), step.Ds), {}};
+}
+
+template <bool Checked>
+Outcome<Sphere> SphereGrains::OfVelocityAs(long double velocityMs) const
+{
+    if (auto refusal = CheckSize(kVelocityName, velocityMs))
+        return Refused<Sphere>(*refusal);
+    const DiameterStep step = FallDiameterOfVelocityAs<Checked>(physics::CmPerSecondFromMetresPerSecond(velocityMs));
+    if (step.outOfRange)
+        return Refused<Sphere>(kOutOfRange);
+    return {SphereOf<Checked>(physics::MillimetresFromCentimetres(step.D), velocityMs, step.Ds), {}};
+}
+
 Outcome<Sphere> SphereGrains::OfFallDiameter(long double diameterMm) const
 {
-    return Attempt<Sphere>([&]() -> Outcome<Sphere> {
-        if (auto refusal = CheckSize(kDiameterName, diameterMm))
-            return Refused<Sphere>(*refusal);
-        const VelocityStep step = VelocityOfFallDiameter(physics::CentimetresFromMillimetres(diameterMm));
-        if (step.outOfRange)
-            return Refused<Sphere>(kOutOfRange);
-        return {SphereOf(diameterMm, physics::MetresPerSecondFromCmPerSecond(step.W), step.Ds), {}};
-    });
+    return Attempt<Sphere>([&] { return OfFallDiameterAs<true>(diameterMm); });
 }
 
 Outcome<Sphere> SphereGrains::OfVelocity(long double velocityMs) const
 {
-    return Attempt<Sphere>([&]() -> Outcome<Sphere> {
-        if (auto refusal = CheckSize(kVelocityName, velocityMs))
-            return Refused<Sphere>(*refusal);
-        const DiameterStep step = FallDiameterOfVelocity(physics::CmPerSecondFromMetresPerSecond(velocityMs));
-        if (step.outOfRange)
-            return Refused<Sphere>(kOutOfRange);
-        return {SphereOf(physics::MillimetresFromCentimetres(step.D), velocityMs, step.Ds), {}};
-    });
+    return Attempt<Sphere>([&] { return OfVelocityAs<true>(velocityMs); });
+}
+
+Outcome<Sphere> SphereGrains::OfFallDiameterUnchecked(long double diameterMm) const
+{
+    return OfFallDiameterAs<false>(diameterMm);
+}
+
+Outcome<Sphere> SphereGrains::OfVelocityUnchecked(long double velocityMs) const
+{
+    return OfVelocityAs<false>(velocityMs);
 }
 
 Outcome<long double> SphereGrains::VelocityMsOf(long double diameterMm) const
@@ -116,9 +149,7 @@ long double SphereGrains::FallDiameterMmOrRaise(long double velocityMs) const
         throw rt::Error(*CheckSize(kVelocityName, velocityMs));
     const long double W = physics::CmPerSecondFromMetresPerSecond(velocityMs);
     const long double D = Checked ? law_.FallDiameter(W) : law_.FallDiameterUnchecked(W);
-    // Unchecked, D* is a plain product when the scale is known.
-    const long double Dstar = Checked || !diameterScale_ ? DimensionlessDiameterOf(D) : D * *diameterScale_;
-    if (Dstar > kMaxDimensionlessDiameter)
+    if (BeyondTheLaw<Checked>(D))
         throw rt::Error(kOutOfRange);
     return physics::MillimetresFromCentimetres(D);
 }

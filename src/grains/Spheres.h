@@ -62,6 +62,12 @@ public:
     // not above 0 or not finite is refused (grains/GrainChecks.h).
     Outcome<Sphere> OfFallDiameter(long double diameterMm) const;
     Outcome<Sphere> OfVelocity(long double velocityMs) const;
+    // The same without the error flags' tests, for a loop's fast path
+    // (rt::ErrorFlagRaised): the same outcome when no flag is raised and
+    // nothing is thrown; an arithmetic error is raised as rt::Error instead
+    // of being refused.
+    Outcome<Sphere> OfFallDiameterUnchecked(long double diameterMm) const;
+    Outcome<Sphere> OfVelocityUnchecked(long double velocityMs) const;
     // The same checks and refusals for the velocity (m/s) or fall diameter
     // (mm) alone, without the sieve diameter: for many grains at a time.
     Outcome<long double> VelocityMsOf(long double diameterMm) const;
@@ -76,6 +82,8 @@ public:
     // FallDiameterMmOf's value without the error flags' tests, as
     // VelocityMsUnchecked.
     long double FallDiameterMmUnchecked(long double velocityMs) const;
+    // The settling law of these properties.
+    const physics::SphereLaw& Law() const { return law_; }
     // D* of a fall diameter D (cm); raises the law's arithmetic errors.
     long double DimensionlessDiameterOf(long double D) const;
 
@@ -99,11 +107,24 @@ private:
         step.outOfRange = D > 0 && W == 0;
         return step;
     }
+    template <bool Checked>
+    VelocityStep VelocityOfFallDiameterAs(long double D) const;
+    template <bool Checked>
+    DiameterStep FallDiameterOfVelocityAs(long double W) const;
+    // A fall diameter D (cm) beyond the law's largest D*.
+    template <bool Checked>
+    bool BeyondTheLaw(long double D) const;
     // The fall diameter (mm) of a velocity (m/s), or the grain's refusal
     // raised as rt::Error; Checked: under the error flags' tests.
     template <bool Checked>
     long double FallDiameterMmOrRaise(long double velocityMs) const;
+    template <bool Checked>
     Sphere SphereOf(long double diameterMm, long double velocityMs, long double Ds) const;
+    // OfFallDiameter and OfVelocity with or without the flags' tests.
+    template <bool Checked>
+    Outcome<Sphere> OfFallDiameterAs(long double diameterMm) const;
+    template <bool Checked>
+    Outcome<Sphere> OfVelocityAs(long double velocityMs) const;
 
     populations::ParticleProperties p_;
     physics::SphereLaw law_;

@@ -169,20 +169,44 @@ long double SphereLaw::FallVelocity(long double D) const
 }
 
 
+template <typename DiameterScale, typename VelocityScale>
+long double SphereLaw::SieveOfVelocity(long double W, DiameterScale diameterScale, VelocityScale velocityScale)
+{
+    const long double Wstar = W * velocityScale();
+    return sieveDiameterOf(Wstar, diameterScale);
+}
+
+template <typename DiameterScale>
+long double SphereLaw::SieveOfFallDiameter(long double D, DiameterScale diameterScale)
+{
+    const long double Dstar = D * diameterScale();
+    return sieveDiameterOf(DimensionlessVelocity(Dstar), diameterScale);
+}
+
 long double SphereLaw::SieveDiameterFromVelocity(long double W) const
 {
     return Guarded<long double>([&] {
-        const long double Wstar = W * velocityScale_.get();
-        return sieveDiameterOf(Wstar, [this] { return diameterScale_.get(); });
+        return SieveOfVelocity(W, [this] { return diameterScale_.get(); }, [this] { return velocityScale_.get(); });
     });
 }
 
 long double SphereLaw::SieveDiameterFromFallDiameter(long double D) const
 {
-    return Guarded<long double>([&] {
-        const long double Dstar = D * diameterScale_.get();
-        return sieveDiameterOf(DimensionlessVelocity(Dstar), [this] { return diameterScale_.get(); });
-    });
+    return Guarded<long double>([&] { return SieveOfFallDiameter(D, [this] { return diameterScale_.get(); }); });
+}
+
+long double SphereLaw::SieveDiameterFromVelocityUnchecked(long double W) const
+{
+    if (!clean_)
+        return SieveDiameterFromVelocity(W);
+    return SieveOfVelocity(W, [this] { return diameterScale_.value; }, [this] { return velocityScale_.value; });
+}
+
+long double SphereLaw::SieveDiameterFromFallDiameterUnchecked(long double D) const
+{
+    if (!clean_)
+        return SieveDiameterFromFallDiameter(D);
+    return SieveOfFallDiameter(D, [this] { return diameterScale_.value; });
 }
 
 long double SphereLaw::FallDiameter(long double W) const

@@ -54,6 +54,9 @@ public:
     // Bit for bit what SieveDiameterFromVelocity and SieveDiameterFromFallDiameter give.
     long double SieveDiameterFromVelocity(long double W) const;
     long double SieveDiameterFromFallDiameter(long double D) const;
+    // The same two without the error flags' tests, as FallVelocityUnchecked.
+    long double SieveDiameterFromVelocityUnchecked(long double W) const;
+    long double SieveDiameterFromFallDiameterUnchecked(long double D) const;
 
 private:
     // A scale as worked out once: its value, or the error its computation
@@ -72,6 +75,11 @@ private:
     // after the dimensionless velocity (the order of the errors).
     template <typename DiameterScale, typename VelocityScale>
     static long double VelocityOf(long double D, DiameterScale diameterScale, VelocityScale velocityScale);
+    // The sieve diameters, the scales given as to VelocityOf.
+    template <typename DiameterScale, typename VelocityScale>
+    static long double SieveOfVelocity(long double W, DiameterScale diameterScale, VelocityScale velocityScale);
+    template <typename DiameterScale>
+    static long double SieveOfFallDiameter(long double D, DiameterScale diameterScale);
 
     Scale diameterScale_;  // D* = D * diameterScale
     Scale velocityScale_;  // W* = W * velocityScale
