@@ -92,6 +92,9 @@ void Seed(const std::optional<std::uint32_t>& seed)
 struct ParticleRows {
     // Raises the error that refuses the particle.
     std::function<void(const double* values)> check;
+    // The same check without the error flags' tests: an error raised or a
+    // flag left raised wherever check raises; it neither clears nor tests them.
+    std::function<void(const double* values)> fastCheck;
     // Its row, under the full guards.
     std::function<void(const double* values, double* row)> row;
     // The same row without the error flags' tests: the same when no flag is
@@ -99,18 +102,18 @@ struct ParticleRows {
     std::function<void(const double* values, double* row)> fastRow;
 };
 
-// Particles begin .. end - 1 (their values from values on) checked, then
-// their rows by fastRow with one test of the error flags at the end; false
-// when an error or a flag was raised, for the block to be made again by
-// CheckedRows. The checks come first since they may clear the flags.
+// Particles begin .. end - 1 (their values from values on) checked by
+// fastCheck, then their rows by fastRow, with one test of the error flags at
+// the end; false when an error or a flag was raised, for the block to be made
+// again by CheckedRows.
 bool FastRows(const ParticleRows& rows, const double* values, int valuesPerParticle, long begin, long end,
               double* out, int columns)
 {
     try {
+        rt::ClearErrorFlags();
         const double* v = values;
         for (long i = begin; i < end; ++i, v += valuesPerParticle)
-            rows.check(v);
-        rt::ClearErrorFlags();
+            rows.fastCheck(v);
         v = values;
         for (long i = begin; i < end; ++i, v += valuesPerParticle)
             rows.fastRow(v, out + i * columns);
@@ -243,13 +246,14 @@ double Required(const py::object& value, const char* name, const std::string& di
 // A population table of n rows: the GIL released, the settling law of the
 // conditions set up once, the draws and each particle's values worked out by
 // RunPopulation, and its first failure raised. check raises the error that
-// refuses a particle; valuesOf(law, values) and fastValuesOf give its values
-// under the full guards and without the error flags' tests.
-template <typename Check, typename ValuesOf, typename FastValuesOf>
+// refuses a particle, fastCheck likewise without the error flags' tests;
+// valuesOf(law, values) and fastValuesOf give its values under the full
+// guards and without them.
+template <typename Check, typename FastCheck, typename ValuesOf, typename FastValuesOf>
 py::array_t<double> RunTable(long n, int columns, const std::optional<std::uint32_t>& seed,
                              const populations::ParticleProperties& properties,
-                             const populations::ParticleRunSteps& draws, Check check, ValuesOf valuesOf,
-                             FastValuesOf fastValuesOf)
+                             const populations::ParticleRunSteps& draws, Check check, FastCheck fastCheck,
+                             ValuesOf valuesOf, FastValuesOf fastValuesOf)
 {
     auto table = Table(n, columns);
     double* out = table.mutable_data();
@@ -264,6 +268,7 @@ py::array_t<double> RunTable(long n, int columns, const std::optional<std::uint3
         };
         ParticleRows rows;
         rows.check = check;
+        rows.fastCheck = fastCheck;
         rows.row = [&](const double* values, double* row) { toRow(valuesOf(law, values), row); };
         rows.fastRow = [&](const double* values, double* row) { toRow(fastValuesOf(law, values), row); };
         failure = RunPopulation(n, columns, seed, draws, rows, out);
@@ -282,6 +287,7 @@ py::array_t<double> SphereRun(long n, populations::SphereMode mode, const std::o
     draws.fastDraw = [&](double* values) { values[0] = draw.fastDraw(); };
     return RunTable(
         n, 3, seed, properties, draws, [&](const double* values) { grains::CheckDrawnSphere(mode, values[0], spheres); },
+        [&](const double* values) { grains::CheckDrawnSphereUnchecked(mode, values[0], spheres); },
         [&](const physics::SphereLaw& law, const double* values) {
             return populations::SphereValuesOf(mode, values[0], law, properties.ParticleDensity);
         },
@@ -408,6 +414,9 @@ py::array_t<double> GrainPopulation(long n, int shapeClass, const std::string& d
     return RunTable(
         n, populations::ColumnCount(shapeClass), seed, properties, draws,
         [&](const double* axesCm) { grains::CheckDrawnGrain(shapeClass, mm(axesCm[0]), mm(axesCm[2]), mm(axesCm[1])); },
+        [&](const double* axesCm) {
+            grains::CheckDrawnGrainUnchecked(shapeClass, mm(axesCm[0]), mm(axesCm[2]), mm(axesCm[1]));
+        },
         [&](const physics::SphereLaw& law, const double* axesCm) {
             return valuesOf(populations::GrainValuesOf, law, axesCm);
         },

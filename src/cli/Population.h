@@ -12,6 +12,7 @@
 #include "physics/MyTypes.h"
 #include "populationlines/Draws.h"
 #include "populationlines/ParticleProperties.h"
+#include "populationlines/ParticleRun.h"
 
 namespace cli {
 
@@ -29,8 +30,9 @@ struct Population {
     std::string csvHeader;
     // Appends the .dat lines of count particles.
     std::function<void(std::string& text, int count)> datLines;
-    // Draws one particle and gives the values of its line.
-    std::function<std::vector<long double>()> particle;
+    // Hands the lines of count particles to sink, each written by format
+    // from the particle's values in the order of its CSV fields.
+    std::function<void(const populations::LineSink& sink, int count, const populations::LineFormat& format)> csvLines;
 };
 
 // Spheres (--mode and one set of parameters) or the grains of one shape

@@ -31,18 +31,19 @@ void WriteDat(const Population& p, bool names, Output& output)
 
 void WriteCsv(const Population& p, const NumberCells& numbers, Output& output)
 {
-    std::string& out = output.Buffer();
-    out += p.csvHeader + '\n';
-    for (int i = 0; i < p.count; ++i) {
-        const std::vector<long double> values = p.particle();
-        for (std::size_t k = 0; k < values.size(); ++k) {
+    output.Buffer() += p.csvHeader + '\n';
+    const populations::LineSink sink{{}, [&output](std::string_view lines) {
+                                         output.Buffer().append(lines);
+                                         output.Flush();
+                                     }};
+    p.csvLines(sink, p.count, [&numbers](const long double* values, int n, std::string& text) {
+        for (int k = 0; k < n; ++k) {
             if (k > 0)
-                out += ',';
-            numbers.Append(out, values[k]);
+                text += ',';
+            numbers.Append(text, values[k]);
         }
-        out += '\n';
-        output.Flush();
-    }
+        text += '\n';
+    });
 }
 
 }  // namespace cli

@@ -101,19 +101,14 @@ void SpherePopulation(const Arguments& arguments, Population& p, const std::func
     const auto kind = p.kind;
     const auto properties = p.properties;
     const auto spheres = std::make_shared<grains::SphereGrains>(properties);
-    p.datLines = [=](std::string& text, int count) {
+    const auto lines = [=](const populations::LineSink& sink, int count, const populations::LineFormat& format) {
         populations::AppendSphereLines(
-            text, count, mode, properties, populations::SphereDrawOf(kind, parameters), {},
-            [&](double drawn) { grains::CheckDrawnSphere(mode, drawn, *spheres); });
+            sink, count, mode, properties, populations::SphereDrawOf(kind, parameters), {},
+            [&](double drawn) { grains::CheckDrawnSphere(mode, drawn, *spheres); },
+            [&](double drawn) { grains::CheckDrawnSphereUnchecked(mode, drawn, *spheres); }, format);
     };
-    const auto law = std::make_shared<physics::SphereLaw>(properties.ParticleDensity, properties.FluidDensity,
-                                                          properties.FluidViscosity);
-    p.particle = [=] {
-        const double drawn = populations::DrawValue(kind, parameters);
-        grains::CheckDrawnSphere(mode, drawn, *spheres);
-        const populations::SphereValues v = populations::SphereValuesOf(mode, drawn, *law, properties.ParticleDensity);
-        return std::vector<long double>(v.begin(), v.end());
-    };
+    p.datLines = [=](std::string& text, int count) { lines(populations::TextSink(text), count, {}); };
+    p.csvLines = lines;
 }
 
 // The grains of one shape class of the non-spherical population window.
@@ -158,26 +153,15 @@ void GrainPopulation(const Arguments& arguments, Population& p, const std::funct
     p.csvHeader = Joined(populations::GrainFieldNames(shapeClass));
     const auto kind = p.kind;
     const auto properties = p.properties;
-    p.datLines = [=](std::string& text, int count) {
-        populations::AppendGrainLines(text, count, shapeClass, kind, axes, properties, {},
-                                      [&](long double L, long double I, long double S) {
-                                          grains::CheckDrawnGrain(shapeClass, L, I, S);
-                                      });
+    const auto lines = [=](const populations::LineSink& sink, int count, const populations::LineFormat& format) {
+        populations::AppendGrainLines(
+            sink, count, shapeClass, kind, axes, properties, {},
+            [&](long double L, long double I, long double S) { grains::CheckDrawnGrain(shapeClass, L, I, S); },
+            [&](long double L, long double I, long double S) { grains::CheckDrawnGrainUnchecked(shapeClass, L, I, S); },
+            format);
     };
-    const auto law = std::make_shared<physics::SphereLaw>(properties.ParticleDensity, properties.FluidDensity,
-                                                          properties.FluidViscosity);
-    p.particle = [=] {
-        double cm[3];
-        populations::DrawGrainAxes(shapeClass, kind, axes, cm);
-        grains::CheckDrawnGrain(shapeClass, physics::MillimetresFromCentimetres(cm[0]),
-                                physics::MillimetresFromCentimetres(cm[2]), physics::MillimetresFromCentimetres(cm[1]));
-        const populations::GrainValues v = populations::GrainValuesOf(
-            shapeClass, physics::MillimetresFromCentimetres(cm[0]), physics::MillimetresFromCentimetres(cm[2]),
-            physics::MillimetresFromCentimetres(cm[1]), *law, properties.ParticleDensity);
-        std::vector<long double> row(v.begin(), v.begin() + populations::ColumnCount(shapeClass));
-        populations::GrainValuesToFieldOrder(shapeClass, row.data());
-        return row;
-    };
+    p.datLines = [=](std::string& text, int count) { lines(populations::TextSink(text), count, {}); };
+    p.csvLines = lines;
 }
 
 namespace {
@@ -245,16 +229,12 @@ void EmpiricalPopulation(const Arguments& arguments, std::istream& table, const 
     p.names = populations::SphereColumnNames(mode);
     p.csvHeader = Joined(populations::SphereFieldNames(mode));
     const auto properties = p.properties;
-    const auto draw = [=] { return static_cast<double>(empirical->Draw()); };
-    p.datLines = [=](std::string& text, int count) {
-        populations::AppendSphereLines(text, count, mode, properties, populations::SphereDrawOf(*empirical));
+    const auto lines = [=](const populations::LineSink& sink, int count, const populations::LineFormat& format) {
+        populations::AppendSphereLines(sink, count, mode, properties, populations::SphereDrawOf(*empirical), {}, {}, {},
+                                       format);
     };
-    const auto law = std::make_shared<physics::SphereLaw>(properties.ParticleDensity, properties.FluidDensity,
-                                                          properties.FluidViscosity);
-    p.particle = [=] {
-        const populations::SphereValues v = populations::SphereValuesOf(mode, draw(), *law, properties.ParticleDensity);
-        return std::vector<long double>(v.begin(), v.end());
-    };
+    p.datLines = [=](std::string& text, int count) { lines(populations::TextSink(text), count, {}); };
+    p.csvLines = lines;
 }
 
 }  // namespace cli

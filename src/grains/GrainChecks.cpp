@@ -53,12 +53,19 @@ std::optional<std::string> CheckAxes(int c, long double L, long double I, long d
 
 std::optional<std::string> CheckNaturalGrain(long double L, long double I, long double S)
 {
-    const long double factor = physics::Guarded<long double>([&] {
-        return NaturalGrainFactor(NaturalGrainDiameter(L, I, S));
-    });
-    if (factor >= NaturalGrainFactorLow && factor <= NaturalGrainFactorHigh)
+    if (NaturalGrainAccepted(physics::Guarded<long double>([&] { return NaturalGrainFactorOf(L, I, S); })))
         return std::nullopt;
     return std::string(kNaturalGrainOutOfRange);
+}
+
+long double NaturalGrainFactorOf(long double L, long double I, long double S)
+{
+    return NaturalGrainFactor(NaturalGrainDiameter(L, I, S));
+}
+
+bool NaturalGrainAccepted(long double factor)
+{
+    return factor >= NaturalGrainFactorLow && factor <= NaturalGrainFactorHigh;
 }
 
 std::optional<std::string> CheckGrainHeavier(const populations::ParticleProperties& p)

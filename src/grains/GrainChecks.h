@@ -35,6 +35,10 @@ std::optional<std::string> CheckAxes(int shapeClass, long double longMm, long do
 // A natural grain (axes in mm) whose shape factor lies outside the range
 // where its law holds; raises the physics' arithmetic errors.
 std::optional<std::string> CheckNaturalGrain(long double longMm, long double interMm, long double shortMm);
+// Its parts: the shape factor without the error flags' tests, and whether
+// the law holds at it.
+long double NaturalGrainFactorOf(long double longMm, long double interMm, long double shortMm);
+bool NaturalGrainAccepted(long double factor);
 
 // A grain whose density is not above the water's (kGrainNotHeavier).
 std::optional<std::string> CheckGrainHeavier(const populations::ParticleProperties& properties);

@@ -184,4 +184,19 @@ void CheckDrawnGrain(int c, long double longMm, long double interMm, long double
         RaiseRefusal(CheckNaturalGrain(longMm, interMm, shortMm));
 }
 
+void CheckDrawnSphereUnchecked(populations::SphereMode mode, double drawn, const SphereGrains& spheres)
+{
+    if (mode == populations::SphereMode::VelocitiesFromDiameters)
+        spheres.VelocityMsUnchecked(drawn);
+    else
+        spheres.FallDiameterMmUnchecked(drawn);
+}
+
+void CheckDrawnGrainUnchecked(int c, long double longMm, long double interMm, long double shortMm)
+{
+    RaiseRefusal(CheckAxes(c, longMm, interMm, shortMm));
+    if (c == NaturalGrainClass && !NaturalGrainAccepted(NaturalGrainFactorOf(longMm, interMm, shortMm)))
+        throw rt::Error(kNaturalGrainOutOfRange);
+}
+
 }  // namespace grains

@@ -69,5 +69,11 @@ std::optional<std::string> CheckGrainPopulation(int shapeClass, populations::Dis
 void CheckDrawnSphere(populations::SphereMode mode, double drawn, const SphereGrains& spheres);
 // A drawn grain (axes in mm) likewise.
 void CheckDrawnGrain(int shapeClass, long double longMm, long double interMm, long double shortMm);
+// The same two without the error flags' tests, for a block's fast path: an
+// error raised or a flag left raised wherever they refuse (the block is then
+// checked again by them, for the message); they neither clear nor test the
+// flags.
+void CheckDrawnSphereUnchecked(populations::SphereMode mode, double drawn, const SphereGrains& spheres);
+void CheckDrawnGrainUnchecked(int shapeClass, long double longMm, long double interMm, long double shortMm);
 
 }  // namespace grains

@@ -55,13 +55,19 @@ VelocityStep SphereGrains::VelocityOfFallDiameterAs(long double D) const
 }
 
 template <bool Checked>
+bool SphereGrains::BeyondTheLaw(long double D) const
+{
+    // Unchecked, D* is a plain product when the scale is known.
+    const long double Dstar = Checked || !diameterScale_ ? DimensionlessDiameterOf(D) : D * *diameterScale_;
+    return Dstar > kMaxDimensionlessDiameter;
+}
+
+template <bool Checked>
 DiameterStep SphereGrains::FallDiameterOfVelocityAs(long double W) const
 {
     DiameterStep step;
     step.D = Checked ? law_.FallDiameter(W) : law_.FallDiameterUnchecked(W);
-    // Unchecked, D* is a plain product when the scale is known.
-    const long double Dstar = Checked || !diameterScale_ ? DimensionlessDiameterOf(step.D) : step.D * *diameterScale_;
-    if (Dstar > kMaxDimensionlessDiameter) {
+    if (BeyondTheLaw<Checked>(step.D)) {
         step.outOfRange = true;
         return step;
     }
@@ -136,16 +142,26 @@ Outcome<long double> SphereGrains::VelocityMsOf(long double diameterMm) const
     });
 }
 
+template <bool Checked>
+long double SphereGrains::FallDiameterMmOrRaise(long double velocityMs) const
+{
+    if (!SizeAccepted(velocityMs))
+        throw rt::Error(*CheckSize(kVelocityName, velocityMs));
+    const long double W = physics::CmPerSecondFromMetresPerSecond(velocityMs);
+    const long double D = Checked ? law_.FallDiameter(W) : law_.FallDiameterUnchecked(W);
+    if (BeyondTheLaw<Checked>(D))
+        throw rt::Error(kOutOfRange);
+    return physics::MillimetresFromCentimetres(D);
+}
+
 Outcome<long double> SphereGrains::FallDiameterMmOf(long double velocityMs) const
 {
-    return Attempt<long double>([&]() -> Outcome<long double> {
-        if (auto refusal = CheckSize(kVelocityName, velocityMs))
-            return Refused<long double>(*refusal);
-        const long double D = law_.FallDiameter(physics::CmPerSecondFromMetresPerSecond(velocityMs));
-        if (DimensionlessDiameterOf(D) > kMaxDimensionlessDiameter)
-            return Refused<long double>(kOutOfRange);
-        return {physics::MillimetresFromCentimetres(D), {}};
-    });
+    return Attempt<long double>([&]() -> Outcome<long double> { return {FallDiameterMmOrRaise<true>(velocityMs), {}}; });
+}
+
+long double SphereGrains::FallDiameterMmUnchecked(long double velocityMs) const
+{
+    return FallDiameterMmOrRaise<false>(velocityMs);
 }
 
 VelocityStep VelocityOfFallDiameter(long double D, const populations::ParticleProperties& p)

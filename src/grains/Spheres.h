@@ -79,6 +79,9 @@ public:
         return VelocityMsOrRaise(diameterMm, [this](long double D) { return VelocityOnlyUnchecked(D); });
     }
     Outcome<long double> FallDiameterMmOf(long double velocityMs) const;
+    // FallDiameterMmOf's value without the error flags' tests, as
+    // VelocityMsUnchecked.
+    long double FallDiameterMmUnchecked(long double velocityMs) const;
     // The settling law of these properties.
     const physics::SphereLaw& Law() const { return law_; }
     // D* of a fall diameter D (cm); raises the law's arithmetic errors.
@@ -108,6 +111,13 @@ private:
     VelocityStep VelocityOfFallDiameterAs(long double D) const;
     template <bool Checked>
     DiameterStep FallDiameterOfVelocityAs(long double W) const;
+    // A fall diameter D (cm) beyond the law's largest D*.
+    template <bool Checked>
+    bool BeyondTheLaw(long double D) const;
+    // The fall diameter (mm) of a velocity (m/s), or the grain's refusal
+    // raised as rt::Error; Checked: under the error flags' tests.
+    template <bool Checked>
+    long double FallDiameterMmOrRaise(long double velocityMs) const;
     template <bool Checked>
     Sphere SphereOf(long double diameterMm, long double velocityMs, long double Ds) const;
     // OfFallDiameter and OfVelocity with or without the flags' tests.

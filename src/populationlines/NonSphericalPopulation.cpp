@@ -4,6 +4,7 @@
 
 #include "physics/ShapeSettling.h"
 #include "physics/SphereSettling.h"
+#include "populationlines/ColumnNames.h"
 #include "populationlines/GrainReynolds.h"
 #include "populationlines/ListLines.h"
 
@@ -60,6 +61,22 @@ void AppendGrainLine(std::string& text, int shapeClass, long double longMm, long
         AppendValuesLine(text, {v[0], v[1], v[2], v[3]});
 }
 
+// The same line with its line break, or as format writes it when given.
+template <bool Checked>
+void AppendGrainLine(std::string& text, int shapeClass, long double longMm, long double interMm,
+                     long double shortMm, const physics::SphereLaw& law, long double particleDensity,
+                     const LineFormat& format)
+{
+    if (!format) {
+        AppendGrainLine<Checked>(text, shapeClass, longMm, interMm, shortMm, law, particleDensity);
+        text += '\n';
+        return;
+    }
+    GrainValues v = ValuesOf<Checked>(shapeClass, longMm, interMm, shortMm, law, particleDensity);
+    GrainValuesToFieldOrder(shapeClass, v.data());
+    format(v.data(), ColumnCount(shapeClass), text);
+}
+
 physics::SphereLaw LawOf(const ParticleProperties& p)
 {
     return physics::SphereLaw(p.ParticleDensity, p.FluidDensity, p.FluidViscosity);
@@ -99,14 +116,15 @@ std::string GrainLine(int shapeClass, long double longMm, long double interMm, l
 
 void AppendGrainLines(std::string& text, int count, int shapeClass, DistributionKind kind,
                       const AxesParameters& axes, const ParticleProperties& properties, const RunProgress& progress,
-                      const GrainCheck& check)
+                      const GrainCheck& check, const GrainCheck& fastCheck)
 {
-    AppendGrainLines(TextSink(text), count, shapeClass, kind, axes, properties, progress, check);
+    AppendGrainLines(TextSink(text), count, shapeClass, kind, axes, properties, progress, check, fastCheck);
 }
 
 void AppendGrainLines(const LineSink& sink, int count, int shapeClass, DistributionKind kind,
                       const AxesParameters& axes, const ParticleProperties& properties, const RunProgress& progress,
-                      const GrainCheck& check)
+                      const GrainCheck& check, const GrainCheck& fastCheck,
+                      const LineFormat& format)
 {
     const physics::SphereLaw law = LawOf(properties);
     ParticleRunSteps steps;
@@ -122,15 +140,18 @@ void AppendGrainLines(const LineSink& sink, int count, int shapeClass, Distribut
             const auto [longMm, interMm, shortMm] = grain(values);
             check(longMm, interMm, shortMm);
         };
+    if (fastCheck)
+        steps.fastCheck = [&](const double* values) {
+            const auto [longMm, interMm, shortMm] = grain(values);
+            fastCheck(longMm, interMm, shortMm);
+        };
     steps.line = [&](const double* values, std::string& lines) {
         const auto [longMm, interMm, shortMm] = grain(values);
-        AppendGrainLine<true>(lines, shapeClass, longMm, interMm, shortMm, law, properties.ParticleDensity);
-        lines += '\n';
+        AppendGrainLine<true>(lines, shapeClass, longMm, interMm, shortMm, law, properties.ParticleDensity, format);
     };
     steps.fastLine = [&](const double* values, std::string& lines) {
         const auto [longMm, interMm, shortMm] = grain(values);
-        AppendGrainLine<false>(lines, shapeClass, longMm, interMm, shortMm, law, properties.ParticleDensity);
-        lines += '\n';
+        AppendGrainLine<false>(lines, shapeClass, longMm, interMm, shortMm, law, properties.ParticleDensity, format);
     };
     AppendParticleLines(sink, count, steps, progress);
 }

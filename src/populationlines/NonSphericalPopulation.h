@@ -54,13 +54,18 @@ using GrainCheck = std::function<void(long double longMm, long double interMm, l
 // Appends count lines, each ending in '\n': per grain the long, short and
 // (classes 0 and 8) intermediate axis drawn in that order. The lines made
 // before an error stay in text. progress: see ParticleRun.h; check, when
-// given, runs before each grain's line.
+// given, runs before each grain's line; fastCheck, when given, is check
+// without the error flags' tests (see ParticleRunSteps::fastCheck).
 void AppendGrainLines(std::string& text, int count, int shapeClass, DistributionKind kind,
                       const AxesParameters& axes, const ParticleProperties& properties,
-                      const RunProgress& progress = {}, const GrainCheck& check = {});
-// The same lines handed to sink, a stretch at a time.
+                      const RunProgress& progress = {}, const GrainCheck& check = {},
+                      const GrainCheck& fastCheck = {});
+// The same lines handed to sink, a stretch at a time; format, when given,
+// writes each line from the grain's values in the order of its fields
+// (GrainValuesToFieldOrder) instead.
 void AppendGrainLines(const LineSink& sink, int count, int shapeClass, DistributionKind kind,
                       const AxesParameters& axes, const ParticleProperties& properties,
-                      const RunProgress& progress = {}, const GrainCheck& check = {});
+                      const RunProgress& progress = {}, const GrainCheck& check = {},
+                      const GrainCheck& fastCheck = {}, const LineFormat& format = {});
 
 }  // namespace populations

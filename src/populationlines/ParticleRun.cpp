@@ -55,16 +55,20 @@ bool CheckedLines(Slice& slice, int first, int end, const std::vector<double>& d
 
 // The same particles' checks, then their lines by fastLine, with one test of
 // the error flags; false (and the text as before) when an error or a flag
-// was raised. The checks come first since they may clear the flags.
+// was raised. Checks under the guards come before the flags are cleared,
+// since they may clear them; fastCheck comes after.
 bool FastLines(Slice& slice, int first, int end, const std::vector<double>& drawn, const ParticleRunSteps& steps)
 {
     const int k = steps.valuesPerParticle;
     const std::size_t before = slice.text.size();
     try {
-        if (steps.check)
+        if (steps.check && !steps.fastCheck)
             for (int i = first; i < end; ++i)
                 steps.check(drawn.data() + static_cast<std::size_t>(i) * k);
         rt::ClearErrorFlags();
+        if (steps.fastCheck)
+            for (int i = first; i < end; ++i)
+                steps.fastCheck(drawn.data() + static_cast<std::size_t>(i) * k);
         for (int i = first; i < end; ++i)
             steps.fastLine(drawn.data() + static_cast<std::size_t>(i) * k, slice.text);
     } catch (...) {

@@ -36,6 +36,12 @@ struct ParticleRunSteps {
     // Raises the error that refuses a particle drawn with these values; may
     // be empty. Runs before the particle's line, on the same thread.
     std::function<void(const double* values)> check;
+    // The same check without the error flags' tests: an error raised or a
+    // flag left raised wherever check raises; it neither clears nor tests
+    // them. May be empty. When given, the fast path checks a block this way
+    // within its one test of the flags, and a block that raised is checked
+    // again by check, so its first error and message are those of check.
+    std::function<void(const double* values)> fastCheck;
     // Appends the line of a particle drawn with these values, with its line
     // break. May run on any thread, for several particles at once.
     std::function<void(const double* values, std::string& text)> line;
@@ -70,6 +76,11 @@ struct LineSink {
     // Takes the next whole lines, line breaks included.
     std::function<void(std::string_view lines)> take;
 };
+
+// Writes one particle's values, n of them in the order of its fields, as a
+// line with its line break: a run's lines in a format of their own. May run
+// on any thread, for several particles at once.
+using LineFormat = std::function<void(const long double* values, int n, std::string& text)>;
 
 // A sink appending to text.
 LineSink TextSink(std::string& text);

@@ -36,6 +36,20 @@ void AppendSphereLine(std::string& text, SphereMode mode, double drawn, const ph
     AppendValuesLine(text, {values[0], values[1], values[2]});
 }
 
+// The same line with its line break, or as format writes it when given.
+template <bool Checked>
+void AppendSphereLine(std::string& text, SphereMode mode, double drawn, const physics::SphereLaw& law,
+                      long double particleDensity, const LineFormat& format)
+{
+    if (!format) {
+        AppendSphereLine<Checked>(text, mode, drawn, law, particleDensity);
+        text += '\n';
+        return;
+    }
+    const SphereValues values = ValuesOf<Checked>(mode, drawn, law, particleDensity);
+    format(values.data(), static_cast<int>(values.size()), text);
+}
+
 physics::SphereLaw LawOf(const ParticleProperties& p)
 {
     return physics::SphereLaw(p.ParticleDensity, p.FluidDensity, p.FluidViscosity);
@@ -74,13 +88,15 @@ std::string SphereLine(SphereMode mode, double drawn, const ParticleProperties& 
 }
 
 void AppendSphereLines(std::string& text, int count, SphereMode mode, const ParticleProperties& properties,
-                       const SphereDraw& draw, const RunProgress& progress, const SphereCheck& check)
+                       const SphereDraw& draw, const RunProgress& progress, const SphereCheck& check,
+                       const SphereCheck& fastCheck)
 {
-    AppendSphereLines(TextSink(text), count, mode, properties, draw, progress, check);
+    AppendSphereLines(TextSink(text), count, mode, properties, draw, progress, check, fastCheck);
 }
 
 void AppendSphereLines(const LineSink& sink, int count, SphereMode mode, const ParticleProperties& properties,
-                       const SphereDraw& draw, const RunProgress& progress, const SphereCheck& check)
+                       const SphereDraw& draw, const RunProgress& progress, const SphereCheck& check,
+                       const SphereCheck& fastCheck, const LineFormat& format)
 {
     const physics::SphereLaw law = LawOf(properties);
     ParticleRunSteps steps;
@@ -90,13 +106,13 @@ void AppendSphereLines(const LineSink& sink, int count, SphereMode mode, const P
         steps.fastDraw = [&](double* values) { values[0] = draw.fastDraw(); };
     if (check)
         steps.check = [&](const double* values) { check(values[0]); };
+    if (fastCheck)
+        steps.fastCheck = [&](const double* values) { fastCheck(values[0]); };
     steps.line = [&](const double* values, std::string& lines) {
-        AppendSphereLine<true>(lines, mode, values[0], law, properties.ParticleDensity);
-        lines += '\n';
+        AppendSphereLine<true>(lines, mode, values[0], law, properties.ParticleDensity, format);
     };
     steps.fastLine = [&](const double* values, std::string& lines) {
-        AppendSphereLine<false>(lines, mode, values[0], law, properties.ParticleDensity);
-        lines += '\n';
+        AppendSphereLine<false>(lines, mode, values[0], law, properties.ParticleDensity, format);
     };
     AppendParticleLines(sink, count, steps, progress);
 }

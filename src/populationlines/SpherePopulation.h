@@ -64,13 +64,16 @@ using SphereCheck = std::function<void(double drawn)>;
 // Appends count lines, each ending in '\n', with values from draw (called
 // once per particle, in order, on this thread). When an error ends the run,
 // the lines made before it stay in text. progress: see ParticleRun.h; check,
-// when given, runs before each particle's line.
+// when given, runs before each particle's line; fastCheck, when given, is
+// check without the error flags' tests (see ParticleRunSteps::fastCheck).
 void AppendSphereLines(std::string& text, int count, SphereMode mode, const ParticleProperties& properties,
                        const SphereDraw& draw, const RunProgress& progress = {},
-                       const SphereCheck& check = {});
-// The same lines handed to sink, a stretch at a time.
+                       const SphereCheck& check = {}, const SphereCheck& fastCheck = {});
+// The same lines handed to sink, a stretch at a time; format, when given,
+// writes each line from the particle's values instead.
 void AppendSphereLines(const LineSink& sink, int count, SphereMode mode, const ParticleProperties& properties,
                        const SphereDraw& draw, const RunProgress& progress = {},
-                       const SphereCheck& check = {});
+                       const SphereCheck& check = {}, const SphereCheck& fastCheck = {},
+                       const LineFormat& format = {});
 
 }  // namespace populations

@@ -98,6 +98,40 @@ TEST(SettlePopulation, ParticleTheLawCannotComputeEndsTheRunWithoutOutput)
     }
 }
 
+// Seeds whose first refused sphere (the normal tail beyond the law, drawn as
+// a diameter or as a velocity) falls on an edge of the blocks the particles
+// are checked in: the first, the last of a block, the first of the next, the
+// last of a run. The run up to it is written, the run with it refused.
+TEST(SettlePopulation, FirstRefusedParticleOnTheEdgeOfABlock)
+{
+    const struct {
+        const char* seed;
+        int first;
+    } cases[] = {{"223", 0}, {"544", 511}, {"2305", 512}, {"5772", 1023}};
+    const struct {
+        const char* mode;
+        const char* max;
+    } modes[] = {{"diameters", "70"}, {"velocities", "1.65"}};
+    for (const auto& c : cases)
+        for (const auto& m : modes)
+            for (const char* format : {"dat", "csv"}) {
+                SCOPED_TRACE(testing::Message() << c.seed << " " << m.mode << " " << format);
+                const auto run = [&](int count) {
+                    return Settle({"population", "--distribution", "normal", "--mode", m.mode, "--min", "1", "--max",
+                                   m.max, "--seed", c.seed, "--format", format, "--count", std::to_string(count)});
+                };
+                const auto refused = run(c.first + 1);
+                EXPECT_EQ(refused.status, 1);
+                EXPECT_EQ(refused.out, "");
+                EXPECT_EQ(refused.err, "settle: Particle diameter is out of range!!!\n");
+                if (c.first == 0)
+                    continue;
+                const auto before = run(c.first);
+                EXPECT_EQ(before.status, 0) << before.err;
+                EXPECT_EQ(Lines(before.out).size(), static_cast<std::size_t>(c.first) + 1);
+            }
+}
+
 TEST(SettlePopulation, DatAndCsvHoldTheSameParticlesForTheSameSeed)
 {
     const std::vector<std::string> uniform{"--distribution", "uniform", "--min", "0.1", "--max", "0.5", "--count", "50"};

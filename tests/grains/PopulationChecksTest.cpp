@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 #include "GrainsTestSupport.h"
 #include "grains/PopulationChecks.h"
 #include "grains/Spheres.h"
 #include "runtime/Errors.h"
+#include "runtime/FloatCheck.h"
 
 namespace {
 
@@ -129,6 +131,50 @@ TEST(PopulationChecks, DrawnGrainsRefusedAsSingleGrains)
     EXPECT_EQ(message([&] { grains::CheckDrawnGrain(1, 1, 0, 2); }), "Short axis > Long axis!!!");
     EXPECT_EQ(message([&] { grains::CheckDrawnGrain(8, 5, 5, 5); }),
               "Natural grain out of range: its shape factor lies outside 0.813 to 1!!!");
+}
+
+// The fast forms of the drawn grains' checks refuse, by an error or a flag
+// left raised, every grain the checked forms refuse, and no other.
+TEST(PopulationChecks, FastDrawnChecksRefuseWhatTheCheckedOnesRefuse)
+{
+    const grains::SphereGrains spheres(StartUpProperties());
+    const double inf = std::numeric_limits<double>::infinity(), nan = std::nan("");
+    const auto refused = [](auto check) {
+        try {
+            check();
+        } catch (const rt::Error&) {
+            return true;
+        }
+        return false;
+    };
+    const auto fastRefused = [](auto check) {
+        rt::ClearErrorFlags();
+        try {
+            check();
+        } catch (const rt::Error&) {
+            rt::ClearErrorFlags();
+            return true;
+        }
+        const bool flagged = rt::ErrorFlagRaised();
+        rt::ClearErrorFlags();
+        return flagged;
+    };
+    for (const SphereMode mode : {SphereMode::VelocitiesFromDiameters, SphereMode::DiametersFromVelocities})
+        for (const double drawn : {1e-300, 1e-6, 0.01, 1.0, 2.0, 80.0, 1e300, 0.0, -1.0, inf, nan}) {
+            SCOPED_TRACE(testing::Message() << static_cast<int>(mode) << " " << drawn);
+            EXPECT_EQ(fastRefused([&] { grains::CheckDrawnSphereUnchecked(mode, drawn, spheres); }),
+                      refused([&] { grains::CheckDrawnSphere(mode, drawn, spheres); }));
+        }
+    const struct {
+        int shapeClass;
+        long double L, I, S;
+    } grainCases[] = {{1, 1, 0, 2},   {1, 2, 0, 1},      {0, 3, 2, 1},        {0, 3, 4, 1},       {8, 5, 5, 5},
+                      {8, 10, 6, 3}, {8, 1e300, 1, 1}, {8, nan, 1, 1},      {3, 0, 0, 1},       {8, 4, 2, 1e-300}};
+    for (const auto& g : grainCases) {
+        SCOPED_TRACE(testing::Message() << g.shapeClass << " " << g.L << " " << g.I << " " << g.S);
+        EXPECT_EQ(fastRefused([&] { grains::CheckDrawnGrainUnchecked(g.shapeClass, g.L, g.I, g.S); }),
+                  refused([&] { grains::CheckDrawnGrain(g.shapeClass, g.L, g.I, g.S); }));
+    }
 }
 
 }  // namespace

@@ -115,12 +115,14 @@ TEST(AppendParticleLines, ProgressCanStopTheRun)
 
 // Particle i's value is i. The checked line fails on errorAt; the fast line
 // writes a wrong line there and on flagAt and raises a flag instead (as the
-// unchecked physics does); the check refuses checkAt.
+// unchecked physics does); the check refuses checkAt, and the fast check,
+// when asked for, raises a flag there instead.
 struct FastRun {
     int count;
     std::set<int> flagAt;
     std::set<int> errorAt;
     std::set<int> checkAt;
+    bool fastCheck = false;
 
     populations::ParticleRunSteps Steps(int& next, bool fast) const
     {
@@ -137,6 +139,14 @@ struct FastRun {
             text += std::to_string(values[0]) + '\n';
             guard.check();
         };
+        if (fast && fastCheck)
+            steps.fastCheck = [this](const double* values) {
+                if (checkAt.count(static_cast<int>(values[0]))) {
+                    volatile double zero = 0;
+                    volatile double flagged = 1 / zero;
+                    static_cast<void>(flagged);
+                }
+            };
         if (fast)
             steps.fastLine = [this](const double* values, std::string& text) {
                 const int i = static_cast<int>(values[0]);
@@ -177,11 +187,19 @@ TEST(AppendParticleLines, FastLinesGiveTheCheckedTextAndFirstError)
         {3000, {}, {601}, {600}},                      // the check's error first
         {100000, {5, 40000}, {77777}, {}},             // across slices on several cores
         {100000, {}, {99999}, {50000}},
+        {3000, {}, {}, {0}, true},                     // the fast check flags, the check refuses
+        {3000, {}, {}, {511}, true},
+        {3000, {}, {}, {512}, true},
+        {3000, {}, {}, {2999}, true},
+        {3000, {}, {601}, {600}, true},
+        {3000, {}, {600}, {601}, true},
+        {100000, {5}, {}, {77777}, true},
     };
     for (const FastRun& run : runs) {
         SCOPED_TRACE(testing::Message() << run.count << " flags " << run.flagAt.size() << " errors "
                                         << (run.errorAt.empty() ? -1 : *run.errorAt.begin()) << " checks "
-                                        << (run.checkAt.empty() ? -1 : *run.checkAt.begin()));
+                                        << (run.checkAt.empty() ? -1 : *run.checkAt.begin()) << " fast check "
+                                        << run.fastCheck);
         const Outcome expected = run.Run(false);
         const Outcome actual = run.Run(true);
         EXPECT_EQ(actual.error, expected.error);

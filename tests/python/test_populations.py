@@ -180,19 +180,21 @@ def test_a_particle_the_law_refuses_is_named_by_its_row():
     assert (before["diameter_mm"] < 72).all() and (before["velocity_m_s"] > 0).all()
 
 
-# Seeds whose first refused particle (the normal tail beyond the law) falls
-# on an edge of the blocks of 512 the rows are worked out in: the first, the
-# last of a block, the first of the next, the last of a run.
+# Seeds whose first refused particle (the normal tail beyond the law, drawn
+# as a diameter or as a velocity) falls on an edge of the blocks of 512 the
+# rows are worked out in: the first, the last of a block, the first of the
+# next, the last of a run.
+@pytest.mark.parametrize("mode, largest", [("diameters", 70), ("velocities", 1.65)])
 @pytest.mark.parametrize("seed, count, first", [
     (223, 1100, 0), (544, 1100, 511), (2305, 1100, 512), (5772, 1100, 1023), (5772, 1024, 1023), (544, 512, 511),
 ])
-def test_the_first_refused_particle_at_the_edge_of_a_block(seed, count, first):
+def test_the_first_refused_particle_at_the_edge_of_a_block(seed, count, first, mode, largest):
     with pytest.raises(ValueError) as error:
-        sv.sphere_population(count, "normal", 1, 70, seed=seed)
+        sv.sphere_population(count, "normal", 1, largest, mode=mode, seed=seed)
     assert error.value.index == first
     assert str(error.value) == f"Particle diameter is out of range!!! (at index {first})"
     if first:
-        assert len(sv.sphere_population(first, "normal", 1, 70, seed=seed)) == first
+        assert len(sv.sphere_population(first, "normal", 1, largest, mode=mode, seed=seed)) == first
 
 
 @pytest.mark.parametrize("call", [
